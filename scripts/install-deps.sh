@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the game and the tests need.
+# Only packages that are missing are installed; nothing is touched when all are present.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git
+  # windows, GL canvas, config store, zip, PNG, HTML help
+  libwxgtk3.2-dev
+  # drawing
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  # sound and music
+  libopenal-dev libvorbis-dev
+  # intro video (decode at run time, encode when making the data set)
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  # data-set art
+  libcairo2-dev fonts-dejavu-core
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+  zip unzip ffmpeg x11-utils hyperfine time
+  # hardening: fuzzers and sanitizers
+  clang-14 libclang-rt-14-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
