@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The process's one OpenAL output: device and context, opened by the first sound that
+// finds a device and kept until shutdownAudio.
+namespace morvik {
+
+// Opens the default output device with a context and makes it current. Returns true at
+// once when that has already succeeded; otherwise tries again (with no device it returns
+// false and the game plays silent). On success prints the device's name.
+bool initialiseAudio();
+
+// Whether a device and context are open.
+bool audioInitialised();
+
+// The output devices OpenAL lists (empty without any).
+std::vector<std::string> audioOutputDevices();
+
+// Releases the context and closes the device, so a device that writes a file finishes it.
+// Sounds still alive afterwards stay silent. Registered to run at process exit.
+void shutdownAudio();
+
+} // namespace morvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "wave_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+// Files for the sound tests, in a private folder of the test process.
+namespace morvik::test {
+
+inline std::filesystem::path makePrivateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvik-sound-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+inline void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A sine of the given length as 16-bit PCM, every channel the same.
+inline std::vector<std::uint8_t> sineWave(double seconds, int channels = 1, double amplitude = 0.5,
+                                          std::uint32_t rate = 22050) {
+    std::vector<std::uint8_t> data;
+    const auto frames = static_cast<std::size_t>(seconds * rate);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double value = amplitude * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / rate);
+        for (int c = 0; c < channels; ++c)
+            putLe(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value * 32767))), 2);
+    }
+    return data;
+}
+
+} // namespace morvik::test

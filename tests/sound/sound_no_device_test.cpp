@@ -1,0 +1,47 @@
+// With no usable output (the only driver allowed does not exist) every sound operation runs
+// and stays silent.
+#include "screens/audio_device.h"
+#include "screens/ogg_sound.h"
+#include "screens/sound.h"
+#include "sound_files.h"
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace test;
+
+const bool configured = [] {
+    setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
+    unsetenv("ALSOFT_CONF");
+    return true;
+}();
+
+TEST(SoundWithoutDevice, EverythingIsSilentAndSafe) {
+    EXPECT_TRUE(audioOutputDevices().empty());
+    EXPECT_FALSE(initialiseAudio());
+    EXPECT_FALSE(initialiseAudio()) << "tried again, still nothing";
+    EXPECT_FALSE(audioInitialised());
+
+    const std::filesystem::path dir = makePrivateFolder();
+    writeBytes(dir / "tone.wav", waveFile({kPcm, 1, 16}, sineWave(0.1)));
+    {
+        Sound sound(dir / "tone.wav");
+        EXPECT_TRUE(sound.load(dir / "tone.wav"));
+        sound.play();
+        EXPECT_FALSE(sound.isPlaying());
+        sound.stop();
+        EXPECT_EQ(sound.bufferBytes(), 0u);
+
+        OggSound music;
+        EXPECT_TRUE(music.load(dir / "missing.ogg"));
+        music.play();
+        EXPECT_FALSE(music.isPlaying());
+    }
+    shutdownAudio();
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace morvik
