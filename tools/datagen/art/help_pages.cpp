@@ -1,0 +1,245 @@
+#include "art/help_pages.h"
+
+#include "art/colours.h"
+#include "art/layout.h"
+#include "art/pieces.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace art {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value of a cell in the goal of an n x n board (0 for the free cell at the centre): one
+// value per straight line through the centre.
+int goalValue(int n, int row, int col) {
+    const int dr = ((row - n / 2) % n + n) % n, dc = ((col - n / 2) % n + n) % n;
+    if (dr == 0 && dc == 0) return 0;
+    if (dc == 0) return 1;
+    if (dr == 0) return n + 1;
+    for (int k = 1; k < n; ++k)
+        if ((k * dc) % n == dr) return k + 1;
+    return 0;
+}
+
+void miniBoard(cairo_t* cr, int n, double x, double y, double side, bool shuffled) {
+    const double cell = side / n;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            int v = goalValue(n, r, c);
+            if (shuffled && v != 0) v = (v + r + 2 * c) % (n + 1) + 1;
+            drawTile(cr, x + c * cell, y + r * cell, cell, cellColour(n, goalValue(n, r, c)));
+            if (v == 0) drawYinYang(cr, x + (c + 0.5) * cell, y + (r + 0.5) * cell, cell * 0.4);
+            else drawCell(cr, x + c * cell + cell * 0.08, y + r * cell + cell * 0.08, cell * 0.84, cellColour(n, v), v - 1);
+        }
+}
+
+void keyCap(cairo_t* cr, const std::string& label, double x, double y, double h) {
+    const double w = textWidth(cr, label, Face::SansBold, h * 0.45) + h * 0.6;
+    fillRounded(cr, x, y + 2, w, h, 6, palette::rule);
+    fillRounded(cr, x, y, w, h - 1, 6, palette::card);
+    roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 2, 6);
+    setColour(cr, palette::rule);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    textInBox(cr, label, x, y, w, h, Face::SansBold, h * 0.45, palette::ink);
+}
+
+void writePageButtons(const fs::path& dir, int w, int h) {
+    // Drawn by plain buttons, bottom-up: stored upside down (the arrows are symmetric anyway).
+    for (bool next : {false, true}) {
+        Canvas c(w, h, Channels::Rgba);
+        cairo_t* cr = c.cr();
+        cairo_pattern_t* g = cairo_pattern_create_linear(next ? w : 0, 0, next ? 0 : w, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, palette::gold.r, palette::gold.g, palette::gold.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 1, palette::gold.r, palette::gold.g, palette::gold.b, 0.0);
+        roundedRect(cr, 2, 2, w - 4, h - 4, 10);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_arc(cr, w / 2.0, h / 2.0, w * 0.32, 0, 2 * M_PI);
+        setColour(cr, palette::card, 0.95);
+        cairo_fill(cr);
+        arrow(cr, w / 2.0, h / 2.0, w * 0.34, w * 0.06, next ? 0 : 180, palette::ink);
+        c.save(dir / (next ? "next.png" : "prev.png"), Orientation::FlippedVertically);
+    }
+    Canvas x(64, 64, Channels::Rgba);
+    cairo_arc(x.cr(), 32, 32, 26, 0, 2 * M_PI);
+    setColour(x.cr(), palette::gold);
+    cairo_fill(x.cr());
+    cairo_move_to(x.cr(), 22, 22);
+    cairo_line_to(x.cr(), 42, 42);
+    cairo_move_to(x.cr(), 42, 22);
+    cairo_line_to(x.cr(), 22, 42);
+    setColour(x.cr(), palette::ink);
+    cairo_set_line_width(x.cr(), 5);
+    cairo_stroke(x.cr());
+    x.save(dir / "exit.png", Orientation::FlippedVertically);
+}
+
+void writePage(const fs::path& file, const HelpTopic& topic, const std::string& pageTag, bool edgeHints) {
+    const Rect panel = panelLayout().panel;
+    Canvas c(panel.w, panel.h, Channels::Rgba);
+    cairo_t* cr = c.cr();
+    card(cr, 3, 2, panel.w - 7, panel.h - 8, 10);
+    const double margin = 28, width = panel.w - 2 * margin - 4;
+    text(cr, topic.title, margin, 46, Face::SansBold, 22, palette::ink);
+    if (!pageTag.empty()) text(cr, pageTag, panel.w - margin - 4, 44, Face::Sans, 13, palette::inkSoft, Align::Right);
+    cairo_move_to(cr, margin, 58.5);
+    cairo_line_to(cr, panel.w - margin - 4, 58.5);
+    setColour(cr, palette::gold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    double y = 84;
+    for (const auto& paragraph : topic.paragraphs) {
+        for (const auto& line : wrapText(cr, paragraph, width, Face::Sans, 14.5)) {
+            text(cr, line, margin, y, Face::Sans, 14.5, palette::ink);
+            y += 19.5;
+        }
+        y += 8;
+    }
+    const double bottom = panel.h - (edgeHints ? 40 : 22);
+    if (bottom - y > 80) drawDiagram(cr, topic.diagram, margin, y + 4, width, bottom - y - 4);
+    if (edgeHints) {
+        arrow(cr, 16, panel.h / 2.0, 10, 2.5, 180, palette::gold);
+        arrow(cr, panel.w - 20, panel.h / 2.0, 10, 2.5, 0, palette::gold);
+        text(cr, "point at the edges to turn the page", panel.w / 2.0, panel.h - 20, Face::Sans, 12, palette::inkSoft,
+             Align::Centre);
+    }
+    c.save(file);
+}
+
+} // namespace
+
+std::vector<std::string> wrapText(cairo_t* cr, const std::string& s, double width, Face face, double size) {
+    std::vector<std::string> lines;
+    std::istringstream words(s);
+    std::string word, line;
+    while (words >> word) {
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && textWidth(cr, candidate, face, size) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+void drawDiagram(cairo_t* cr, Diagram diagram, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h / 2;
+    switch (diagram) {
+    case Diagram::None: break;
+    case Diagram::Goal: {
+        const double side = std::min(h, w * 0.45);
+        miniBoard(cr, 5, cx - side - 14, cy - side / 2, side, true);
+        arrow(cr, cx, cy, 20, 3, 0, palette::gold);
+        miniBoard(cr, 5, cx + 14, cy - side / 2, side, false);
+        break;
+    }
+    case Diagram::Move: {
+        const double cell = std::min(h * 0.5, w / 6.5);
+        const double x0 = cx - 2.5 * cell, y0 = cy - cell * 0.7;
+        for (int i = 0; i < 5; ++i) {
+            const int v = i == 2 ? 0 : (i * 2) % 6 + 1;
+            if (v == 0) drawYinYang(cr, x0 + (i + 0.5) * cell, y0 + cell / 2, cell * 0.38);
+            else drawCell(cr, x0 + i * cell, y0, cell, cellColour(5, v), v - 1);
+        }
+        arrow(cr, cx, y0 + cell + 16, cell * 3, 4, 0, palette::gold);
+        // The cell leaving on the right comes back on the left.
+        cairo_set_line_width(cr, 2.5);
+        setColour(cr, palette::inkSoft);
+        const double dash[] = {5, 5};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, x0 + 5 * cell + 6, y0 + cell / 2);
+        cairo_curve_to(cr, x0 + 5 * cell + 40, y0 - cell * 0.9, x0 - 40, y0 - cell * 0.9, x0 - 6, y0 + cell / 2);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        break;
+    }
+    case Diagram::Types: {
+        const char glyphs[4] = {'B', 'F', 'H', 'Z'};
+        const char* names[4] = {"Basic", "Fixed", "Hidden", "Zen"};
+        const double step = w / 4, r = std::min(h * 0.28, step * 0.3);
+        for (int i = 0; i < 4; ++i) {
+            drawTypeGlyph(cr, glyphs[i], x + step * (i + 0.5), cy - r * 0.4, r, palette::ink, palette::card);
+            text(cr, names[i], x + step * (i + 0.5), cy + r + 18, Face::SansBold, 14, palette::ink, Align::Centre);
+        }
+        break;
+    }
+    case Diagram::Hint: {
+        const double side = std::min(h, w * 0.45);
+        miniBoard(cr, 3, cx - side - 10, cy - side / 2, side, true);
+        arrow(cr, cx - side - 10 + side / 6, cy - side / 3, side * 0.62, 6, 0, palette::gold);
+        drawBulb(cr, cx + side * 0.5, cy, side * 0.8, palette::gold);
+        break;
+    }
+    case Diagram::Scoring: {
+        const char* rows[3] = {"lines", "time bonus", "move bonus"};
+        const double widths[3] = {0.8, 0.45, 0.3};
+        const double rowH = std::min(28.0, h / 3.5);
+        for (int i = 0; i < 3; ++i) {
+            const double ry = cy - 1.5 * rowH + i * rowH * 1.15;
+            fillRounded(cr, x + 110, ry, (w - 120) * widths[i], rowH * 0.7, rowH * 0.35,
+                        i == 0 ? palette::gold : palette::gold.lighter(0.3 + 0.2 * i));
+            text(cr, rows[i], x + 100, ry + rowH * 0.55, Face::Sans, 13, palette::ink, Align::Right);
+        }
+        break;
+    }
+    case Diagram::Tournament: {
+        const char glyphs[4] = {'B', 'F', 'H', 'Z'};
+        const double step = w / 5, r = std::min(h * 0.22, step * 0.3);
+        for (int i = 0; i < 4; ++i) {
+            drawTypeGlyph(cr, glyphs[i], x + step * (i + 0.5), cy, r, palette::ink, palette::card);
+            if (i < 3) arrow(cr, x + step * (i + 1), cy, step * 0.3, 2.5, 0, palette::gold);
+        }
+        drawTypeGlyph(cr, 'T', x + step * 4.5, cy, r * 1.2, palette::gold, palette::ink);
+        break;
+    }
+    case Diagram::Keys: {
+        const char* keys[] = {"F1", "Ctrl+Z", "Ctrl+Y", "Ctrl+R", "Ctrl+Q"};
+        double kx = x, ky = cy - 20;
+        for (const char* k : keys) {
+            const double kw = textWidth(cr, k, Face::SansBold, 30 * 0.45) + 30 * 0.6;
+            if (kx + kw > x + w) {
+                kx = x;
+                ky += 40;
+            }
+            keyCap(cr, k, kx, ky, 30);
+            kx += kw + 10;
+        }
+        break;
+    }
+    case Diagram::QuickStart: {
+        const double side = std::min(h, w * 0.5), col = side / 4;
+        const double bx = cx - side / 2, by = cy - side / 2;
+        fillRounded(cr, bx - col - 12, by, col, side, 6, palette::paperDeep);
+        fillRounded(cr, bx + side + 12, by, col, side, 6, palette::paperDeep);
+        for (int i = 0; i < 3; ++i) {
+            drawCell(cr, bx - col - 12, by + side - (i + 1) * col, col, cellColour(3, i + 1), i);
+        }
+        drawCell(cr, bx + side + 12, by + side - col, col, cellColour(3, 4), 3);
+        miniBoard(cr, 3, bx, by, side, true);
+        text(cr, "to do", bx - col / 2 - 12, by - 6, Face::Sans, 11, palette::inkSoft, Align::Centre);
+        text(cr, "done", bx + side + 12 + col / 2, by - 6, Face::Sans, 11, palette::inkSoft, Align::Centre);
+        break;
+    }
+    }
+}
+
+void writeHelpPages(const fs::path& tree) {
+    const Rect panel = panelLayout().panel;
+    const fs::path general = tree / "Help" / "GeneralHelp", context = tree / "Help" / "ContextHelp";
+    const auto& pages = generalHelp();
+    for (size_t i = 0; i < pages.size(); ++i)
+        writePage(general / ("help" + std::to_string(i + 1) + ".png"), pages[i],
+                  std::to_string(i + 1) + " / " + std::to_string(pages.size()), true);
+    writePage(context / "help51.png", quickStart(), "", false);
+    for (const auto& dir : {general, context}) writePageButtons(dir, panel.w / 5, panel.h);
+}
+
+} // namespace art

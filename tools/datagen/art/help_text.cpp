@@ -1,0 +1,80 @@
+#include "art/help_text.h"
+
+namespace art {
+
+const std::vector<HelpTopic>& generalHelp() {
+    static const std::vector<HelpTopic> topics{
+        {"rules.html",
+         "The board",
+         {"The board is a square of cells that wraps around at its edges, like the surface of a ring: "
+          "every row and every column is a closed loop.",
+          "One cell is free (the yin-yang). Every other cell has a colour and its own symbol, so the board "
+          "reads without telling colours apart."},
+         Diagram::Goal},
+        {"goal.html",
+         "The goal",
+         {"Bring every colour onto one straight line through the free cell: the middle column, the middle "
+          "row or one of the sloped lines.",
+          "The tinted tiles under the cells show where each colour belongs."},
+         Diagram::Goal},
+        {"moves.html",
+         "Moves",
+         {"Drag a row sideways or a column up or down: it turns by whole cells and what leaves one edge comes "
+          "back at the other.",
+          "Dragging the free cell moves the whole board and costs no move. A press on a colour that already "
+          "lies on one line shears the board at once."},
+         Diagram::Move},
+        {"types.html",
+         "Game types",
+         {"Basic: every line holds one colour, whichever it is.",
+          "Fixed: the free cell's row and column stay put.",
+          "Hidden: some cells are covered until solved.",
+          "Zen: the goal is given, its colours mixed up; put each colour back on its own line."},
+         Diagram::Types},
+        {"hints.html",
+         "Hints",
+         {"Press the bulb and the next move appears: an arrow on the board and a small map beside it.",
+          "With the automatic hint switched on in Setup, a hint comes by itself after a pause. "
+          "Moving somewhere else ends it."},
+         Diagram::Hint},
+        {"scoring.html",
+         "Scoring",
+         {"Each completed line scores. A quick win adds a time bonus and a short game a move bonus; "
+          "harder types count more.",
+          "Statistics keep your wins, losses, best and average win for every game."},
+         Diagram::Scoring},
+        {"controls.html",
+         "Tournaments and keys",
+         {"A tournament plays the four types one after another; its bonus adds up over the levels.",
+          "Keys: F1 help, Ctrl+Z undo, Ctrl+Y redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new game of size 3 "
+          "to 13, Ctrl+Q quit. A right click opens the same commands."},
+         Diagram::Keys},
+    };
+    return topics;
+}
+
+const HelpTopic& quickStart() {
+    static const HelpTopic topic{
+        "quickstart.html",
+        "Quick start",
+        {"Drag rows and columns until every colour lies on one straight line through the free cell.",
+         "Left: colours still to do. Right: lines done. Below: your progress.",
+         "Menu, new games and the hint wait beside the board; point at them."},
+        Diagram::QuickStart};
+    return topic;
+}
+
+const std::vector<HelpTopic>& bookOnlyTopics() {
+    static const std::vector<HelpTopic> topics{
+        {"tournaments.html",
+         "Tournaments",
+         {"Choose Tourney in the game menu to play a tournament on the 3 x 3 board: the four game types one "
+          "after another.",
+          "Each level shows its bonus when it is solved; after the last level the panel shows the total.",
+          "Choosing another game type ends the tournament."},
+         Diagram::Tournament},
+    };
+    return topics;
+}
+
+} // namespace art

@@ -1,0 +1,159 @@
+#include "art/layout.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace art {
+
+const Rect& LayoutFile::operator[](const std::string& key) const {
+    for (const auto& e : entries)
+        if (e.key == key) return e.rect;
+    throw std::logic_error("layout has no key " + key);
+}
+
+void LayoutFile::add(std::string key, Rect rect, std::string note, std::string parent) {
+    entries.push_back({std::move(key), rect, std::move(parent), std::move(note)});
+}
+
+void LayoutFile::write(const std::filesystem::path& file) const {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << "# " << title << "\n";
+    out << "# key: top left height width   (pixels; indented keys count from their panel)\n";
+    for (const auto& e : entries) {
+        Rect r = e.rect;
+        if (!e.parent.empty()) {
+            const Rect& p = (*this)[e.parent];
+            r = r.offset(-p.x, -p.y);
+        }
+        std::string line = (e.parent.empty() ? "" : "  ") + e.key;
+        line.resize(std::max<size_t>(line.size() + 1, 22), ' ');
+        out << line << r.y << ' ' << r.x << ' ' << r.h << ' ' << r.w;
+        if (!e.note.empty()) out << "   # " << e.note;
+        out << "\n";
+    }
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+PanelLayout panelLayout() {
+    PanelLayout p;
+    p.panel = {812, 290, 404, 436};
+    p.menu = {812, 290, 404, 220};
+    // Statistics lines, relative to the panel.
+    p.statGameName = {28, 84, 348, 26};
+    p.statWins = {216, 140, 160, 26};
+    p.statLosses = {216, 186, 160, 26};
+    p.statBest = {216, 232, 160, 26};
+    p.statAverage = {216, 278, 160, 26};
+    p.statReset = {28, 344, 348, 52};
+    // Bonus lines, relative to the menu rectangle the bonus panel takes over.
+    p.bonusBasic = {226, 62, 150, 26};
+    p.bonusMoves = {226, 98, 150, 26};
+    p.bonusTime = {226, 134, 150, 26};
+    p.bonusTotal = {226, 176, 150, 30};
+    // Setup check boxes, relative to the panel.
+    p.setupSound = {32, 100, 40, 40};
+    p.setupFullScreen = {32, 164, 40, 40};
+    p.setupAutoHint = {32, 228, 40, 40};
+    // The hint window below the menu.
+    p.hintWin = {812, 526, 404, 200};
+    p.hintMatrix = {834, 562, 148, 148};
+    p.hintMonitor = {1004, 640, 196, 22};
+    return p;
+}
+
+MatrixMenuLayout matrixMenuLayout() {
+    MatrixMenuLayout m;
+    m.whole = {0, 0, 404, 150};
+    m.title = {0, 0, 404, 30};
+    for (int i = 0; i < 5; ++i) m.tiles[i] = {8 + i * 79, 36, 72, 106};
+    return m;
+}
+
+MainLayout mainLayout(int n) {
+    MainLayout m;
+    m.boardSize = n;
+    const PanelLayout p = panelLayout();
+    const Rect board{108, 76, 600, 600};
+    m.cellSide = std::min(64, board.h / (n + 1));
+    const int semH = m.cellSide * (n + 1), semY = board.y + (board.h - semH) / 2;
+
+    m.titleArea = {108, 14, 420, 50};
+    m.undoIcon = {548, 14, 48, 48};
+    m.redoIcon = {604, 14, 48, 48};
+    m.hintIcon = {660, 14, 48, 48};
+    m.scoreCard = {812, 14, 404, 96};
+    m.gameCard = {812, 124, 404, 150};
+    m.menuCard = p.menu;
+    m.hintCard = p.hintWin;
+
+    LayoutFile& f = m.file;
+    f.title = "Main window of the " + std::to_string(n) + " x " + std::to_string(n) + " board";
+    f.add("background:", {0, 0, kMainWidth, kMainHeight}, "window size; centred on the screen");
+    f.add("frame:", board, "board");
+    f.add("start:", {28, semY, 64, semH}, "groups still to do");
+    f.add("end:", {724, semY, 64, semH}, "groups done");
+    f.add("bar:", {108, 692, 600, 20}, "progress");
+    f.add("time:", {1074, 50, 128, 32}, "");
+    f.add("moves:", {830, 50, 96, 32}, "");
+    f.add("points:", {948, 50, 112, 32}, "");
+    f.add("setup:", p.panel, "setup panel");
+    f.add("setup-sound:", p.setupSound.offset(p.panel.x, p.panel.y), "", "setup:");
+    f.add("setup-full-screen:", p.setupFullScreen.offset(p.panel.x, p.panel.y), "", "setup:");
+    f.add("setup-autohint:", p.setupAutoHint.offset(p.panel.x, p.panel.y), "", "setup:");
+    f.add("stat:", p.panel, "statistics panel; the help pages use it too");
+    f.add("stat_reset:", p.statReset.offset(p.panel.x, p.panel.y), "", "stat:");
+    f.add("stat_game_name:", p.statGameName.offset(p.panel.x, p.panel.y), "", "stat:");
+    f.add("stat_average_win:", p.statAverage.offset(p.panel.x, p.panel.y), "", "stat:");
+    f.add("stat_best_win:", p.statBest.offset(p.panel.x, p.panel.y), "", "stat:");
+    f.add("stat_win_no:", p.statWins.offset(p.panel.x, p.panel.y), "", "stat:");
+    f.add("stat_loss_no:", p.statLosses.offset(p.panel.x, p.panel.y), "", "stat:");
+    f.add("bonus:", p.menu, "same place as the menu, which it replaces");
+    f.add("bonus_basic:", p.bonusBasic.offset(p.menu.x, p.menu.y), "", "bonus:");
+    f.add("bonus_time:", p.bonusTime.offset(p.menu.x, p.menu.y), "", "bonus:");
+    f.add("bonus_moves:", p.bonusMoves.offset(p.menu.x, p.menu.y), "", "bonus:");
+    f.add("bonus_total:", p.bonusTotal.offset(p.menu.x, p.menu.y), "", "bonus:");
+    f.add("hint_win:", p.hintWin, "");
+    // The hint window places these two inside its own viewport, so they count from its corner.
+    f.add("hint_win_matrix:", p.hintMatrix, "", "hint_win:");
+    f.add("hint_win_monitor:", p.hintMonitor, "", "hint_win:");
+    f.add("menu:", p.menu, "four strips: setup, statistics, help, exit");
+    f.add("undo:", m.undoIcon, "");
+    f.add("redo:", m.redoIcon, "");
+    f.add("hint:", m.hintIcon, "");
+    f.add("game_badge:", {830, 152, 96, 96}, "");
+    const MatrixMenuLayout mm = matrixMenuLayout();
+    const int gx = m.gameCard.x, gy = m.gameCard.y;
+    f.add("matrix_menu:", mm.whole.offset(gx, gy), "opens while the pointer is over it");
+    f.add("mv3:", mm.tiles[kChoiceTournament].offset(gx, gy), "tournament");
+    f.add("mv_3_b:", mm.tiles[kChoiceBasic].offset(gx, gy), "basic");
+    f.add("mv_3_z:", mm.tiles[kChoiceZen].offset(gx, gy), "zen");
+    f.add("mv_3_h:", mm.tiles[kChoiceHidden].offset(gx, gy), "hidden");
+    f.add("mv_3_y:", mm.tiles[kChoiceFixed].offset(gx, gy), "fixed");
+    return m;
+}
+
+LayoutFile startLayout() {
+    LayoutFile f;
+    f.title = "Start screen";
+    f.add("size:", {0, 0, kScreenSide, kScreenSide}, "");
+    f.add("torus:", {195, 96, 250, 250}, "logo");
+    f.add("name:", {230, 412, 180, 36}, "player name");
+    f.add("new_game:", {120, 486, 190, 60}, "");
+    f.add("last_game:", {330, 486, 190, 60}, "");
+    return f;
+}
+
+LayoutFile endLayout() {
+    LayoutFile f;
+    f.title = "Exit screen";
+    f.add("size:", {0, 0, kScreenSide, kScreenSide}, "");
+    f.add("torus:", {195, 96, 250, 250}, "logo");
+    f.add("www:", {120, 382, 190, 56}, "web page");
+    f.add("friend:", {330, 382, 190, 56}, "tell a friend");
+    f.add("credits:", {160, 470, 320, 128}, "scrolling credits");
+    return f;
+}
+
+} // namespace art

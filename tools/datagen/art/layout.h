@@ -1,0 +1,74 @@
+#pragma once
+
+// The one description of every window's rectangles. The backgrounds are painted from it and
+// the layout files are written from it, so a panel and the picture under it always agree.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    int right() const { return x + w; }
+    int bottom() const { return y + h; }
+    Rect inflated(int dx, int dy) const { return {x - dx, y - dy, w + 2 * dx, h + 2 * dy}; }
+    Rect offset(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
+};
+
+struct LayoutEntry {
+    std::string key;    // as written in the file, colon included
+    Rect rect;          // absolute, in the window's own pixels
+    std::string parent; // key whose x, y the file's numbers are relative to, or empty
+    std::string note;   // comment written after the numbers
+};
+
+struct LayoutFile {
+    std::string title;
+    std::vector<LayoutEntry> entries;
+    const Rect& operator[](const std::string& key) const;
+    void add(std::string key, Rect rect, std::string note, std::string parent = {});
+    // Writes "key: top left height width # note" lines, relative keys relative to their parent.
+    void write(const std::filesystem::path& file) const;
+};
+
+// The main window of one board size.
+struct MainLayout {
+    int boardSize = 3;
+    LayoutFile file;
+    // Places drawn on the background that are not keys of the file.
+    Rect titleArea, scoreCard, gameCard, menuCard, hintCard, undoIcon, redoIcon, hintIcon;
+    int cellSide = 0; // semaphore square side
+};
+MainLayout mainLayout(int boardSize);
+
+// The start screen ("prozori-start.dat") and the exit screen ("prozori-end.dat").
+LayoutFile startLayout();
+LayoutFile endLayout();
+
+// The matrix menu's own rectangles relative to its top-left corner: a title band and five
+// tiles of one shape, BASIC, FIXED, HIDDEN, ZEN and the tournament, so one hover and one
+// selection frame fit every choice.
+struct MatrixMenuLayout {
+    Rect whole, title, tiles[5];
+};
+enum MatrixChoice { kChoiceBasic, kChoiceFixed, kChoiceHidden, kChoiceZen, kChoiceTournament };
+MatrixMenuLayout matrixMenuLayout();
+
+// Sub-rectangles of the common panels, relative to their panel.
+struct PanelLayout {
+    Rect panel;                                   // the statistics / help / setup area
+    Rect menu;                                    // menu strips and bonus panel
+    Rect statGameName, statAverage, statBest, statWins, statLosses, statReset;
+    Rect bonusBasic, bonusMoves, bonusTime, bonusTotal;
+    Rect setupSound, setupFullScreen, setupAutoHint;
+    Rect hintWin, hintMatrix, hintMonitor;        // absolute in the window, like the file's keys
+};
+PanelLayout panelLayout();
+
+constexpr int kMainWidth = 1240;
+constexpr int kMainHeight = 740;
+constexpr int kScreenSide = 640;
+
+} // namespace art

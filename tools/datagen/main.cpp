@@ -1,0 +1,113 @@
+// morvik-datagen: makes the whole data set at build time. Pictures, layouts, colours, font
+// and help are drawn here; sounds, music and the intro video come from media/. The result is
+// the same bytes on every run.
+
+#include "art/archive.h"
+#include "art/badges.h"
+#include "art/colours.h"
+#include "art/contact_sheet.h"
+#include "art/font_sheet.h"
+#include "art/help_book.h"
+#include "art/help_pages.h"
+#include "art/kept_files.h"
+#include "art/paint.h"
+#include "art/panels.h"
+#include "art/required_table.h"
+#include "art/screens.h"
+#include "art/size_folder.h"
+#include "media/media.h"
+
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    fs::path staging, archive, helpBook, about, contactSheet, requiredSource;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    const std::map<std::string, fs::path*> flags{{"--staging", &o.staging},
+                                                 {"--archive", &o.archive},
+                                                 {"--help-book", &o.helpBook},
+                                                 {"--about", &o.about},
+                                                 {"--contact-sheet", &o.contactSheet},
+                                                 {"--required-source", &o.requiredSource}};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const auto it = flags.find(argv[i]);
+        if (it == flags.end()) return false;
+        *it->second = argv[i + 1];
+    }
+    for (const auto& [flag, path] : flags)
+        if (path->empty()) return false;
+    return argc % 2 == 1;
+}
+
+void step(const char* what, const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("morvik-datagen: %-28s %6lld ms\n", what, static_cast<long long>(ms.count()));
+}
+
+void media(bool ok, const char* what) {
+    if (!ok) throw std::runtime_error(std::string("could not make ") + what);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fprintf(stderr,
+                     "usage: morvik-datagen --staging DIR --archive FILE --help-book FILE --about FILE "
+                     "--contact-sheet FILE --required-source FILE\n");
+        return 2;
+    }
+    wxInitializer wx;
+    if (!wx.IsOk()) {
+        std::fprintf(stderr, "morvik-datagen: wxWidgets did not start\n");
+        return 1;
+    }
+    try {
+        const fs::path tree = o.staging / "tree";
+        fs::remove_all(tree);
+        fs::create_directories(tree);
+        step("board sizes", [&] {
+            for (int n : art::kBoardSizes) art::writeSizeFolder(tree, n);
+        });
+        step("panels and overlays", [&] { art::writePanelPictures(tree); });
+        step("badges", [&] { art::writeBadges(tree); });
+        step("font", [&] { art::writeFontSheet(tree / "font.png"); });
+        step("help pages", [&] { art::writeHelpPages(tree); });
+        step("screens", [&] { art::writeScreens(tree); });
+        step("kept files", [&] { art::writeKeptFiles(tree); });
+        step("sound effects", [&] { media(datagen::writeSoundEffects(tree), "the sound effects"); });
+        step("music", [&] { media(datagen::writeMusic(tree / "music.ogg"), "the music"); });
+        step("intro video", [&] {
+            media(datagen::writeIntroVideo(tree / "intro.avi", tree / "welcome.png"), "the intro video");
+        });
+        step("sound peaks", [&] { art::writeSoundPeaks(tree / "Hint Aborted.wav", tree / "Hint Aborted.pk"); });
+        step("required-file table", [&] {
+            art::writeRequiredFilesSource(art::measureRequiredFiles(tree), o.requiredSource);
+        });
+        step("archive", [&] { art::writeZip(tree, o.archive); });
+        step("help book", [&] { art::writeHelpBook(o.staging / "helpbook", o.helpBook); });
+        step("about picture", [&] { art::writeAboutPicture(o.about); });
+        step("contact sheet", [&] { art::writeContactSheet(o.contactSheet); });
+        art::releaseSavedPictures();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "morvik-datagen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
