@@ -12,6 +12,8 @@ namespace {
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 bool exitHandlerRegistered = false;
+unsigned session = 0;
+unsigned sessionsOpened = 0;
 
 // Splits an OpenAL device list: names separated by NUL, ended by an empty name.
 std::vector<std::string> splitList(const ALCchar* list) {
@@ -50,6 +52,7 @@ bool initialiseAudio() {
     alcMakeContextCurrent(made);
     device = opened;
     context = made;
+    session = ++sessionsOpened;
     if (!exitHandlerRegistered) {
         exitHandlerRegistered = std::atexit(shutdownAudio) == 0;
     }
@@ -58,6 +61,8 @@ bool initialiseAudio() {
 
 bool audioInitialised() { return context != nullptr; }
 
+unsigned audioSession() { return session; }
+
 void shutdownAudio() {
     if (!context) return;
     alcMakeContextCurrent(nullptr);
@@ -65,6 +70,7 @@ void shutdownAudio() {
     alcCloseDevice(device);
     context = nullptr;
     device = nullptr;
+    session = 0;
 }
 
 } // namespace morvik

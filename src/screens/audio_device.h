@@ -15,6 +15,10 @@ bool initialiseAudio();
 // Whether a device and context are open.
 bool audioInitialised();
 
+// Number of the open device and context: changes with every successful initialisation,
+// 0 while none is open. OpenAL names made under one session mean nothing under another.
+unsigned audioSession();
+
 // The output devices OpenAL lists (empty without any).
 std::vector<std::string> audioOutputDevices();
 

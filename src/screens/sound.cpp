@@ -34,7 +34,7 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 
 } // namespace
 
-Sound::Sound() : ready_(initialiseAudio()) {
+Sound::Sound() : ready_(initialiseAudio()), session_(audioSession()) {
     if (!ready_) return;
     alGenBuffers(1, &buffer_);
     alGenSources(1, &source_);
@@ -43,11 +43,13 @@ Sound::Sound() : ready_(initialiseAudio()) {
 Sound::Sound(const std::filesystem::path& path) : Sound() { Sound::load(path); }
 
 Sound::~Sound() {
-    if (!ready_ || !audioInitialised()) return;
+    if (!live()) return;
     alSourceStop(source_);
     alDeleteSources(1, &source_);
     alDeleteBuffers(1, &buffer_);
 }
+
+bool Sound::live() const { return ready_ && session_ != 0 && session_ == audioSession(); }
 
 bool Sound::load(const std::filesystem::path& path) {
     const std::vector<std::uint8_t> bytes = readFile(path);
@@ -61,7 +63,7 @@ bool Sound::load(const std::filesystem::path& path) {
 }
 
 void Sound::setSamples(std::string_view formatName, const void* data, std::size_t bytes, int sampleRate) {
-    if (!ready_ || !audioInitialised()) return;
+    if (!live()) return;
     // A buffer attached to a source cannot take new data: detach it first. A fresh buffer
     // replaces the old one so that a failed load leaves no earlier samples behind.
     alSourceStop(source_);
@@ -83,22 +85,22 @@ void Sound::setSamples(std::string_view formatName, const void* data, std::size_
 }
 
 void Sound::play() {
-    if (ready_ && audioInitialised()) alSourcePlay(source_);
+    if (live()) alSourcePlay(source_);
 }
 
 void Sound::stop() {
-    if (ready_ && audioInitialised()) alSourceStop(source_);
+    if (live()) alSourceStop(source_);
 }
 
 bool Sound::isPlaying() const {
-    if (!ready_ || !audioInitialised()) return false;
+    if (!live()) return false;
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
 
 std::size_t Sound::bufferBytes() const {
-    if (!ready_ || !audioInitialised() || buffer_ == 0) return 0;
+    if (!live() || buffer_ == 0) return 0;
     ALint size = 0;
     alGetBufferi(buffer_, AL_SIZE, &size);
     return size > 0 ? static_cast<std::size_t>(size) : 0;

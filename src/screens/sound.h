@@ -35,7 +35,11 @@ protected:
     void setSamples(std::string_view formatName, const void* data, std::size_t bytes, int sampleRate);
 
 private:
+    // Whether the buffer and source were made under the audio session that is open now.
+    bool live() const;
+
     bool ready_ = false;
+    unsigned session_ = 0;
     unsigned int buffer_ = 0;
     unsigned int source_ = 0;
 };

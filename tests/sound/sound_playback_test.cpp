@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace morvik {
@@ -186,6 +187,24 @@ TEST_F(SoundPlayback, OggDecodesWholeAndRestarts) {
     cut.load(writeWave("cut.ogg", bytes));
     EXPECT_GT(cut.bufferBytes(), 44100u * 2);
     EXPECT_LT(cut.bufferBytes(), 8u * 44100 * 2);
+}
+
+TEST_F(SoundPlayback, SoundsOfAClosedDeviceStaySilentAndLeaveNewOnesAlone) {
+    ASSERT_TRUE(initialiseAudio());
+    const std::filesystem::path tone = writeWave("tone.wav", waveFile({kPcm, 1, 16}, sineWave(0.5)));
+    auto old = std::make_unique<Sound>(tone);
+    ASSERT_GT(old->bufferBytes(), 0u);
+    shutdownAudio();
+    ASSERT_TRUE(initialiseAudio());
+    Sound fresh(tone);
+    EXPECT_EQ(old->bufferBytes(), 0u);
+    old->play();
+    EXPECT_FALSE(old->isPlaying());
+    // The old sound's OpenAL names may equal the new one's; deleting it must not touch them.
+    old.reset();
+    EXPECT_GT(fresh.bufferBytes(), 0u);
+    fresh.play();
+    EXPECT_TRUE(fresh.isPlaying());
 }
 
 } // namespace
