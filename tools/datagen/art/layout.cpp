@@ -95,9 +95,9 @@ MainLayout mainLayout(int n) {
     f.add("start:", {28, semY, 64, semH}, "groups still to do");
     f.add("end:", {724, semY, 64, semH}, "groups done");
     f.add("bar:", {108, 692, 600, 20}, "progress");
-    f.add("time:", {1074, 50, 128, 32}, "");
-    f.add("moves:", {830, 50, 96, 32}, "");
-    f.add("points:", {948, 50, 112, 32}, "");
+    f.add("time:", {1076, 50, 128, 32}, "");
+    f.add("moves:", {830, 50, 92, 32}, "");
+    f.add("points:", {946, 50, 104, 32}, "");
     f.add("setup:", p.panel, "setup panel");
     f.add("setup-sound:", p.setupSound.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-full-screen:", p.setupFullScreen.offset(p.panel.x, p.panel.y), "", "setup:");

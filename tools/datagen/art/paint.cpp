@@ -119,6 +119,8 @@ void Canvas::save(const std::filesystem::path& file, Orientation orientation) co
     cairo_surface_flush(surface_);
     cairo_surface_t* out = orientation == Orientation::Upright ? cairo_surface_reference(surface_)
                                                                 : reoriented(surface_, orientation);
+    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("drawing " + file.string() + " failed: " + cairo_status_to_string(cairo_status(cr_)));
     const cairo_status_t status = cairo_surface_write_to_png(out, file.string().c_str());
     cairo_surface_destroy(out);
     if (status != CAIRO_STATUS_SUCCESS)
@@ -188,7 +190,9 @@ double textWidth(cairo_t* cr, std::string_view s, Face face, double size, double
     cairo_text_extents_t ext;
     const std::string str(s);
     cairo_text_extents(cr, str.c_str(), &ext);
-    return ext.x_advance + letterSpacing * (s.empty() ? 0 : double(s.size()) - 1);
+    size_t characters = 0;
+    for (char c : s) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return ext.x_advance + letterSpacing * (characters == 0 ? 0 : double(characters) - 1);
 }
 
 double text(cairo_t* cr, std::string_view s, double x, double y, Face face, double size, const Rgb& c, Align align,
@@ -204,14 +208,17 @@ double text(cairo_t* cr, std::string_view s, double x, double y, Face face, doub
         cairo_show_text(cr, str.c_str());
         return w;
     }
-    // Letter-spaced text, one character at a time (labels are plain ASCII).
+    // Letter-spaced text, one character (one UTF-8 sequence) at a time.
     double pen = x;
-    for (char ch : s) {
-        const char one[2] = {ch, 0};
+    for (size_t i = 0; i < s.size();) {
+        size_t len = 1;
+        while (i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80) ++len;
+        const std::string one(s.substr(i, len));
+        i += len;
         cairo_text_extents_t ext;
-        cairo_text_extents(cr, one, &ext);
+        cairo_text_extents(cr, one.c_str(), &ext);
         cairo_move_to(cr, pen, y);
-        cairo_show_text(cr, one);
+        cairo_show_text(cr, one.c_str());
         pen += ext.x_advance + letterSpacing;
     }
     return w;

@@ -46,7 +46,7 @@ void writeTiles(const std::filesystem::path& dir) {
     drawTile(t.cr(), 0, 0, kCellPixels);
     t.save(dir / "t1.png", kOnBoard);
 
-    // The cover of a hidden cell: the tile with a woven pattern and a closed eye, tinted by
+    // The cover of a hidden cell: the tile with a woven pattern and a question mark, tinted by
     // the board like the tile itself.
     Canvas h(kCellPixels, kCellPixels, Channels::Rgb);
     cairo_t* cr = h.cr();
@@ -64,14 +64,13 @@ void writeTiles(const std::filesystem::path& dir) {
     setColour(cr, Rgb::bytes(0xB8, 0xB8, 0xB8), 0.55);
     cairo_stroke(cr);
     cairo_restore(cr);
-    cairo_arc(cr, 64, 64, 26, 0, 2 * M_PI);
+    cairo_arc(cr, 64, 64, 28, 0, 2 * M_PI);
     setColour(cr, Rgb::bytes(0xF8, 0xF8, 0xF8));
     cairo_fill_preserve(cr);
     setColour(cr, Rgb::bytes(0x8A, 0x8A, 0x8A));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_arc(cr, 64, 56, 14, M_PI * 0.15, M_PI * 0.85);
-    cairo_stroke(cr);
+    textInBox(cr, "?", 36, 36, 56, 56, Face::SansBold, 38, Rgb::bytes(0x70, 0x70, 0x70));
     h.save(dir / "hidden.png", kOnBoard);
 }
 

@@ -46,6 +46,7 @@ void drawSymbol(cairo_t* cr, int index, double cx, double cy, double r, const Rg
         break;
     case 5:
         bar(cr, cx - r * 0.25, cy - r * 0.85, r * 0.5, r * 1.7);
+        setColour(cr, colour);
         cairo_fill(cr);
         setColour(cr, colour);
         bar(cr, cx - r * 0.85, cy - r * 0.25, r * 1.7, r * 0.5);
@@ -57,12 +58,7 @@ void drawSymbol(cairo_t* cr, int index, double cx, double cy, double r, const Rg
         break;
     case 7: polygon(cr, cx, cy, r * 0.9, 6, 0); break;
     case 8:
-        cairo_arc(cr, cx, cy, r * 0.85, 0, 2 * M_PI);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + r * 0.38, cy - r * 0.2, r * 0.68, 0, 2 * M_PI);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         // Crescent: the big disc less the offset one, drawn through a group so the cut is clean.
-        cairo_new_path(cr);
         cairo_push_group(cr);
         setColour(cr, colour);
         cairo_arc(cr, cx, cy, r * 0.85, 0, 2 * M_PI);
@@ -91,6 +87,7 @@ void drawSymbol(cairo_t* cr, int index, double cx, double cy, double r, const Rg
         cairo_restore(cr);
         setColour(cr, colour);
         cairo_fill(cr);
+        setColour(cr, colour);
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, -M_PI / 4);
