@@ -2,6 +2,7 @@
 
 #include "art/colours.h"
 #include "art/layout.h"
+#include "art/panels.h"
 #include "art/pieces.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ void writePage(const fs::path& file, const HelpTopic& topic, const std::string& 
     const Rect panel = panelLayout().panel;
     Canvas c(panel.w, panel.h, Channels::Rgba);
     cairo_t* cr = c.cr();
-    card(cr, 3, 2, panel.w - 7, panel.h - 8, 10);
+    panelCard(cr, panel.w, panel.h);
     const double margin = 28, width = panel.w - 2 * margin - 4;
     text(cr, topic.title, margin, 46, Face::SansBold, 22, palette::ink);
     if (!pageTag.empty()) text(cr, pageTag, panel.w - margin - 4, 44, Face::Sans, 13, palette::inkSoft, Align::Right);

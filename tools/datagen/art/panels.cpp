@@ -12,8 +12,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A panel picture: a white card filling the canvas (with room for its shadow).
-void panelCard(cairo_t* cr, int w, int h) { card(cr, 3, 2, w - 7, h - 8, 10); }
+} // namespace
+
+// A panel picture: a white card filling the whole picture, so it covers the card the
+// background shows in the same place exactly (that card's shadow stays as the panel's).
+void panelCard(cairo_t* cr, int w, int h) {
+    fillRounded(cr, 0, 0, w, h, 10, palette::card);
+    roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 10);
+    setColour(cr, palette::rule, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+namespace {
 
 void title(cairo_t* cr, const char* s, double x, double y, double size = 22) {
     text(cr, s, x, y, Face::SansBold, size, palette::ink, Align::Left, 2);
@@ -193,7 +204,7 @@ void writeMatrixMenu(const fs::path& tree) {
     const MatrixMenuLayout m = matrixMenuLayout();
     Canvas c(m.whole.w, m.whole.h, Channels::Rgba);
     cairo_t* cr = c.cr();
-    card(cr, 1, 1, m.whole.w - 4, m.whole.h - 5, 10);
+    panelCard(cr, m.whole.w, m.whole.h);
     text(cr, "NEW 3 \xC3\x97 3 GAME", 16, 24, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
     text(cr, "click to start", m.whole.w - 16, 24, Face::Sans, 12, palette::inkSoft, Align::Right);
     const struct {
@@ -202,9 +213,9 @@ void writeMatrixMenu(const fs::path& tree) {
     } choices[5] = {{'B', "Basic"}, {'F', "Fixed"}, {'H', "Hidden"}, {'Z', "Zen"}, {'T', "Tourney"}};
     for (int i = 0; i < 5; ++i) {
         const Rect r = m.tiles[i];
-        fillRounded(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 10, i == 4 ? palette::goldPale : palette::paper);
-        drawTypeGlyph(cr, choices[i].glyph, r.x + r.w / 2.0, r.y + 38, 24, i == 4 ? palette::gold : palette::ink,
-                      i == 4 ? palette::ink : palette::card);
+        fillRounded(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 10, palette::paper);
+        drawTypeGlyph(cr, choices[i].glyph, r.x + r.w / 2.0, r.y + 38, 24, i == 4 ? palette::goldDeep : palette::ink,
+                      palette::card);
         text(cr, choices[i].label, r.x + r.w / 2.0, r.y + r.h - 16, Face::SansBold, 13, palette::ink, Align::Centre);
     }
     c.save(tree / "MatrixMenu.png");

@@ -56,13 +56,13 @@ void writeStart(const fs::path& tree) {
     panelLabel(cr, "your name", name.x - 8, name.y - 12, Align::Left, 12);
     const Rect well = name.inflated(10, 5);
     card(cr, well.x, well.y, well.w, well.h, 8);
-    const Rect ng = f["new_game:"], lg = f["last_game:"];
-    text(cr, "Type your name (letters and digits),", kScreenSide / 2.0, ng.y + 24, Face::Sans, 16, palette::ink,
-         Align::Centre);
-    text(cr, "then start a new game or go on with your last one.", kScreenSide / 2.0, ng.y + 46, Face::Sans, 16,
+    // The buttons appear over their places once a name is typed; the advice sits below them.
+    const Rect ng = f["new_game:"];
+    text(cr, "Type your name (letters and digits), then start a", kScreenSide / 2.0, ng.bottom() + 30, Face::Sans,
+         15, palette::ink, Align::Centre);
+    text(cr, "new game or go on with your last one.", kScreenSide / 2.0, ng.bottom() + 50, Face::Sans, 15,
          palette::ink, Align::Centre);
-    (void)lg;
-    text(cr, "Backspace corrects \xC2\xB7 up to eight characters", kScreenSide / 2.0, kScreenSide - 30, Face::Sans, 13,
+    text(cr, "Backspace corrects \xC2\xB7 up to eight characters", kScreenSide / 2.0, kScreenSide - 14, Face::Sans, 12,
          palette::inkSoft, Align::Centre);
     c.save(tree / "start.png");
 }
