@@ -1,0 +1,24 @@
+#include "core/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace morvik {
+
+std::int64_t SystemClock::nowMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t SystemClock::nowSeconds() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+namespace {
+const SystemClock systemClock;
+const Clock* current = &systemClock;
+} // namespace
+
+const Clock& clock() { return *current; }
+
+void setClock(const Clock* replacement) { current = replacement ? replacement : &systemClock; }
+
+} // namespace morvik

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace morvik {
+
+// Where the game reads time. The program uses the system clocks; tests inject their own so
+// that seeds, the game clock and animations are reproducible.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds of a monotonic clock: every duration of the game is measured with it.
+    virtual std::int64_t nowMs() const = 0;
+    // Wall-clock time in whole seconds: the seed of every new game.
+    virtual std::int64_t nowSeconds() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    std::int64_t nowMs() const override;
+    std::int64_t nowSeconds() const override;
+};
+
+// The clock of the running program (a SystemClock unless a test installed another).
+const Clock& clock();
+// Installs the clock every later call of clock() returns; null restores the system clock.
+void setClock(const Clock* replacement);
+
+} // namespace morvik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace morvik {
+
+// The data sets were written for a case-insensitive file system ("Bonus.png" in one place,
+// "bonus.png" in another). Returns the existing path whose components match the given one
+// without regard to case (an exact match wins), or the path unchanged when none exists.
+std::string resolvePath(const std::string& path);
+
+// Lower-case form of an ASCII file name, for comparisons.
+std::string lowerCase(std::string text);
+
+} // namespace morvik

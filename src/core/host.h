@@ -1,0 +1,59 @@
+#pragma once
+
+namespace morvik {
+
+// The sound effects the rules ask for; the file of each is in soundFileName.
+enum class SoundId {
+    Press,        // "4-2.wav": a press on the board
+    Move,         // "4-3.wav": a committed move
+    Line,         // "4-4.wav": a line completed
+    Win,          // "4-5.wav": the game is won
+    ButtonClick,  // "5-3.wav"
+    ButtonHover,  // "5-2.wav"
+    MenuClick,    // "6-2.wav"
+    MenuHover,    // "6-1.wav"
+    HintStart,    // "7-1.wav"
+    HintDone,     // "7-2.wav"
+    HintAborted,  // "7-3.wav"
+};
+
+const char* soundFileName(SoundId id);
+
+// Everything the rules ask of the world outside them: sounds, the main window and the
+// command queue. The application implements it; tests record the requests.
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual void playSound(SoundId id) = 0;
+    virtual bool musicPlaying() = 0;
+    virtual void startMusic() = 0;
+    virtual void stopMusic() = 0;
+    // Draw the main window again at the next frame.
+    virtual void refreshMainWindow() = 0;
+    // Draw the main window now (a win shows its board before the bonus panel work).
+    virtual void updateMainWindow() = 0;
+    // Queue a panel-button command for the application's event loop.
+    virtual void queuePanelCommand(int id) = 0;
+    // The board size changed: lay the main window out again from that size's folder.
+    virtual void rebuildLayout() = 0;
+    virtual bool mainWindowExists() = 0;
+    // Whether a hint is being carried out (the automatic hint waits for it).
+    virtual bool hintBusy() = 0;
+};
+
+// A host that does nothing: the state before the application attaches its own.
+class NullHost final : public Host {
+public:
+    void playSound(SoundId) override {}
+    bool musicPlaying() override { return false; }
+    void startMusic() override {}
+    void stopMusic() override {}
+    void refreshMainWindow() override {}
+    void updateMainWindow() override {}
+    void queuePanelCommand(int) override {}
+    void rebuildLayout() override {}
+    bool mainWindowExists() override { return false; }
+    bool hintBusy() override { return false; }
+};
+
+} // namespace morvik

@@ -1,0 +1,170 @@
+// The game in progress as one text value per player.
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+#include "core/game_state.h"
+
+namespace morvik {
+
+namespace {
+
+std::string savedGameKey(const std::string& playerName) { return playerName + "/OldGameData"; }
+
+// Everything a saved game holds, read and checked before any of it touches the game.
+struct SavedGame {
+    std::uint32_t size = 0;
+    Matrix goal, current, start;
+    std::uint32_t seconds = 0, moves = 0;
+    std::int32_t type = BASIC;
+    std::set<Cell> hidden;
+    bool tournamentActive = false;
+    std::string tournamentKind;
+    std::uint32_t level = 0;
+    std::int32_t basicTotal = 0, movesTotal = 0, timeTotal = 0;
+};
+
+// The cell values of a board in ascending order; every board of one game has the same.
+std::vector<int> sortedCells(const Matrix& board) {
+    std::vector<int> cells;
+    for (const auto& row : board.rows) cells.insert(cells.end(), row.begin(), row.end());
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+template <typename T>
+bool readInRange(std::istream& in, T& out, long long low, long long high) {
+    long long value = 0;
+    if (!(in >> value) || value < low || value > high) return false;
+    out = static_cast<T>(value);
+    return true;
+}
+
+bool parseSavedGame(const std::string& text, SavedGame& game) {
+    std::istringstream in(text);
+    long size = 0;
+    if (!(in >> size) || !Matrix::isBoardSize(size)) return false;
+    game.size = static_cast<std::uint32_t>(size);
+
+    Matrix goal(game.size);
+    goal.fillPattern();
+    for (auto& row : goal.rows)
+        for (int& v : row) v += 1;
+    goal.rows[size / 2][size / 2] = 0;
+    const std::vector<int> pieces = sortedCells(goal);
+
+    for (Matrix* board : {&game.goal, &game.current, &game.start}) {
+        board->read(in);
+        if (!in || board->size() != game.size || sortedCells(*board) != pieces) return false;
+    }
+    if (!(game.goal == goal)) return false;
+
+    constexpr long long maxCount = std::numeric_limits<std::uint32_t>::max();
+    if (!readInRange(in, game.seconds, 0, maxCount) || !readInRange(in, game.moves, 0, maxCount)) return false;
+    if (!readInRange(in, game.type, 0, ZEN) || !isGameType(game.type)) return false;
+
+    if (game.type == HIDDEN) {
+        std::uint32_t count = 0;
+        if (!readInRange(in, count, 0, size * size)) return false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            Cell pos;
+            if (!readInRange(in, pos.first, 0, size - 1) || !readInRange(in, pos.second, 0, size - 1)) return false;
+            game.hidden.insert(pos);
+        }
+    }
+
+    int active = 0;
+    if (!readInRange(in, active, 0, 1)) return false;
+    game.tournamentActive = active == 1;
+    if (game.tournamentActive) {
+        constexpr long long lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
+        if (!(in >> game.tournamentKind) || game.tournamentKind.size() != 1) return false;
+        if (!readInRange(in, game.level, 0, 3) || !readInRange(in, game.basicTotal, lo, hi) ||
+            !readInRange(in, game.movesTotal, lo, hi) || !readInRange(in, game.timeTotal, lo, hi))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string GameState::savedGameText() const {
+    std::ostringstream out;
+    out << boardSize << '\n';
+    for (const Matrix* board : {&targetBoard, &currentBoard, &startBoard}) {
+        out << board->size() << '\n';
+        board->write(out);
+        out << '\n';
+    }
+    out << secondsCount << '\n' << movesCount << '\n' << gameType << '\n';
+    if (gameType == HIDDEN) {
+        out << hiddenCells.size() << '\n';
+        for (const Cell& pos : hiddenCells) out << pos.first << ' ' << pos.second << '\n';
+    }
+    out << (tournamentActive ? 1 : 0) << '\n';
+    if (tournamentActive && tournament) {
+        tournament->write(out);
+        out << '\n';
+    }
+    return out.str();
+}
+
+void GameState::saveGame() {
+    if (config) {
+        config->writeString(savedGameKey(playerName), savedGameText());
+        config->flush();
+    }
+    moveMade = false;
+}
+
+void GameState::loadGame() {
+    std::string text;
+    // A missing saved game, and one that is not a game this program wrote, both start afresh.
+    if (!config || !config->readString(savedGameKey(playerName), text) || !loadGameText(text)) newGame(3);
+    host->refreshMainWindow();
+    moveMade = false;
+}
+
+bool GameState::loadGameText(const std::string& text) {
+    SavedGame saved;
+    if (!parseSavedGame(text, saved)) return false;
+
+    newGame(saved.size);
+    boardSize = saved.size;
+    setGameType(saved.type);
+    gameType = saved.type;
+    targetBoard = saved.goal;
+    currentBoard = saved.current;
+    startBoard = saved.start;
+    secondsCount = saved.seconds;
+    movesCount = saved.moves;
+    if (gameType == HIDDEN) hiddenCells = saved.hidden;
+
+    tournamentActive = saved.tournamentActive;
+    if (tournamentActive) {
+        if (saved.tournamentKind == "l")
+            tournament = std::make_unique<SameLevelTournament>(boardSize);
+        else
+            tournament = std::make_unique<SameDifficultyTournament>(static_cast<GameType>(gameType));
+        tournament->currentLevel = std::min<std::uint32_t>(saved.level, static_cast<std::uint32_t>(tournament->levels.size() - 1));
+        tournament->basicTotal = saved.basicTotal;
+        tournament->movesTotal = saved.movesTotal;
+        tournament->timeTotal = saved.timeTotal;
+    }
+    rebuildColourGroups();
+    undoList.clear();
+
+    // The game is saved at every exit, also right after a win: such a game comes back won,
+    // without the win being counted a second time.
+    if (evaluate(true)) {
+        wonFlag = true;
+        completion = 1.0;
+    } else {
+        evaluate(false);
+    }
+    host->refreshMainWindow();
+    moveMade = false;
+    return true;
+}
+
+} // namespace morvik

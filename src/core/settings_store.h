@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace morvik {
+
+// The persistent key/value store of settings, statistics and the saved game.
+// Keys are paths ("Player/MV3/BASIC/TotalWins"); a leading "/" names the same value.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual bool has(const std::string& key) const = 0;
+    virtual long readLong(const std::string& key, long fallback) const = 0;
+    virtual bool readBool(const std::string& key, bool fallback) const = 0;
+    // False when the key does not exist; text is then left as it was.
+    virtual bool readString(const std::string& key, std::string& text) const = 0;
+    virtual void writeLong(const std::string& key, long value) = 0;
+    virtual void writeBool(const std::string& key, bool value) = 0;
+    virtual void writeString(const std::string& key, const std::string& value) = 0;
+    // Puts every write so far on disk, so a killed process loses nothing.
+    virtual void flush() = 0;
+};
+
+} // namespace morvik

@@ -1,0 +1,43 @@
+// Per-player statistics: wins, losses, best and running average score.
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace morvik {
+
+std::string GameState::statisticsPrefix() const { return playerName + "/" + gameName(); }
+
+void GameState::recordWin(std::int32_t total) {
+    if (!config) return;
+    const std::string prefix = statisticsPrefix();
+    const std::int64_t wins = config->readLong(prefix + "TotalWins", 0) + 1;
+    config->writeLong(prefix + "TotalWins", static_cast<long>(wins));
+    const std::int64_t losses = config->readLong(prefix + "TotalLoses", 0);
+    const std::int64_t best = config->readLong(prefix + "BestWin", 0);
+    if (total > best) config->writeLong(prefix + "BestWin", total);
+    const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
+    const std::int64_t games = wins + losses;
+    config->writeLong(prefix + "AverageWin", static_cast<long>((total + (games - 1) * average) / games));
+    config->flush();
+}
+
+void GameState::recordLoss() {
+    if (!config) return;
+    const std::string prefix = statisticsPrefix();
+    const std::int64_t losses = config->readLong(prefix + "TotalLoses", 0) + 1;
+    config->writeLong(prefix + "TotalLoses", static_cast<long>(losses));
+    const std::int64_t wins = config->readLong(prefix + "TotalWins", 0);
+    const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
+    const std::int64_t games = losses + wins;
+    config->writeLong(prefix + "AverageWin", static_cast<long>((games - 1) * average / games));
+    config->flush();
+}
+
+void GameState::resetStatistics() {
+    if (!config) return;
+    const std::string prefix = statisticsPrefix();
+    for (const char* key : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"}) config->writeLong(prefix + key, 0);
+    config->flush();
+}
+
+} // namespace morvik
