@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace morvik {
+namespace {
+
+class NewGame : public ::testing::Test, public test::GameFixture {};
+
+TEST_F(NewGame, StartsShuffledWithTheGoalsPieces) {
+    for (std::uint32_t n : {3u, 5u, 7u, 11u, 13u}) {
+        game.newGame(n);
+        EXPECT_EQ(game.targetBoard, test::goalBoard(n));
+        EXPECT_FALSE(game.solved);
+        EXPECT_EQ(game.currentBoard, game.startBoard);
+        EXPECT_NE(game.currentBoard, game.targetBoard);
+        ASSERT_EQ(game.colourGroups.size(), n + 1);
+        for (const auto& line : game.colourGroups) EXPECT_EQ(line.size(), n - 1);
+        EXPECT_EQ(game.cellAnimations.size(), n);
+        EXPECT_EQ(game.secondsCount, 0u);
+        EXPECT_EQ(game.movesCount, 0u);
+    }
+}
+
+TEST_F(NewGame, TheSameSecondGivesTheSameShuffle) {
+    game.newGame(7);
+    const Matrix first = game.startBoard;
+    game.newGame(7);
+    EXPECT_EQ(game.startBoard, first);
+    clock.seconds += 1;
+    game.newGame(7);
+    EXPECT_NE(game.startBoard, first);
+}
+
+TEST_F(NewGame, HiddenCoversSizeMinusOnePositionsNeverTheCentre) {
+    for (std::uint32_t n : {3u, 5u, 13u}) {
+        game.boardSize = n;
+        game.setGameType(4);  // a raw type value works like the HIDDEN command
+        EXPECT_EQ(game.gameType, HIDDEN);
+        EXPECT_EQ(game.hiddenCells.size(), n - 1);
+        EXPECT_FALSE(game.hiddenCells.count({int(n / 2), int(n / 2)}));
+    }
+}
+
+TEST_F(NewGame, ZenRelabelsTheGoalAndRestartGivesTheShuffledGoal) {
+    game.boardSize = 5;
+    game.setGameType(ID_TYPE_ZEN);
+    EXPECT_EQ(game.gameType, ZEN);
+    EXPECT_NE(game.startBoard, game.currentBoard);
+    EXPECT_FALSE(game.solved);
+    // The relabelled board keeps the goal's shape: each line holds one colour.
+    const Matrix centred = game.currentBoard.centredCopy();
+    for (const auto& line : game.colourGroups)
+        for (const Cell& cell : line)
+            EXPECT_EQ(centred.cell(cell.first, cell.second), centred.cell(line[0].first, line[0].second));
+
+    game.movesCount = 3;
+    game.undoList.push_back(game.currentBoard);
+    game.restart();
+    EXPECT_EQ(game.currentBoard, game.startBoard);
+    EXPECT_EQ(game.movesCount, 0u);
+    EXPECT_TRUE(game.undoList.empty());
+}
+
+TEST_F(NewGame, GameNameAndDataPath) {
+    game.newGame(7);
+    game.gameType = ZEN;
+    EXPECT_EQ(game.gameName(), "MV7/ZEN/");
+    game.gameType = 9;
+    EXPECT_EQ(game.gameName(), "MV7//");
+    game.tempPath = "/tmp/x";
+    EXPECT_EQ(game.dataPath(true), "/tmp/x/");
+    EXPECT_EQ(game.dataPath(false), "/tmp/x/MV7/");
+}
+
+TEST_F(NewGame, NewGameCommandCountsALossOnlyAfterAMove) {
+    game.newGameCommand(ID_NEW_GAME_3);
+    game.moveMade = true;
+    game.newGameCommand(ID_NEW_GAME_5);
+    EXPECT_EQ(store->readLong("/MV3/BASIC/TotalLoses", 0), 1);
+    EXPECT_EQ(game.boardSize, 5u);
+    EXPECT_EQ(host.layoutRebuilds, 2) << "a change of size lays the window out again";
+    game.newGameCommand(5);
+    EXPECT_EQ(store->readLong("/MV5/BASIC/TotalLoses", 0), 0);
+    EXPECT_EQ(host.layoutRebuilds, 2);
+    EXPECT_DOUBLE_EQ(game.hintTimer.delaySeconds, 8);
+
+    game.newGameCommand(4);  // not a command of this family
+    EXPECT_EQ(game.boardSize, 5u);
+}
+
+TEST_F(NewGame, RedoRightAfterANewGameDoesNothing) {
+    game.newGame(3);
+    const Matrix before = game.currentBoard;
+    game.redo();
+    game.undo();
+    EXPECT_EQ(game.currentBoard, before);
+}
+
+} // namespace
+} // namespace morvik

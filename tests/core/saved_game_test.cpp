@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace morvik {
+namespace {
+
+class SavedGame : public ::testing::Test, public test::GameFixture {
+protected:
+    // Saves, reopens the store as a new start would, and loads into a fresh game state.
+    void saveAndLoadAfresh() {
+        game.saveGame();
+        reopenStore();
+        loaded.host = &host;
+        loaded.config = store.get();
+        loaded.playerName = game.playerName;
+        loaded.tempPath = game.tempPath;
+        loaded.fillScoreTables();
+        clock.seconds += 100;  // a later start: the fresh generation differs
+        loaded.loadGame();
+    }
+    void expectSameGame() {
+        EXPECT_EQ(loaded.boardSize, game.boardSize);
+        EXPECT_EQ(loaded.gameType, game.gameType);
+        EXPECT_EQ(loaded.targetBoard, game.targetBoard);
+        EXPECT_EQ(loaded.currentBoard, game.currentBoard);
+        EXPECT_EQ(loaded.startBoard, game.startBoard);
+        EXPECT_EQ(loaded.secondsCount, game.secondsCount);
+        EXPECT_EQ(loaded.movesCount, game.movesCount);
+        EXPECT_EQ(loaded.hiddenCells, game.hiddenCells);
+        EXPECT_FALSE(loaded.moveMade);
+        EXPECT_TRUE(loaded.undoList.empty());
+    }
+    GameState loaded;
+};
+
+TEST_F(SavedGame, EveryTypeRoundTripsThroughTheConfigFile) {
+    game.playerName = "Player";
+    for (auto [size, type] : {std::pair{3u, ID_TYPE_BASIC}, {5u, ID_TYPE_FIXED}, {7u, ID_TYPE_HIDDEN}, {5u, ID_TYPE_ZEN},
+                              {13u, ID_TYPE_HIDDEN}}) {
+        game.boardSize = size;
+        game.setGameType(type);
+        game.currentBoard.rotateRow(1, 0);
+        game.secondsCount = 42;
+        game.movesCount = 7;
+        saveAndLoadAfresh();
+        SCOPED_TRACE(::testing::Message() << "size " << size << " type " << game.gameType);
+        expectSameGame();
+        EXPECT_FALSE(loaded.tournamentActive);
+    }
+}
+
+TEST_F(SavedGame, ATournamentMidWayKeepsItsLevelAndTotals) {
+    game.tournament = std::make_unique<SameLevelTournament>(3);
+    game.tournamentActive = true;
+    game.newGameCommand(ID_NEW_GAME_3);
+    game.tournament->currentLevel = 2;
+    game.tournament->basicTotal = 240;
+    game.tournament->movesTotal = 60;
+    game.tournament->timeTotal = 20;
+    game.setGameType(game.tournament->currentType());
+    EXPECT_NE(game.savedGameText().find("l 2 240 60 20 "), std::string::npos);
+    saveAndLoadAfresh();
+    expectSameGame();
+    ASSERT_TRUE(loaded.tournamentActive);
+    EXPECT_EQ(loaded.tournament->name(), "TOURNAMENT/MV3/");
+    EXPECT_EQ(loaded.tournament->currentLevel, 2u);
+    EXPECT_EQ(loaded.tournament->basicTotal, 240);
+    EXPECT_EQ(loaded.tournament->movesTotal, 60);
+    EXPECT_EQ(loaded.tournament->timeTotal, 20);
+    EXPECT_EQ(loaded.gameType, FIXED);
+}
+
+TEST_F(SavedGame, AWonGameComesBackWonWithoutCountingTheWinAgain) {
+    game.newGame(3);
+    game.currentBoard = game.targetBoard;
+    game.movesCount = 4;
+    game.evaluate(false);
+    ASSERT_EQ(store->readLong("/MV3/BASIC/TotalWins", 0), 1);
+    saveAndLoadAfresh();
+    EXPECT_EQ(store->readLong("/MV3/BASIC/TotalWins", 0), 1);
+    EXPECT_TRUE(loaded.wonFlag) << "the next click starts the next game";
+    EXPECT_EQ(loaded.currentBoard, loaded.targetBoard);
+}
+
+TEST_F(SavedGame, NothingSavedStartsANewSizeThreeGame) {
+    game.playerName = "Nobody";
+    game.boardSize = 7;
+    game.loadGame();
+    EXPECT_EQ(game.boardSize, 3u);
+    EXPECT_FALSE(game.moveMade);
+}
+
+TEST_F(SavedGame, MalformedTextFallsBackToANewGameWithNothingHalfLoaded) {
+    game.newGame(5);
+    const std::string good = game.savedGameText();
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string cases[] = {
+        "",
+        "4\n",
+        "5\n",
+        good.substr(0, good.size() / 2),
+        good.substr(0, good.rfind('0')),            // the tournament flag is missing
+        replaced("5\n5\n", "5\n7\n"),               // a board of another size
+        replaced("0 ", "7 "),                        // a goal that is not the goal
+        good.substr(0, good.size() - 2) + "2\n",     // a tournament flag that is not 0 or 1
+        good.substr(0, good.size() - 2) + "1\nl 9 0 0 0 \n",  // a level that does not exist
+        "abc",
+    };
+    for (const std::string& text : cases) {
+        store->writeString("/OldGameData", text);
+        game.boardSize = 7;
+        game.gameType = BASIC;
+        game.secondsCount = 99;
+        game.loadGame();
+        EXPECT_EQ(game.boardSize, 3u) << text;
+        EXPECT_EQ(game.secondsCount, 0u) << text;
+        EXPECT_FALSE(game.tournamentActive) << text;
+        EXPECT_EQ(game.currentBoard.size(), 3u) << text;
+    }
+}
+
+TEST_F(SavedGame, SavingClearsMoveMade) {
+    game.newGame(3);
+    game.moveMade = true;
+    game.saveGame();
+    EXPECT_FALSE(game.moveMade);
+    EXPECT_NE(storeFileText().find("OldGameData"), std::string::npos);
+}
+
+} // namespace
+} // namespace morvik

@@ -1,0 +1,74 @@
+#include "test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <wx/init.h>
+
+namespace morvik::test {
+
+namespace {
+// wxWidgets' base library must be initialised before its config classes are used.
+struct WxBase {
+    WxBase() { wxInitialize(); }
+    ~WxBase() { wxUninitialize(); }
+};
+WxBase& wxBase() {
+    static WxBase instance;
+    return instance;
+}
+} // namespace
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvik-test-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+GameFixture::GameFixture() {
+    wxBase();
+    reopenStore();
+    game.host = &host;
+    game.tempPath = (folder.path() / "data").string();
+    game.fillScoreTables();
+}
+
+GameFixture::~GameFixture() { game.config = nullptr; }
+
+void GameFixture::reopenStore() {
+    store.reset();
+    store = std::make_unique<WxSettingsStore>((folder.path() / "config" / "MorvikAppDemo.conf").string());
+    game.config = store.get();
+}
+
+std::string GameFixture::storeFileText() const {
+    std::ifstream in(store->file());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Matrix goalBoard(std::uint32_t size) {
+    Matrix goal(size);
+    goal.fillPattern();
+    for (auto& row : goal.rows)
+        for (int& v : row) v += 1;
+    goal.rows[size / 2][size / 2] = 0;
+    return goal;
+}
+
+Matrix boardFromRows(std::uint32_t size, const std::vector<int>& cells) {
+    std::stringstream text;
+    text << size;
+    for (int v : cells) text << ' ' << v;
+    Matrix board;
+    board.read(text);
+    return board;
+}
+
+} // namespace morvik::test
