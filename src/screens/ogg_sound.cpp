@@ -25,15 +25,10 @@ int seekInFile(void* file, ogg_int64_t offset, int whence) {
 
 long tellInFile(void* file) { return static_cast<long>(ftello(static_cast<std::FILE*>(file))); }
 
-// The decoded samples, or empty when the file is not a readable one- or two-channel stream.
-struct Decoded {
-    std::vector<char> samples;
-    int channels = 0;
-    long sampleRate = 0;
-};
+} // namespace
 
-Decoded decode(const std::filesystem::path& path) {
-    Decoded out;
+DecodedMusic decodeOggVorbis(const std::filesystem::path& path) {
+    DecodedMusic out;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return out;
     OggVorbis_File vorbis;
@@ -74,13 +69,14 @@ Decoded decode(const std::filesystem::path& path) {
     return out;
 }
 
-} // namespace
-
 bool OggSound::load(const std::filesystem::path& path) {
-    Decoded decoded = decode(path);
-    setSamples(decoded.channels == 1 ? "AL_FORMAT_MONO16" : "AL_FORMAT_STEREO16", decoded.samples.data(),
-               decoded.samples.size(), static_cast<int>(decoded.sampleRate));
+    setDecoded(decodeOggVorbis(path));
     return true;
+}
+
+void OggSound::setDecoded(const DecodedMusic& music) {
+    setSamples(music.channels == 1 ? "AL_FORMAT_MONO16" : "AL_FORMAT_STEREO16", music.samples.data(),
+               music.samples.size(), static_cast<int>(music.sampleRate));
 }
 
 } // namespace morvik
