@@ -1,27 +1,62 @@
 #include "app/morvik_app.h"
 
 #include <cfenv>
-#include <climits>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
+#include "app/assert_handler.h"
+#include "app/data_archive.h"
+#include "app/hint_hook.h"
+#include "app/message_box.h"
+#include "app/required_check.h"
+#include "app/required_files.h"
+
+wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 
 namespace morvik {
 
 namespace {
 
-void showMessage(const wxString& text) { wxMessageBox(text, "Message", wxOK | wxCENTRE); }
+bool timingWanted() {
+    const char* value = std::getenv("MORVIK_TIMING");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+std::int64_t wallClockNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 } // namespace
 
-MorvikApp::MorvikApp() = default;
+int runGame(int argc, char** argv) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::fprintf(stderr, "morvik: no display found; set DISPLAY or start it with xvfb-run\n");
+        return 1;
+    }
+    installAssertHandler();
+    return wxEntry(argc, argv);
+}
+
+MorvikApp::MorvikApp() { host = &appHost; }
 
 MorvikApp::~MorvikApp() {
+    // A hint refers to this game state: it must go first.
+    hint_hook::drop();
     if (!privateTempFolder.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(privateTempFolder, ec);
@@ -40,10 +75,17 @@ std::string MorvikApp::executableFolder() const {
 bool MorvikApp::makePrivateTempFolder() {
     // A private folder for this run: fixed names in the shared temporary folder could be
     // planted in advance as symbolic links by another user.
-    std::string pattern = wxFileName::GetTempDir().utf8_string() + "/morvik-XXXXXX";
-    if (!mkdtemp(pattern.data())) return false;
-    privateTempFolder = pattern;
-    tempPath = pattern + "/";
+    const std::string base = wxFileName::GetTempDir().utf8_string();
+    std::error_code ec;
+    if (base.empty() || !std::filesystem::is_directory(base, ec)) return false;
+    tempPath = base + "/";
+    std::string pattern = base + "/morvik-XXXXXX";
+    // When the folder cannot be made, tempPath stays the shared folder and the unpacking
+    // reports that it cannot write there.
+    if (mkdtemp(pattern.data())) {
+        privateTempFolder = pattern;
+        tempPath = pattern + "/";
+    }
     return true;
 }
 
@@ -64,7 +106,37 @@ bool MorvikApp::loadSettings() {
     return true;
 }
 
+bool MorvikApp::extractDataArchive() {
+    const auto started = std::chrono::steady_clock::now();
+    const bool done = morvik::extractDataArchive(setupFile, tempPath, !privateTempFolder.empty(),
+                                                 [](const std::string& text) { showMessage(text); });
+    extractionMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return done;
+}
+
+bool MorvikApp::checkRequiredFiles() {
+    const std::optional<SizeMismatch> mismatch = firstSizeMismatch(tempPath, requiredFiles());
+    if (!mismatch) return true;
+    // The player is shown nothing, but whoever started the game from a terminal learns why
+    // it ended.
+    std::fprintf(stderr, "morvik: the data file '%s' has %llu bytes instead of %llu\n", mismatch->path.c_str(),
+                 static_cast<unsigned long long>(mismatch->found), static_cast<unsigned long long>(mismatch->expected));
+    return false;
+}
+
+void MorvikApp::loadSounds() {
+    sounds.load(tempPath, [this] {
+        // Runs on the decoding thread: the samples go to OpenAL on the main thread.
+        CallAfter([this] { sounds.takeDecodedMusic(); });
+    });
+    if (musicOn)
+        sounds.startMusic();
+    else
+        sounds.stopMusic();
+}
+
 bool MorvikApp::OnInit() {
+    installAssertHandler();
     // The toolkit's own diagnostics go to the terminal; the player only sees the game's messages.
     delete wxLog::SetActiveTarget(new wxLogStderr);
 
@@ -86,11 +158,33 @@ bool MorvikApp::OnInit() {
     altCellView = false;
     moveMade = false;
 
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    if (!extractDataArchive()) return false;
+
+    // The help book is read when the player first asks for it.
+    helpController = std::make_unique<wxHtmlHelpController>();
+    helpBook = executableFolder() + "/mrv.htb";
+
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+
     newGame(3);
+    if (!checkRequiredFiles()) return false;
+    loadSounds();
     fillScoreTables();
 
-    // No window is shown yet: end the event loop as soon as it starts, so OnExit runs.
-    CallAfter([this] { ExitMainLoop(); });
+    startupWorkEndedNs = wallClockNs();
+    if (timingWanted())
+        std::fprintf(stderr, "morvik: timing: start-up work ended at %lld ns; extraction %.1f ms\n",
+                     static_cast<long long>(startupWorkEndedNs), extractionMs);
+
+    if (showStartScreen() != 0)
+        loadGame();
+    else
+        newGame(3);
+    collectHelpPages();
+    // The start-up music plays to its end once; the music switch turns the looping on.
+    musicOn = false;
+    if (!openMainWindow()) CallAfter([this] { ExitMainLoop(); });
     return true;
 }
 
@@ -98,7 +192,43 @@ int MorvikApp::OnExit() {
     saveGame();
     config->writeLong("MeanSpeed", meanSpeed);
     config->flush();
+    showExitScreen();
     return wxApp::OnExit();
+}
+
+// ---- the screens ----
+
+int MorvikApp::showStartScreen() { return 0; }
+
+void MorvikApp::collectHelpPages() {}
+
+bool MorvikApp::openMainWindow() { return false; }
+
+void MorvikApp::showExitScreen() {}
+
+void MorvikApp::showAboutDialog() {}
+
+void MorvikApp::showHelpContents() {
+    if (!helpController) return;
+    if (!helpBook.empty()) {
+        helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
+        helpBook.clear();
+    }
+    helpController->DisplayContents();
+}
+
+void MorvikApp::rebuildLayout() {}
+
+void MorvikApp::refreshMainWindow() {
+    if (mainWindow) mainWindow->Refresh();
+}
+
+void MorvikApp::updateMainWindow() {
+    if (mainWindow) mainWindow->Update();
+}
+
+void MorvikApp::closeMainWindow() {
+    if (mainWindow) mainWindow->Close(false);
 }
 
 } // namespace morvik

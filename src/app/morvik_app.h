@@ -1,17 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include <wx/app.h>
 #include <wx/snglinst.h>
 
-#include "core/game_state.h"
+#include "app/app_host.h"
+#include "app/game_sounds.h"
+#include "app/help_pages.h"
 #include "app/wx_settings_store.h"
+#include "core/game_state.h"
+
+class wxHtmlHelpController;
+class wxKeyEvent;
+class wxTopLevelWindow;
 
 namespace morvik {
 
-// The application object: the toolkit's application and the whole game state in one.
+// The application object: the toolkit's application and the whole game state in one. It
+// prepares the data, settings and sounds, runs the screens and carries out every command.
 class MorvikApp : public wxApp, public GameState {
 public:
     MorvikApp();
@@ -21,16 +30,85 @@ public:
     int OnExit() override;
 
     bool loadSettings();
+    bool extractDataArchive();
+    bool checkRequiredFiles();
+    // Loads the sound effects and the music from the data folder, then starts or stops the
+    // music as musicOn says.
+    void loadSounds();
+
     // The folder of the running executable (its data archive, help book and About picture lie there).
     std::string executableFolder() const;
 
+    // ---- the screens; each is filled in by the window that provides it ----
+    // Shows the start screen modally; non-zero when the player continues the last game.
+    int showStartScreen();
+    // Gathers the help panel's page pictures.
+    void collectHelpPages();
+    // Makes the main window, the application's top window, and shows it; false while there
+    // is no main window to show (the program then ends after its start-up).
+    bool openMainWindow();
+    void showExitScreen();
+    void showAboutDialog();
+    void showHelpContents();
+    // Lays the main window out again for the current board size.
+    void rebuildLayout();
+    void refreshMainWindow();
+    void updateMainWindow();
+    // A non-forced close request to the main window.
+    void closeMainWindow();
+
+    // ---- commands ----
+    // Carries out one numbered command (ID_*) through the event table.
+    void runCommand(int id);
+    // Carries out one panel-button command (BTN_*) at once.
+    void runPanelCommand(int id);
+
     std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
     std::unique_ptr<WxSettingsStore> settings;
+    std::unique_ptr<wxHtmlHelpController> helpController;
+    GameSounds sounds;
+    // The main window while it exists; the window clears it when it goes away.
+    wxTopLevelWindow* mainWindow = nullptr;
+    // The page the help panel shows.
+    HelpPageCursor helpPages;
+    // When the start-up work before the start screen ended (wall clock, nanoseconds since
+    // the epoch, so a launcher can compare it with its own start time), and how long the
+    // data extraction took. Printed on stderr when MORVIK_TIMING=1.
+    std::int64_t startupWorkEndedNs = 0;
+    double extractionMs = 0;
 
 private:
     bool makePrivateTempFolder();
-    std::string privateTempFolder;  // removed at exit
+    void writeSetting(const char* key, bool value);
+    void chooseGameType(int typeCommand);
+
+    void onSaveGame(wxCommandEvent&);
+    void onLoadGame(wxCommandEvent&);
+    void onRestart(wxCommandEvent&);
+    void onAltView(wxCommandEvent&);
+    void onUndo(wxCommandEvent&);
+    void onRedo(wxCommandEvent&);
+    void onQuit(wxCommandEvent&);
+    void onNewGame(wxCommandEvent& event);
+    void onHelpContents(wxCommandEvent&);
+    void onAbout(wxCommandEvent&);
+    void onNothing(wxCommandEvent&);
+    void onGameType(wxCommandEvent& event);
+    void onPanelButton(wxCommandEvent& event);
+    void onCloseMainWindow(wxCommandEvent&);
+    void onOpenMainWindow(wxCommandEvent&);
+    void onChar(wxKeyEvent& event);
+
+    AppHost appHost{*this};
+    std::string privateTempFolder;  // removed with the application
+    std::string helpBook;           // added to the help controller when first shown
+
+    wxDECLARE_EVENT_TABLE();
 };
+
+// The program: refuses to start without a display (one line on stderr, status 1), otherwise
+// runs the application to its end and returns its exit status.
+int runGame(int argc, char** argv);
 
 } // namespace morvik
 

@@ -1,0 +1,29 @@
+#include "app/app_host.h"
+
+#include "app/app_events.h"
+#include "app/hint_hook.h"
+#include "app/morvik_app.h"
+
+namespace morvik {
+
+void AppHost::playSound(SoundId id) { app.sounds.play(id); }
+
+bool AppHost::musicPlaying() { return app.sounds.musicPlaying(); }
+
+void AppHost::startMusic() { app.sounds.startMusic(); }
+
+void AppHost::stopMusic() { app.sounds.stopMusic(); }
+
+void AppHost::refreshMainWindow() { app.refreshMainWindow(); }
+
+void AppHost::updateMainWindow() { app.updateMainWindow(); }
+
+void AppHost::queuePanelCommand(int id) { app.QueueEvent(new wxCommandEvent(panelButtonEvent, id)); }
+
+void AppHost::rebuildLayout() { app.rebuildLayout(); }
+
+bool AppHost::mainWindowExists() { return app.mainWindow != nullptr; }
+
+bool AppHost::hintBusy() { return hint_hook::busy(); }
+
+} // namespace morvik

@@ -1,0 +1,188 @@
+// The application's event table: the numbered commands, the panel buttons, the keys and the
+// main-window events, each carried out on the game state.
+#include <memory>
+
+#include <wx/toplevel.h>
+
+#include "app/app_events.h"
+#include "app/command_ids.h"
+#include "app/hint_hook.h"
+#include "app/morvik_app.h"
+#include "core/tournament.h"
+
+namespace morvik {
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MorvikApp, wxApp)
+    EVT_MENU(ID_SAVE_GAME, MorvikApp::onSaveGame)
+    EVT_MENU(ID_LOAD_GAME, MorvikApp::onLoadGame)
+    EVT_MENU(ID_RESTART, MorvikApp::onRestart)
+    EVT_MENU(ID_ALT_VIEW, MorvikApp::onAltView)
+    EVT_MENU(ID_UNDO, MorvikApp::onUndo)
+    EVT_MENU(ID_REDO, MorvikApp::onRedo)
+    EVT_MENU(ID_QUIT, MorvikApp::onQuit)
+    EVT_MENU_RANGE(ID_NEW_GAME_3, ID_NEW_GAME_13, MorvikApp::onNewGame)
+    EVT_MENU(ID_HELP_CONTENTS, MorvikApp::onHelpContents)
+    EVT_MENU(ID_ABOUT, MorvikApp::onAbout)
+    EVT_MENU(ID_RESERVED_18, MorvikApp::onNothing)
+    EVT_MENU(ID_RESERVED_19, MorvikApp::onNothing)
+    EVT_MENU_RANGE(ID_TYPE_BASIC, ID_TYPE_ZEN, MorvikApp::onGameType)
+    EVT_COMMAND_RANGE(BTN_FIRST, BTN_LAST, panelButtonEvent, MorvikApp::onPanelButton)
+    EVT_COMMAND(wxID_ANY, closeMainWindowEvent, MorvikApp::onCloseMainWindow)
+    EVT_COMMAND(wxID_ANY, openMainWindowEvent, MorvikApp::onOpenMainWindow)
+    EVT_CHAR(MorvikApp::onChar)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MorvikApp::runCommand(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    ProcessEvent(command);
+}
+
+void MorvikApp::onSaveGame(wxCommandEvent&) { saveGame(); }
+
+void MorvikApp::onLoadGame(wxCommandEvent&) { loadGame(); }
+
+void MorvikApp::onRestart(wxCommandEvent&) { restart(); }
+
+void MorvikApp::onAltView(wxCommandEvent&) {
+    altCellView = !altCellView;
+    refreshMainWindow();
+}
+
+void MorvikApp::onUndo(wxCommandEvent&) { undo(); }
+
+void MorvikApp::onRedo(wxCommandEvent&) { redo(); }
+
+void MorvikApp::onQuit(wxCommandEvent&) { closeMainWindow(); }
+
+void MorvikApp::onNewGame(wxCommandEvent& event) { newGameCommand(event.GetId()); }
+
+void MorvikApp::onHelpContents(wxCommandEvent&) { showHelpContents(); }
+
+void MorvikApp::onAbout(wxCommandEvent&) { showAboutDialog(); }
+
+void MorvikApp::onNothing(wxCommandEvent&) {}
+
+void MorvikApp::onGameType(wxCommandEvent& event) { setGameType(event.GetId()); }
+
+void MorvikApp::writeSetting(const char* key, bool value) {
+    // Written at once and put on disk, so a killed game still remembers the switch.
+    config->writeBool(key, value);
+    config->flush();
+}
+
+void MorvikApp::chooseGameType(int typeCommand) {
+    tournamentActive = false;
+    newGameCommand(ID_NEW_GAME_3);
+    setGameType(typeCommand);
+}
+
+void MorvikApp::onPanelButton(wxCommandEvent& event) { runPanelCommand(event.GetId()); }
+
+void MorvikApp::runPanelCommand(int id) {
+    const bool windowExists = mainWindow != nullptr;
+    if (useShapedWindow && windowExists) wonFlag = false;
+    switch (id) {
+    case BTN_TOURNAMENT:
+        tournament = std::make_unique<SameLevelTournament>(3);
+        tournamentActive = true;
+        newGameCommand(ID_NEW_GAME_3);
+        break;
+    case BTN_HIDDEN: chooseGameType(ID_TYPE_HIDDEN); break;
+    case BTN_FIXED: chooseGameType(ID_TYPE_FIXED); break;
+    case BTN_BASIC: chooseGameType(ID_TYPE_BASIC); break;
+    case BTN_ZEN: chooseGameType(ID_TYPE_ZEN); break;
+    case BTN_REDO:
+        hint_hook::drop();
+        if (!wonFlag && !redoList.empty()) redo();
+        break;
+    case BTN_UNDO:
+        hint_hook::drop();
+        if (!wonFlag && !undoList.empty()) undo();
+        break;
+    case BTN_HINT:
+        if (useShapedWindow && windowExists) hint_hook::start(*this);
+        break;
+    case BTN_MENU_SETUP:
+        if (windowExists) panelMode = PANEL_SETUP;
+        break;
+    case BTN_MENU_STAT:
+        if (windowExists) {
+            panelMode = PANEL_STATISTICS;
+            refreshMainWindow();
+            updateMainWindow();
+        }
+        break;
+    case BTN_MENU_HELP:
+        if (windowExists) {
+            helpPages.show("GeneralHelp", 1);
+            panelMode = PANEL_HELP;
+        }
+        break;
+    case BTN_MENU_EXIT: closeMainWindow(); break;
+    case BTN_STAT_RESET: resetStatistics(); break;
+    case BTN_HELP_PREV: stepHelpPage(helpPages, dataPath(true), -1); break;
+    case BTN_PANEL_CLOSE: panelMode = PANEL_GAME; break;
+    case BTN_HELP_NEXT: stepHelpPage(helpPages, dataPath(true), +1); break;
+    case BTN_SOUNDS:
+        soundsOn = !soundsOn;
+        writeSetting("SoundsOn", soundsOn);
+        break;
+    case BTN_MUSIC:
+        musicOn = !musicOn;
+        writeSetting("MusicOn", musicOn);
+        if (musicOn)
+            sounds.startMusic();
+        else
+            sounds.stopMusic();
+        break;
+    case BTN_AUTOHINT:
+        hintOn = !hintOn;
+        writeSetting("HintOn", hintOn);
+        if (hintOn) hintTimer.start(boardSize);
+        break;
+    default: break;  // the full-screen switch and the unplaced ids have no action
+    }
+    // The setup panel's check boxes show the switches as they are now.
+    refreshMainWindow();
+}
+
+void MorvikApp::onCloseMainWindow(wxCommandEvent&) {
+    wxTopLevelWindow* window = mainWindow;
+    if (!window) return;
+    mainWindow = nullptr;
+    window->Close();
+    window->Destroy();
+}
+
+void MorvikApp::onOpenMainWindow(wxCommandEvent&) { openMainWindow(); }
+
+void MorvikApp::onChar(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well.
+    if (code == 26 && !event.ShiftDown()) {
+        if (!undoList.empty()) undo();
+        return;
+    }
+    // The commands without a button of their own.
+    int command = 0;
+    if (code == 26 || code == 25)
+        command = ID_REDO;  // Ctrl+Shift+Z, Ctrl+Y
+    else if (code == 18)
+        command = ID_RESTART;  // Ctrl+R
+    else if (code == 17)
+        command = ID_QUIT;  // Ctrl+Q
+    else if (code == WXK_F1)
+        command = ID_HELP_CONTENTS;
+    else if (event.ControlDown() && code >= '1' && code <= '5')
+        command = ID_NEW_GAME_3 + (code - '1');
+    if (command == 0) {
+        event.Skip();
+        return;
+    }
+    runCommand(command);
+}
+
+} // namespace morvik

@@ -1,0 +1,215 @@
+#include "app/data_archive.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <wx/log.h>
+#include <wx/strconv.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include "app/entry_name.h"
+#include "core/file_lookup.h"
+
+namespace morvik {
+
+namespace {
+
+constexpr std::array<int, 3> kRequiredSizes{3, 5, 7};
+constexpr std::array<int, 2> kOptionalSizes{11, 13};
+const char* const kHelpFolder = "Help";
+
+std::string sizeFolder(int size) { return "MV" + std::to_string(size); }
+
+// One entry of the archive with its path split at "/".
+struct Entry {
+    std::unique_ptr<wxZipEntry> zip;
+    std::vector<std::string> parts;
+    bool isDir = false;
+};
+
+// The archive's catalogue, read once from its central directory, and the stream its files
+// are opened from.
+class Archive {
+public:
+    explicit Archive(const std::string& path) : file(wxString::FromUTF8(path.c_str())) {
+        // A missing or damaged archive is reported by its absent size folders; the toolkit's
+        // own complaints about it would only repeat that.
+        wxLogNull quiet;
+        if (!file.IsOk()) return;
+        zip = std::make_unique<wxZipInputStream>(file, wxConvUTF8);
+        while (wxZipEntry* raw = zip->GetNextEntry()) {
+            Entry entry;
+            entry.zip.reset(raw);
+            entry.isDir = raw->IsDir();
+            const std::string name = raw->GetName(wxPATH_UNIX).utf8_string();
+            std::string_view path = name;
+            if (entry.isDir && !path.empty() && path.back() == '/') path.remove_suffix(1);
+            entry.parts = entryPathParts(path);
+            entries.push_back(std::move(entry));
+        }
+    }
+
+    // Whether any entry lies in the top-level folder of that name (spelling aside).
+    bool hasFolder(const std::string& folder) const {
+        const std::string key = lowerCase(folder);
+        for (const Entry& e : entries)
+            if (e.parts.size() > 1 || e.isDir)
+                if (lowerCase(e.parts.front()) == key) return true;
+        return false;
+    }
+
+    std::vector<Entry> entries;
+    wxFFileInputStream file;
+    std::unique_ptr<wxZipInputStream> zip;
+};
+
+// Writes one entry to target, replacing an older file of that name. The file is created
+// afresh and never through a symbolic link. False when the file cannot be written; a damaged
+// entry leaves no file behind and counts as written, so one bad picture does not stop the game.
+bool writeEntry(Archive& archive, Entry& entry, const std::string& target) {
+    if (!archive.zip->OpenEntry(*entry.zip)) {
+        std::fprintf(stderr, "morvik: cannot read '%s' in the data archive\n", target.c_str());
+        return true;
+    }
+    if (::unlink(target.c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::vector<char> buffer(1 << 16);
+    bool written = true;
+    for (;;) {
+        archive.zip->Read(buffer.data(), buffer.size());
+        const std::size_t got = archive.zip->LastRead();
+        for (std::size_t done = 0; done < got && written;) {
+            const ssize_t n = ::write(fd, buffer.data() + done, got - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) written = false;
+            else done += static_cast<std::size_t>(n);
+        }
+        if (!written || got == 0 || !archive.zip->IsOk()) break;
+    }
+    const bool damaged = archive.zip->GetLastError() != wxSTREAM_EOF && archive.zip->GetLastError() != wxSTREAM_NO_ERROR;
+    archive.zip->CloseEntry();
+    if (::close(fd) != 0) written = false;
+    if (written && damaged) {
+        std::fprintf(stderr, "morvik: '%s' is damaged in the data archive\n", target.c_str());
+        ::unlink(target.c_str());
+    }
+    return written;
+}
+
+bool makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) == 0) return true;
+    struct stat info {};
+    return errno == EEXIST && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The files lying directly in a top-level folder, with safe names.
+std::vector<Entry*> filesIn(Archive& archive, const std::string& folder) {
+    const std::string key = lowerCase(folder);
+    std::vector<Entry*> found;
+    for (Entry& e : archive.entries)
+        if (!e.isDir && e.parts.size() == 2 && lowerCase(e.parts[0]) == key && isSafeEntryName(e.parts[1]))
+            found.push_back(&e);
+    return found;
+}
+
+// Unpacks the files of one size folder into tempPath/MVs/; returns how many it found, or
+// nothing when one could not be written.
+std::optional<std::size_t> unpackSizeFolder(Archive& archive, const std::string& tempPath, int size) {
+    const std::string folder = tempPath + sizeFolder(size);
+    if (!makeFolder(folder)) return std::nullopt;
+    const std::vector<Entry*> files = filesIn(archive, sizeFolder(size));
+    for (Entry* e : files)
+        if (!writeEntry(archive, *e, folder + "/" + e->parts[1])) return std::nullopt;
+    return files.size();
+}
+
+// The help pictures keep their sub-folders ("Help/GeneralHelp", "Help/ContextHelp").
+bool unpackHelp(Archive& archive, const std::string& tempPath) {
+    const std::string key = lowerCase(kHelpFolder);
+    for (Entry& e : archive.entries) {
+        if (e.isDir || e.parts.size() < 2 || lowerCase(e.parts[0]) != key) continue;
+        bool safe = true;
+        for (std::size_t i = 1; i < e.parts.size(); ++i) safe = safe && isSafeEntryName(e.parts[i]);
+        if (!safe) continue;
+        std::string path = tempPath + kHelpFolder;
+        if (!makeFolder(path)) return false;
+        for (std::size_t i = 1; i + 1 < e.parts.size(); ++i) {
+            path += "/" + e.parts[i];
+            if (!makeFolder(path)) return false;
+        }
+        if (!writeEntry(archive, e, path + "/" + e.parts.back())) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string folderNotWritableMessage(const std::string& folder) {
+    return "Problem writing to folder: '" + folder + "'\n Aborting (sorry).... ";
+}
+
+bool extractDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite,
+                        const MessageSink& show) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(setupFile, ec)) {
+        tempPath = setupFile + "/";
+        return true;
+    }
+    if (!mayWrite || ::access(tempPath.c_str(), W_OK) != 0) {
+        show(folderNotWritableMessage(tempPath));
+        return false;
+    }
+
+    Archive archive(setupFile);
+
+    // Root files are named after the last ":" of their name, as a location would give them.
+    for (Entry& e : archive.entries) {
+        if (e.isDir || e.parts.size() != 1) continue;
+        const std::string name(afterLast(e.parts[0], ":"));
+        if (!isSafeEntryName(name)) continue;
+        if (!writeEntry(archive, e, tempPath + name)) {
+            show(folderNotWritableMessage(tempPath));
+            return false;
+        }
+    }
+
+    for (int size : kRequiredSizes)
+        if (!archive.hasFolder(sizeFolder(size))) {
+            show(sizeFolder(size) + " missing\nAborting.");
+            return false;
+        }
+    for (int size : kRequiredSizes) {
+        const std::optional<std::size_t> found = unpackSizeFolder(archive, tempPath, size);
+        if (!found) {
+            show(folderNotWritableMessage(tempPath));
+            return false;
+        }
+        if (*found == 0) {
+            show(sizeFolder(size) + "missing\nAborting.");
+            return false;
+        }
+    }
+    // The larger boards are playable whenever the data set has them.
+    for (int size : kOptionalSizes)
+        if (archive.hasFolder(sizeFolder(size)) && !unpackSizeFolder(archive, tempPath, size)) {
+            show(folderNotWritableMessage(tempPath));
+            return false;
+        }
+    if (!unpackHelp(archive, tempPath)) {
+        show(folderNotWritableMessage(tempPath));
+        return false;
+    }
+    return true;
+}
+
+} // namespace morvik

@@ -1,0 +1,22 @@
+#include "app/message_box.h"
+
+#include <cstdio>
+
+#include <wx/msgdlg.h>
+
+namespace morvik {
+
+std::string oneLine(const std::string& text) {
+    std::string line = text;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    return line;
+}
+
+void showMessage(const std::string& text) {
+    std::fprintf(stderr, "morvik: %s\n", oneLine(text).c_str());
+    std::fflush(stderr);
+    wxMessageBox(wxString::FromUTF8(text.c_str()), "Message", wxOK | wxCENTRE);
+}
+
+} // namespace morvik
