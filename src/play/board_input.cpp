@@ -1,0 +1,316 @@
+#include "play/board_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "play/full_path_move.h"
+#include "play/hint/hint.h"
+
+namespace morvik {
+
+namespace {
+
+constexpr std::int64_t kSwapMs = 1000;
+
+int wrapInto(int v, int extent) {
+    if (extent <= 0) return 0;
+    while (v < 0) v += extent;
+    return v % extent;
+}
+
+// Whole cells of a drag: the nearest cell, halves away from zero.
+int dragCells(int now, int pressed, int cellExtent) {
+    const double s = now > pressed ? 1.0 : -1.0;
+    return static_cast<int>(std::trunc(double(now - pressed) / cellExtent + s * 0.5));
+}
+
+} // namespace
+
+BoardInput::BoardInput(GameState& state, BoardCanvas& target) : game(state), canvas(target) {}
+
+void BoardInput::playSound(SoundId id) {
+    if (game.soundsOn) game.host->playSound(id);
+}
+
+void BoardInput::onSize(int width, int height) {
+    clientWidth = std::max(width, 0);
+    clientHeight = std::max(height, 0);
+    refreshCellSize();
+}
+
+void BoardInput::refreshCellSize() {
+    const int n = std::max(boardSize(), 1);
+    // A canvas smaller than the board still gets cells of one pixel, never a division by zero.
+    cellWidth = std::max(clientWidth / n, 1);
+    cellHeight = std::max(clientHeight / n, 1);
+}
+
+Cell BoardInput::hitTest(int x, int y) const {
+    const int n = boardSize();
+    return {std::clamp(y / cellHeight, 0, n - 1), std::clamp(x / cellWidth, 0, n - 1)};
+}
+
+void BoardInput::onMotion(int x, int y, bool leftDown) {
+    if (boardSize() < 1) return;
+    refreshCellSize();
+    if (leftDown && gestureHeld)
+        drag(x, y);
+    else if (!leftDown)
+        hover(x, y);
+}
+
+void BoardInput::hover(int x, int y) {
+    if (isSwapRunning() || game.wonFlag) return;
+    const std::vector<Cell> before = marked;
+    marked.clear();
+    const Cell at = hitTest(x, y);
+    hoverRow = at.first;
+    hoverCol = at.second;
+    const Matrix& board = game.currentBoard;
+    const int n = boardSize();
+    const int v = board.cell(hoverRow, hoverCol);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (board.cell(r, c) == v) marked.emplace_back(r, c);
+    if (marked.size() == 1) marked.clear();
+    if (marked != before) canvas.redraw();
+}
+
+void BoardInput::onLeftDown(int x, int y) {
+    if (!canvas.hasCapture()) canvas.captureMouse();
+    if (boardSize() < 1) return;
+    refreshCellSize();
+    if (game.wonFlag) {
+        hint::dropCurrentHint();
+        return;
+    }
+    if (isSwapRunning()) return;
+    if (game.phase == Idle) game.phase = LineDrag;
+    gestureHeld = true;
+    const int n = boardSize();
+    const Matrix& board = game.currentBoard;
+
+    // Keep only the marked cells whose place in the target (aligned on the free cell) is on the
+    // same line as the hovered cell.
+    if (marked.size() >= 2) {
+        int zr = 0, zc = 0, tr = 0, tc = 0;
+        board.findZero(zr, zc);
+        game.targetBoard.findZero(tr, tc);
+        Matrix aligned = game.targetBoard;
+        aligned.rotateAllColumns(zr - tr);
+        aligned.rotateAllRows(zc - tc);
+        const int w = aligned.cell(hoverRow, hoverCol);
+        std::erase_if(marked, [&](const Cell& c) { return aligned.cell(c.first, c.second) != w; });
+    }
+    playSound(SoundId::Press);
+    game.pressSnapshot = game.currentBoard;
+    game.pushUndo();
+
+    const Cell at = hitTest(x, y);
+    game.pressX = x;
+    game.pressY = y;
+    game.pressRow = at.first;
+    game.pressCol = at.second;
+    pressRow = at.first;
+    pressCol = at.second;
+
+    int zr = 0, zc = 0;
+    board.findZero(zr, zc);
+    const int h = n / 2;
+    dragColour = game.colourFor(game.targetBoard.cell(pressRow + h - zr, pressCol + h - zc));
+
+    pressX = x;
+    pressY = y;
+    game.dragHorizontal = false;
+    game.dragVertical = false;
+    if (game.gameType == ZEN || (static_cast<int>(marked.size()) == n - 1 && !hintSlidesPressedCell())) {
+        game.phase = PathMove;
+        moveController = std::make_unique<FullPathMove>(game, clientWidth, clientHeight, x, y);
+    }
+    canvas.redrawMainWindow();
+}
+
+bool BoardInput::hintSlidesPressedCell() const {
+    const hint::Hint* shown = hint::slotContent();
+    if (!shown || !shown->isReal() || shown->planned.empty() || shown->planned.front().kind != 1) return false;
+    const hint::HintMove& next = shown->planned.front();
+    int row = pressRow, col = pressCol;
+    game.currentBoard.toCentred(row, col);
+    return row == next.fromRow && col == next.fromCol;
+}
+
+void BoardInput::drag(int x, int y) {
+    if (isSwapRunning() || game.wonFlag || game.phase == DragBlocked) return;
+    x = wrapInto(x, clientWidth);
+    y = wrapInto(y, clientHeight);
+    const Cell at = hitTest(x, y);
+    dragX = x;
+    dragY = y;
+    game.currentBoard = game.pressSnapshot;
+    const Matrix& board = game.currentBoard;
+
+    if (!game.dragHorizontal && !game.dragVertical) {
+        if (board.cell(at.first, at.second) == 0) {
+            game.dragHorizontal = game.dragVertical = true;
+            game.phase = BoardDrag;
+        } else {
+            const int dx = std::abs(x - game.pressX), dy = std::abs(y - game.pressY);
+            if (dx > dy) game.dragHorizontal = true;
+            if (dy > dx) game.dragVertical = true;
+        }
+    }
+    if (game.dragHorizontal && game.dragVertical) {
+        game.phase = BoardDrag;
+        canvas.redraw();
+        return;
+    }
+    int zr = 0, zc = 0;
+    board.findZero(zr, zc);
+    const bool locked = game.gameType == FIXED || game.gameType == ZEN;
+    if (game.dragHorizontal) {
+        pressCol = at.second;
+        dragY = pressY;
+        if (pressRow == zr) {
+            if (locked) {
+                game.dragHorizontal = false;
+                game.phase = DragBlocked;
+            } else {
+                game.phase = LineDrag;
+            }
+        }
+    }
+    if (game.dragVertical) {
+        pressRow = at.first;
+        dragX = pressX;
+        if (pressCol == zc) {
+            if (locked) {
+                game.dragVertical = false;
+                game.phase = DragBlocked;
+            } else {
+                game.phase = LineDrag;
+            }
+        }
+    }
+    if (moveController) moveController->followPointer(dragX, dragY);
+    canvas.redraw();
+}
+
+void BoardInput::onLeftUp(int x, int y) {
+    if (canvas.hasCapture()) canvas.releaseMouse();
+    if (boardSize() < 1) return;
+    refreshCellSize();
+    const int n = boardSize();
+    if (game.wonFlag) {
+        gestureHeld = false;
+        game.panelMode = 1;
+        game.wonFlag = false;
+        flashCount = 0;
+        game.newGameCommand(n);
+        if (game.tournamentActive && game.tournament) game.setGameType(game.tournament->currentType());
+        return;
+    }
+    if (isSwapRunning()) return;
+    // A release whose press was not on this board (or was consumed by the swap) commits nothing.
+    if (!gestureHeld) return;
+    gestureHeld = false;
+
+    game.hintTimer.start(n);
+    pressX = pressY = dragX = dragY = 0;
+    const int kx = dragCells(x, game.pressX, cellWidth);
+    const int ky = dragCells(y, game.pressY, cellHeight);
+    const bool both = game.dragHorizontal && game.dragVertical;
+    if (both && game.gameType != FIXED) {
+        game.currentBoard.rotateAllRows(kx);
+        game.currentBoard.rotateAllColumns(ky);
+    }
+    if (game.phase == PathMove && moveController) {
+        game.currentBoard = moveController->result();
+        marked.clear();
+    } else if (game.dragHorizontal && !game.dragVertical) {
+        game.currentBoard.rotateRow(kx, pressRow);
+    } else if (game.dragVertical && !game.dragHorizontal) {
+        game.currentBoard.rotateColumn(ky, pressCol);
+    }
+    if (!both && !(game.currentBoard == game.pressSnapshot)) {
+        playSound(SoundId::Move);
+        game.moveMade = true;
+        game.movesCount += 1;
+        hint::currentHint(game).advance();
+    }
+    game.phase = Idle;
+    moveController.reset();
+    game.dragHorizontal = game.dragVertical = false;
+    game.evaluate(false);
+    canvas.updateMainWindowUI();
+    canvas.redrawMainWindow();
+}
+
+void BoardInput::onLeftDClick(int x, int y) {
+    if (boardSize() < 1) return;
+    if (isSwapRunning() || game.wonFlag) return;
+    onLeftDown(x, y);
+    const int n = boardSize();
+    const Matrix& board = game.currentBoard;
+    int zr = 0, zc = 0;
+    board.findZero(zr, zc);
+    if (pressRow == zr && pressCol == zc) {
+        game.phase = Swap;
+        // The swap consumes this gesture: its release commits nothing.
+        gestureHeld = false;
+        swapExchanges = 0;
+        swapWatch.start();
+        return;
+    }
+    if (game.gameType == ZEN) return;
+    const int mirrored = board.cell(2 * zr - pressRow, 2 * zc - pressCol);
+    if (board.cell(pressRow, pressCol) == mirrored && static_cast<int>(marked.size()) == n - 1) {
+        game.phase = LineDrag;
+        moveController.reset();
+    }
+}
+
+void BoardInput::onLeaveWindow() {
+    if (canvas.hasCapture()) return;
+    hoverRow = hoverCol = -1;
+    marked.clear();
+    canvas.redraw();
+}
+
+void BoardInput::exchangeSwapCells(int k) {
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
+    std::swap(game.currentBoard.cell(zr, zc - k), game.currentBoard.cell(zr + k, zc));
+}
+
+void BoardInput::advanceSwap() {
+    if (game.phase != Swap) return;
+    const int n = boardSize();
+    // Exchange k falls due when t = (k - 1/2) e, t running from 0 to 2 in one second and
+    // e = 2 / n, that is at (k - 1/2) * 1000 / n ms. Counting them from the elapsed time rather
+    // than from each redraw's phase keeps a stalled frame from dropping or adding one.
+    const double ms = double(swapWatch.elapsedMs());
+    const double due = std::floor(ms * n / double(kSwapMs) + 0.5);
+    const int target = static_cast<int>(std::clamp(due, 0.0, double(n)));
+    while (swapExchanges < target) exchangeSwapCells(++swapExchanges);
+}
+
+void BoardInput::finishSwap() {
+    while (swapExchanges < boardSize()) exchangeSwapCells(++swapExchanges);
+    swapWatch.pause();
+    game.phase = Idle;
+    canvas.redraw();
+    game.evaluate(false);
+    canvas.updateMainWindowUI();
+    canvas.redrawMainWindow();
+    if (!game.wonFlag) hint::currentHint(game).advance();
+}
+
+bool BoardInput::isSwapRunning() {
+    if (game.phase != Swap) return false;
+    if (swapWatch.elapsedMs() <= kSwapMs) return true;
+    finishSwap();
+    return false;
+}
+
+} // namespace morvik

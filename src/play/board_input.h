@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/colour.h"
+#include "core/game_state.h"
+#include "play/board_canvas.h"
+#include "play/move_controller.h"
+#include "play/stopwatch.h"
+
+namespace morvik {
+
+// The board's mouse input: hover marking, line and board drags, full path moves, the swap on
+// the free cell and the click that starts the next game. The board canvas forwards its mouse,
+// size and redraw events here and draws from the public fields.
+class BoardInput {
+public:
+    BoardInput(GameState& game, BoardCanvas& canvas);
+
+    void onLeftDown(int x, int y);
+    void onLeftUp(int x, int y);
+    void onMotion(int x, int y, bool leftDown);
+    void onLeftDClick(int x, int y);
+    void onLeaveWindow();
+    void onSize(int width, int height);
+    // True while the swap runs; notices its end, settles it and returns false then.
+    bool isSwapRunning();
+    // The swap's exchanges due by now; the canvas runs it at every redraw.
+    void advanceSwap();
+
+    std::vector<Cell> marked;
+    int hoverRow = -1, hoverCol = -1;
+    int pressRow = 0, pressCol = 0;
+    int pressX = 0, pressY = 0;
+    int dragX = 0, dragY = 0;
+    Colour dragColour;
+    int flashCount = 0;
+    std::unique_ptr<MoveController> moveController;
+    int cellWidth = 1, cellHeight = 1;
+    Stopwatch swapWatch;
+
+private:
+    int boardSize() const { return static_cast<int>(game.boardSize); }
+    // Cell sizes follow the board size too: a new game of another size may come before the
+    // canvas' next size event.
+    void refreshCellSize();
+    Cell hitTest(int x, int y) const;
+    void hover(int x, int y);
+    void drag(int x, int y);
+    void playSound(SoundId id);
+    // The hint on show asks for a slide of the pressed cell's row or column. Such a press
+    // stays a line drag even when the cell's colour lies on one line, where it would otherwise
+    // start a full path move: the player following the arrow gets the move the arrow shows.
+    bool hintSlidesPressedCell() const;
+    void exchangeSwapCells(int k);
+    void finishSwap();
+
+    GameState& game;
+    BoardCanvas& canvas;
+    int clientWidth = 0, clientHeight = 0;
+    // A press of this canvas is held: drags and releases that did not begin here are ignored.
+    bool gestureHeld = false;
+    int swapExchanges = 0;
+};
+
+} // namespace morvik

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/matrix.h"
+
+namespace morvik {
+
+// A move that carries a whole colour line while the pointer drags it: the board canvas asks it
+// for the animated offsets of rows and columns, the board input for the board it produces.
+class MoveController {
+public:
+    // The press pixel, on a canvas of the given client size.
+    MoveController(GameState& game, int canvasWidth, int canvasHeight, int pressX, int pressY);
+    virtual ~MoveController() = default;
+    MoveController(const MoveController&) = delete;
+    MoveController& operator=(const MoveController&) = delete;
+
+    // Animated horizontal offset (drawing units) of centred row `row`.
+    virtual double rowOffset(int row, int col) = 0;
+    // Animated vertical offset (drawing units) of centred column `col`.
+    virtual double columnOffset(int row, int col) = 0;
+    virtual double mapRow(int row, double value) = 0;
+    // `value` less the animated offset of the row, in cells.
+    virtual double rowCells(int row, double value) = 0;
+    // The board the move produces if released now.
+    virtual Matrix result() = 0;
+
+    // Called on every drag motion with the (wrapped) drag pixel.
+    void followPointer(int x, int y);
+
+    Cell pressCell;
+    int cellHeight = 1, cellWidth = 1;
+    int canvasWidth = 1, canvasHeight = 1;
+    // Index of the line through the pressed cell / the cell under the pointer; -1 for the free cell.
+    int pressLine = -1;
+    int pointerLine = -1;
+    int size = 1;
+    double cellSpan = 2.0;
+    int rowShift = 0, colShift = 0;
+    std::vector<std::vector<Cell>> lines;
+    bool axisFixed = false;
+
+protected:
+    // Index of the first line listing the centred cell, or -1.
+    int lineOf(const Cell& centred) const;
+    GameState& game;
+};
+
+} // namespace morvik

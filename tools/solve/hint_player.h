@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/host.h"
+#include "play/board_canvas.h"
+#include "play/board_input.h"
+#include "play/hint/hint.h"
+#include "tools/solve/manual_clock.h"
+
+namespace morvik::solve {
+
+// A canvas with nothing to draw: it only keeps the mouse capture.
+class OffscreenCanvas final : public BoardCanvas {
+public:
+    void redraw() override {}
+    void captureMouse() override { captured = true; }
+    void releaseMouse() override { captured = false; }
+    bool hasCapture() const override { return captured; }
+    void updateMainWindowUI() override {}
+    void redrawMainWindow() override {}
+    bool captured = false;
+};
+
+// A host that counts the hint's sounds, so the player hears an aborted hint.
+class ListeningHost final : public Host {
+public:
+    void playSound(SoundId id) override {
+        if (id == SoundId::HintAborted) ++aborted;
+    }
+    bool musicPlaying() override { return false; }
+    void startMusic() override {}
+    void stopMusic() override {}
+    void refreshMainWindow() override {}
+    void updateMainWindow() override {}
+    void queuePanelCommand(int) override {}
+    void rebuildLayout() override {}
+    bool mainWindowExists() override { return false; }
+    bool hintBusy() override { return hint::hintBusy(); }
+    int aborted = 0;
+};
+
+// Plays a game by following the hints with the mouse, through the same board input the
+// canvas uses, on a virtual canvas of 100 pixels per cell.
+class HintPlayer {
+public:
+    enum class Outcome { Solved, Stuck, Capped };
+    struct Result {
+        Outcome outcome = Outcome::Stuck;
+        std::uint32_t moves = 0;
+        std::int64_t planNanos = 0;  // total time spent in requestHint
+        int plans = 0;
+        // The saved-game text of the position where an unsolved game stopped, and the move tried.
+        std::string stuckGame;
+        hint::HintMove stuckMove;
+    };
+
+    // Installs its clock for as long as it lives.
+    HintPlayer();
+    ~HintPlayer();
+    HintPlayer(const HintPlayer&) = delete;
+    HintPlayer& operator=(const HintPlayer&) = delete;
+
+    // A new game of the size and type, seeded with the given seconds.
+    void newGame(std::uint32_t size, std::int32_t type, std::int64_t seedSeconds);
+    // Follows hints until the game is solved, stuck, or maxMoves moves are made.
+    Result play(std::uint32_t maxMoves);
+    // Performs one hint move as a player would; false when the board did not take it.
+    bool perform(const hint::HintMove& move);
+
+    GameState game;
+    ManualClock clock;
+    OffscreenCanvas canvas;
+    ListeningHost host;
+    BoardInput input;
+
+private:
+    static constexpr int kCell = 100;
+    void pause(int ms) { clock.ms += ms; }
+    void slideGesture(int row, int col, int dRow, int dCol);
+    void swapGesture();
+};
+
+const char* outcomeName(HintPlayer::Outcome outcome);
+
+} // namespace morvik::solve
