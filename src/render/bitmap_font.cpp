@@ -1,0 +1,45 @@
+#include "render/bitmap_font.h"
+
+#include "render/game_message.h"
+#include "render/glyph_table.h"
+#include "render/picture_store.h"
+#include "render/textures.h"
+
+namespace morvik {
+
+BitmapFont::BitmapFont(const GameState& state) : game(state) {}
+
+bool BitmapFont::LoadFont() {
+    BuildGlyphTable();
+    wxImage image;
+    if (!loadPicture(game.dataPath(true) + "font.png", image)) {
+        showGameMessage("Problem loading 'font.png'");
+        return false;
+    }
+    // Texture coordinate t = 0 is the bottom of the picture.
+    image = image.Mirror(false);
+    // A failed load keeps its name for the next try instead of making a new one each time.
+    if (glyphTexture == 0) glGenTextures(1, &glyphTexture);
+    if (!UploadTexture(image, glyphTexture, TextureFormat::RGBA)) return false;
+    loaded = true;
+    return true;
+}
+
+bool BitmapFont::DrawString(const std::string& text) {
+    if (!loaded) LoadFont();
+    glTranslated(-0.25, 0, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBegin(GL_QUADS);
+    for (const GlyphVertex& v : stringQuads(text)) {
+        glTexCoord2d(v.s, v.t);
+        glVertex2d(v.x, v.y);
+    }
+    glEnd();
+    return true;
+}
+
+} // namespace morvik

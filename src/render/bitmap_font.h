@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include <GL/gl.h>
+
+#include "core/game_state.h"
+
+namespace morvik {
+
+// The game's text: strings drawn from the glyphs of "font.png" in the context of the window that
+// owns the font, one textured quad per character.
+class BitmapFont {
+public:
+    explicit BitmapFont(const GameState& game);
+
+    // Draws `text` one unit high from the origin with the caller's colour and matrices; leaves
+    // the matrix moved by a quarter unit to the left (callers push and pop around it).
+    bool DrawString(const std::string& text);
+    // Reads "font.png" from the common folder into `glyphTexture`.
+    bool LoadFont();
+
+    bool loaded = false;
+    GLuint glyphTexture = 0;
+
+private:
+    const GameState& game;
+};
+
+} // namespace morvik

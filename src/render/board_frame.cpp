@@ -1,0 +1,49 @@
+#include "render/board_frame.h"
+
+#include <algorithm>
+
+#include <wx/display.h>
+#include <wx/sizer.h>
+
+namespace morvik {
+
+namespace {
+
+// A square board as large as comfortably fits the screen.
+int boardSide() {
+    const wxRect area = wxGetClientDisplayRect();
+    return std::clamp(std::min(area.width, area.height) * 7 / 10, 300, 900);
+}
+
+} // namespace
+
+BoardFrame::BoardFrame(GameState& state)
+    : wxFrame(nullptr, wxID_ANY, "Morvik Game", wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE),
+      game(state) {
+    game.cellPictureLoader = &pictures;
+    game.loadCellPictures();
+    // The pictures (and so the textures) are built again at the next frame.
+    game.glReady = false;
+
+    board = new GLWin(this, game, pictures);
+    board->prepareTextures = [this] { readPictures(); };
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(board, 1, wxEXPAND);
+    SetSizer(sizer);
+    const int side = boardSide();
+    SetClientSize(side, side);
+    SetMinClientSize(wxSize(150, 150));
+    Centre();
+}
+
+BoardFrame::~BoardFrame() {
+    if (game.cellPictureLoader == &pictures) game.cellPictureLoader = nullptr;
+}
+
+void BoardFrame::readPictures() {
+    if (!pictures.loadSizePictures(game)) return;
+    if (!commonPicturesRead) commonPicturesRead = pictures.loadCommonPictures(game);
+}
+
+} // namespace morvik

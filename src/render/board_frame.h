@@ -1,0 +1,32 @@
+#pragma once
+
+#include <wx/frame.h>
+
+#include "core/game_state.h"
+#include "render/gl_win.h"
+#include "render/picture_store.h"
+
+namespace morvik {
+
+// A plain top-level window holding the board canvas, titled "Morvik Game". It reads the
+// pictures the canvas uploads (the job of the main window's panel canvas once that exists)
+// and lends the game state its cell-picture loader while it lives.
+class BoardFrame final : public wxFrame {
+public:
+    explicit BoardFrame(GameState& game);
+    ~BoardFrame() override;
+
+    GLWin* canvas() const { return board; }
+    PictureStore& pictureStore() { return pictures; }
+
+private:
+    // Reads the size folder's pictures and, once per run, the common ones.
+    void readPictures();
+
+    GameState& game;
+    PictureStore pictures;
+    GLWin* board = nullptr;
+    bool commonPicturesRead = false;
+};
+
+} // namespace morvik

@@ -1,0 +1,282 @@
+#include "render/board_scene.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace morvik {
+
+std::array<QuadVertex, 4> cellQuadVertices(double s, double bendDegrees) {
+    const double c = -0.125 * s * std::sin(bendDegrees / 57.296);
+    return {{{0, -c, 1, 0}, {s, c, 1, 1}, {s, s - c, 0, 1}, {0, s + c, 0, 0}}};
+}
+
+BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int height)
+    : n(std::max(static_cast<int>(state.currentBoard.size()), 1)),
+      span(2.0 / n),
+      phase(state.phase == DragBlocked ? Idle : state.phase),
+      dragOffsetX(width > 0 ? double(boardInput.dragX - boardInput.pressX) * 2.0 / width : 0.0),
+      dragOffsetY(height > 0 ? double(boardInput.dragY - boardInput.pressY) * -2.0 / height : 0.0),
+      game(state),
+      input(boardInput) {
+    const int cellW = width / n, cellH = height / n;
+    if (cellW > 0) dxCells = (input.dragX - input.pressX) / cellW;
+    if (cellH > 0) dyCells = (input.dragY - input.pressY) / cellH;
+    // Positions are kept on the board (0 .. n-1): the same cell modulo n, and anything drawn
+    // at the free cell's slot stays visible.
+    game.currentBoard.findZero(zr, zc);
+    zr = wrap(zr);
+    zc = wrap(zc);
+}
+
+int BoardScene::wrap(int index) const {
+    const int r = index % n;
+    return r < 0 ? r + n : r;
+}
+
+Cell BoardScene::relativeToFree(int i, int j) const {
+    const int h = n / 2;
+    return {wrap(boardRowOfSlot(i) + h - zr), wrap(j + h - zc)};
+}
+
+double BoardScene::cellOffsetX(int i, int j) const {
+    switch (phase) {
+    case LineDrag:
+        return game.dragHorizontal && boardRowOfSlot(i) == wrap(game.pressRow) ? dragOffsetX : 0.0;
+    case BoardDrag:
+        return fixed() ? 0.0 : dragOffsetX;
+    case PathMove: {
+        if (!game.dragHorizontal) return 0.0;
+        if (boardRowOfSlot(i) == wrap(input.pressRow)) return dragOffsetX;
+        if (!input.moveController) return 0.0;
+        const Cell rel = relativeToFree(i, j);
+        return input.moveController->rowOffset(rel.first, rel.second);
+    }
+    case Swap:
+        if (boardRowOfSlot(i) == zr && wrap(j) != zc) return double(input.swapWatch.elapsedMs()) * 2.0 / 1000.0;
+        return 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+double BoardScene::cellOffsetY(int i, int j) const {
+    switch (phase) {
+    case LineDrag:
+        return game.dragVertical && wrap(j) == wrap(game.pressCol) ? dragOffsetY : 0.0;
+    case BoardDrag:
+        return fixed() ? 0.0 : dragOffsetY;
+    case PathMove: {
+        if (!game.dragVertical) return 0.0;
+        if (j == input.pressCol) return dragOffsetY;
+        if (!input.moveController) return 0.0;
+        const Cell rel = relativeToFree(i, j);
+        return input.moveController->columnOffset(rel.first, rel.second);
+    }
+    case Swap:
+        if (wrap(j) == zc && boardRowOfSlot(i) != zr) return double(input.swapWatch.elapsedMs()) * 2.0 / 1000.0;
+        return 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+SlotSource BoardScene::cellSource(int i, int j) const {
+    SlotSource src{cellOffsetX(i, j), cellOffsetY(i, j), i, j};
+    switch (phase) {
+    case Idle:
+    case LineDrag:
+    case BoardDrag:
+        if (game.dragVertical && j == input.pressCol) src.row = i + dyCells;
+        if (game.dragHorizontal && n - i - 1 == input.pressRow) src.col = j - dxCells;
+        break;
+    case PathMove: {
+        const double s = input.moveController ? input.moveController->cellSpan : span;
+        src.row = static_cast<int>(std::trunc(i - src.dy / s));
+        src.col = static_cast<int>(std::trunc(j - src.dx / s));
+        break;
+    }
+    case Swap:
+        // Cells that slide out at the right or the top come back at the left or the bottom.
+        if (boardRowOfSlot(i) == zr && wrap(j) != zc && j * span - 1 + src.dx > 1) src.dx -= 2;
+        if (wrap(j) == zc && boardRowOfSlot(i) != zr && i * span - 1 + src.dy > 1) src.dy -= 2;
+        break;
+    default:
+        break;
+    }
+    return src;
+}
+
+Matrix BoardScene::alignedTarget() const {
+    Matrix copy = game.targetBoard;
+    int tr = 0, tc = 0;
+    copy.findZero(tr, tc);
+    copy.rotateAllColumns(zr - tr);
+    copy.rotateAllRows(zc - tc);
+    return copy;
+}
+
+BoardScene::TileSweep BoardScene::tileSweep() const {
+    TileSweep sweep;
+    const bool horizontal = game.dragHorizontal, vertical = game.dragVertical;
+    const bool freeCol = wrap(game.pressCol) == zc, freeRow = wrap(game.pressRow) == zr;
+    if (vertical && freeCol && !fixed()) sweep.offY = dragOffsetY;
+    if (horizontal && freeRow && !fixed()) sweep.offX = dragOffsetX;
+    const bool follow = (horizontal || vertical) && !fixed() &&
+                        ((freeCol && !horizontal) || (freeRow && !vertical));
+    const bool stayPut = !follow && (sweep.offX == 0 || sweep.offY == 0);
+    for (int i = dyCells - 1; i <= n + dyCells; ++i)
+        for (int j = -1 - dxCells; j <= n - dxCells; ++j) {
+            if (stayPut)
+                sweep.cells.push_back({i - dyCells, j + dxCells});
+            else
+                sweep.cells.push_back({i, j});
+        }
+    return sweep;
+}
+
+std::vector<TintedTile> BoardScene::underlay() const {
+    const Matrix copy = alignedTarget();
+    const TileSweep sweep = tileSweep();
+    std::vector<TintedTile> tiles;
+    tiles.reserve(sweep.cells.size());
+    for (const auto& [r, c] : sweep.cells)
+        tiles.push_back({c * span - 1 + sweep.offX, r * span - 1 + sweep.offY, copy.cell(n - r - 1, c)});
+    return tiles;
+}
+
+const CellAnimation* BoardScene::animationAt(int screenRow, int col) const {
+    const auto& anims = game.cellAnimations;
+    const auto i = static_cast<std::size_t>(wrap(screenRow)), k = static_cast<std::size_t>(wrap(col));
+    if (i >= anims.size() || k >= anims[i].size()) return nullptr;
+    return &anims[i][k];
+}
+
+std::vector<Piece> BoardScene::pieces() const {
+    std::vector<Piece> out;
+    const Matrix& board = game.currentBoard;
+    if (game.dragHorizontal && game.dragVertical) {
+        // The whole board follows the pointer (it stays in place in a FIXED game).
+        const int dx = fixed() ? 0 : dxCells, dy = fixed() ? 0 : dyCells;
+        for (int i = dy - 1; i <= n + dy; ++i)
+            for (int j = -1 - dx; j <= n - dx; ++j) {
+                Piece p;
+                p.value = board.cell(n - 1 - i, j);
+                p.x = j * span - 1 + cellOffsetX(i, j);
+                p.y = i * span - 1 + cellOffsetY(i, j);
+                const CellAnimation* a = animationAt(i, j);
+                if (!game.altCellView && a) p.wobble = a->wobble.y;
+                out.push_back(p);
+            }
+        return out;
+    }
+    const double flip = game.groupAnimation.angle.y;
+    for (int i = -1; i <= n; ++i)
+        for (int j = -1; j <= n; ++j) {
+            const SlotSource src = cellSource(i, j);
+            const bool onBoard = i >= 0 && i < n && j >= 0 && j < n;
+            if (src.dx == 0 && src.dy == 0 && !onBoard) continue;
+            Piece p;
+            p.value = board.cell(n - 1 - src.row, src.col);
+            p.x = src.col * span - 1 + src.dx;
+            p.y = src.row * span - 1 + src.dy;
+            const CellAnimation* a = animationAt(src.row, src.col);
+            if (a) p.wobble = a->wobble.y;
+            if (p.value == 0) {
+                p.turn = p.bend = flip;
+                p.centreCard = true;
+            } else if (a) {
+                p.turn = a->spin.y;
+            }
+            out.push_back(p);
+        }
+    return out;
+}
+
+std::vector<TintedTile> BoardScene::hiddenTiles() const {
+    std::vector<TintedTile> tiles;
+    if (game.gameType != HIDDEN || game.hiddenCells.empty()) return tiles;
+    const Matrix copy = alignedTarget();
+    const TileSweep sweep = tileSweep();
+    const int h = n / 2;
+    for (const auto& [r, c] : sweep.cells) {
+        if (!game.hiddenCells.count({wrap(r), wrap(c)})) continue;
+        const int row = r - h + zr, col = c - h + zc;
+        const int value = copy.cell(row, col);
+        const double x = col * span - 1 + sweep.offX, y = (n - 1 - row) * span - 1 + sweep.offY;
+        // Once in place and once a board width away on every side, so a cover that wraps
+        // across an edge shows on the other side too.
+        tiles.push_back({x, y, value});
+        tiles.push_back({x + 2, y, value});
+        tiles.push_back({x - 2, y, value});
+        tiles.push_back({x, y + 2, value});
+        tiles.push_back({x, y - 2, value});
+    }
+    return tiles;
+}
+
+std::vector<MarkTile> BoardScene::marks() const {
+    std::vector<MarkTile> out;
+    auto at = [&](int i, int j, int texture) {
+        out.push_back({j * span - 1 + cellOffsetX(i, j), i * span - 1 + cellOffsetY(i, j), texture});
+    };
+    if (game.gameType == ZEN && phase != Idle) at(n - zr - 1, zc, 1);
+    if (game.gameType == FIXED) at(n - zr - 1, zc, 3);
+    const int texture = phase == LineDrag ? 1 : 0;
+    for (const auto& [row, col] : input.marked) {
+        const std::array<std::array<int, 2>, 5> places = {
+            {{row, col}, {row + n, col}, {row - n, col}, {row, col + n}, {row, col - n}}};
+        for (const auto& [r, c] : places) at(n - r - 1, c, texture);
+    }
+    return out;
+}
+
+HintArrow BoardScene::hintArrow(const hint::HintMove& move) const {
+    const int h = n / 2;
+    auto shortest = [&](int d) {
+        if (d > h) d -= n;
+        if (-d > h) d += n;
+        return d;
+    };
+    const int dRow = shortest(move.toRow - move.fromRow);
+    const int dCol = shortest(move.toCol - move.fromCol);
+    const int a = move.fromRow - h + zr, b = move.fromCol - h + zc;
+    HintArrow arrow;
+    arrow.x0 = (b + 0.5) * span - 1;
+    arrow.y0 = (n - 1 - a) * span - 1;
+    arrow.y1 = arrow.y0 + span;
+    if (dRow == 0) {
+        arrow.x1 = arrow.x0 + std::abs(dCol) * span;
+        arrow.angle = dCol > 0 ? 0 : 180;
+    } else {
+        arrow.x1 = arrow.x0 + std::abs(dRow) * span;
+        arrow.angle = dRow > 0 ? 270 : 90;
+    }
+    return arrow;
+}
+
+std::array<double, 2> BoardScene::freeCellCorner() const {
+    return {zc * span - 1, (n - zr - 1) * span - 1};
+}
+
+std::array<double, 2> BoardScene::relativeCellCorner(int row, int col) const {
+    const int h = n / 2;
+    const int r = row - h + zr, c = col - h + zc;
+    return {c * span - 1, (n - 1 - r) * span - 1};
+}
+
+int SolvedFlash::advance(int& flashCount) {
+    if (flashCount < 2) {
+        phase += step;
+        if (phase > 1) {
+            flashCount += 1;
+            phase = 1;
+            step = -step;
+        } else if (phase < 0) {
+            phase = 0;
+            step = -step;
+        }
+    }
+    return phase > 0.5 ? 0 : 1;
+}
+
+} // namespace morvik

@@ -1,0 +1,445 @@
+#include "render/gl_win.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/toplevel.h>
+
+#include "core/clock.h"
+#include "play/hint/hint.h"
+#include "render/game_message.h"
+
+namespace morvik {
+
+namespace {
+
+constexpr int kCanvasId = 10066;
+constexpr int kMaxRestingMs = 250;
+
+std::int64_t steadyMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+const wxGLAttributes& canvasAttributes() {
+    static wxGLAttributes attributes = [] {
+        wxGLAttributes a;
+        a.PlatformDefaults().RGBA().DoubleBuffer().EndList();
+        return a;
+    }();
+    return attributes;
+}
+
+// The display's refresh rate, never above 60 frames a second.
+double frameRate(const wxWindow* window) {
+    const int index = wxDisplay::GetFromWindow(window);
+    const int refresh = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetCurrentMode().refresh;
+    return refresh > 0 ? std::min(refresh, 60) : 60;
+}
+
+// The solved flash swings across wins: one per process, like the canvas.
+SolvedFlash& solvedFlash() {
+    static SolvedFlash flash;
+    return flash;
+}
+
+bool settled(const Follower& f, double target) {
+    // A follower whose output is within a hundredth of a degree of its input, and still.
+    return std::abs(f.y - target) < 0.01 && std::abs(double(f.c1) * f.x2) < 0.1;
+}
+
+void quadAt(double x, double y, double side, double bend) {
+    glPushMatrix();
+    glTranslated(x, y, 0);
+    glBegin(GL_QUADS);
+    for (const QuadVertex& v : cellQuadVertices(side, bend)) {
+        glTexCoord2d(v.s, v.t);
+        glVertex2d(v.x, v.y);
+    }
+    glEnd();
+    glPopMatrix();
+}
+
+void colourOf(const Colour& c, double alpha = 1.0) { glColor4d(c.red / 255.0, c.green / 255.0, c.blue / 255.0, alpha); }
+
+} // namespace
+
+GLWin::GLWin(wxWindow* parent, GameState& state, PictureStore& store)
+    : wxGLCanvas(parent, canvasAttributes(), kCanvasId, wxPoint(50, 100), wxSize(400, 400), wxSUNKEN_BORDER,
+                 "GLCanvas"),
+      game(state),
+      pictures(store),
+      input(state, *this),
+      timer(this),
+      pacer(frameRate(parent)) {
+    hintBlink.a12 = 1;
+    hintBlink.a21 = -30;
+    hintBlink.a22 = -11;
+    hintBlink.b2 = 30;
+    hintBlink.c1 = 1;
+    hintBlink.settle(0);
+    // Every pixel is drawn by OpenGL: the toolkit erases nothing.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+
+    Bind(wxEVT_PAINT, &GLWin::onPaint, this);
+    Bind(wxEVT_SIZE, &GLWin::onSize, this);
+    Bind(wxEVT_TIMER, &GLWin::onTimer, this);
+    Bind(wxEVT_LEFT_DOWN, &GLWin::onLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &GLWin::onLeftUp, this);
+    Bind(wxEVT_MOTION, &GLWin::onMotion, this);
+    Bind(wxEVT_LEFT_DCLICK, &GLWin::onLeftDClick, this);
+    Bind(wxEVT_LEAVE_WINDOW, &GLWin::onLeaveWindow, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &GLWin::onCaptureLost, this);
+
+    const wxSize size = GetClientSize();
+    clientWidth = size.x;
+    clientHeight = size.y;
+    input.onSize(clientWidth, clientHeight);
+    requestFrame();
+}
+
+GLWin::~GLWin() {
+    timer.Stop();
+    if (HasCapture()) ReleaseMouse();
+}
+
+// ---------------------------------------------------------------- pacing
+
+void GLWin::requestFrame() {
+    // The per-frame update asks for a redraw every time it runs; the canvas itself knows
+    // whether anything moved.
+    if (insideFrameUpdate) return;
+    frameRequested = true;
+    if (!waitingForFrame) schedule(true);
+}
+
+bool GLWin::anythingMoving() const {
+    if (game.phase == Swap || game.phase == PathMove) return true;
+    if (game.wonFlag && solvedFlash().moving(input.flashCount)) return true;
+    if (game.groupAnimation.startClock != 0) return true;
+    if (hintShown || !settled(hintBlink, 0)) return true;
+    if (const hint::Hint* h = hint::slotContent(); h && h->isReal()) return true;
+    for (const auto& row : game.cellAnimations)
+        for (const CellAnimation& a : row)
+            if (a.hovered || a.spinStart != 0 || !settled(a.wobble, 0) || !settled(a.spin, a.spinTarget))
+                return true;
+    return false;
+}
+
+int GLWin::restingDelayMs() const {
+    const std::int64_t now = clock().nowMs();
+    std::int64_t delay = kMaxRestingMs;
+    // The game clock counts a second once more than 1000 ms have passed since the last count.
+    if (game.movesCount != 0 && !game.solved) delay = std::min(delay, game.lastSecondClock + 1001 - now);
+    if (!game.hintTimer.fired)
+        delay = std::min(delay, game.hintTimer.startClock +
+                                    static_cast<std::int64_t>(game.hintTimer.delaySeconds * 1000.0) + 1 - now);
+    return static_cast<int>(std::max<std::int64_t>(delay, 1));
+}
+
+void GLWin::schedule(bool frameWanted) {
+    int delayMs = 0;
+    if (frameWanted) {
+        const std::int64_t now = steadyMicros();
+        delayMs = static_cast<int>((pacer.nextFrameAt(now) - now + 999) / 1000);
+    } else {
+        delayMs = restingDelayMs();
+    }
+    waitingForFrame = frameWanted;
+    timer.StartOnce(std::max(delayMs, 1));
+}
+
+void GLWin::onTimer(wxTimerEvent&) { tick(); }
+
+void GLWin::tick() {
+    insideFrameUpdate = true;
+    game.frameUpdate(input.hoverRow, input.hoverCol);
+    insideFrameUpdate = false;
+    ++updatesRun;
+    const std::int64_t now = steadyMicros();
+    bool wanted = frameRequested || anythingMoving();
+    if (wanted && pacer.frameDue(now)) {
+        frameRequested = false;
+        drawFrame();
+        pacer.frameDrawn(now);
+        wanted = frameRequested || anythingMoving();
+    }
+    schedule(wanted);
+}
+
+// ---------------------------------------------------------------- events
+
+void GLWin::onPaint(wxPaintEvent&) {
+    // The frame is drawn by the timer, at most one display period from now.
+    wxPaintDC dc(this);
+    requestFrame();
+}
+
+void GLWin::onSize(wxSizeEvent& event) {
+    const wxSize client = GetClientSize();
+    clientWidth = client.x;
+    clientHeight = client.y;
+    input.onSize(clientWidth, clientHeight);
+    if (game.config) {
+        const std::string prefix = "MV" + std::to_string(game.boardSize) + "/";
+        game.config->writeLong(prefix + "width", event.GetSize().x);
+        game.config->writeLong(prefix + "height", event.GetSize().y);
+        game.config->flush();
+    }
+    requestFrame();
+}
+
+void GLWin::onLeftDown(wxMouseEvent& event) {
+    lastX = event.GetX();
+    lastY = event.GetY();
+    input.onLeftDown(lastX, lastY);
+}
+
+void GLWin::onLeftUp(wxMouseEvent& event) {
+    lastX = event.GetX();
+    lastY = event.GetY();
+    input.onLeftUp(lastX, lastY);
+}
+
+void GLWin::onMotion(wxMouseEvent& event) {
+    lastX = event.GetX();
+    lastY = event.GetY();
+    input.onMotion(lastX, lastY, event.LeftIsDown());
+}
+
+void GLWin::onLeftDClick(wxMouseEvent& event) {
+    lastX = event.GetX();
+    lastY = event.GetY();
+    input.onLeftDClick(lastX, lastY);
+}
+
+void GLWin::onLeaveWindow(wxMouseEvent&) { input.onLeaveWindow(); }
+
+void GLWin::onCaptureLost(wxMouseCaptureLostEvent&) {
+    // Another window took the pointer mid-gesture: end the gesture where it was last seen, so
+    // the board is never left half dragged.
+    input.onLeftUp(lastX, lastY);
+}
+
+void GLWin::captureMouse() {
+    if (!HasCapture()) CaptureMouse();
+}
+
+void GLWin::releaseMouse() {
+    if (HasCapture()) ReleaseMouse();
+}
+
+void GLWin::updateMainWindowUI() {
+    if (wxWindow* top = wxGetTopLevelParent(this)) top->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+}
+
+void GLWin::redrawMainWindow() {
+    requestFrame();
+    game.host->refreshMainWindow();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void GLWin::drawFrame() {
+    if (!GetParent() || !GetParent()->IsShown() || !IsShownOnScreen()) return;
+    // The context is made once the window is on screen: GLX needs a realised window.
+    if (!context) context = std::make_unique<wxGLContext>(this);
+    if (!context->IsOK() || !SetCurrent(*context)) return;
+    if (!game.glReady) {
+        if (prepareTextures) prepareTextures();
+        const bool built = BuildTextures(textures, pictures);
+        game.glReady = true;
+        if (!built) {
+            showGameMessage("Unable to initialize OpenGL\n quitting.");
+            timer.Stop();
+            if (wxTheApp) wxTheApp->ExitMainLoop();
+            return;
+        }
+    }
+    const int w = clientWidth, h = clientHeight;
+    glViewport(0, 0, w, h);
+    const Colour& clear = input.dragColour;
+    glClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(5, 5, std::max(w - 10, 0), std::max(h - 10, 0));
+
+    if (game.currentBoard.size() == game.boardSize && game.boardSize > 0) {
+        const BoardScene scene(game, input, w, h);
+        dragOffsetX = scene.dragOffsetX;
+        dragOffsetY = scene.dragOffsetY;
+        drawTargetUnderlay(scene);
+        drawCells(scene);
+        drawHiddenTiles(scene);
+        drawMarks(scene);
+        drawHint(scene);
+        if (game.wonFlag) drawSolvedFlash();
+    }
+    ++framesDrawn;
+    if (beforeSwap) beforeSwap();
+    SwapBuffers();
+    // Notices the end of the swap move; it asks for the next frame itself.
+    input.isSwapRunning();
+}
+
+void GLWin::drawTintedTiles(const std::vector<TintedTile>& tiles, double span) {
+    for (const TintedTile& tile : tiles) {
+        colourOf(game.colourFor(tile.value));
+        quadAt(tile.x, tile.y, span, 0);
+    }
+}
+
+void GLWin::drawTargetUnderlay(const BoardScene& scene) {
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, textures.cellTextures.empty() ? 0 : textures.cellTextures[0]);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    drawTintedTiles(scene.underlay(), scene.span);
+}
+
+void GLWin::drawCells(const BoardScene& scene) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    input.advanceSwap();
+    // The centre picture is asked once a frame: asking may end the flip.
+    int centre = -2;
+    const double half = scene.span / 2;
+    glColor4d(1, 1, 1, 1);
+    for (const Piece& p : scene.pieces()) {
+        GLuint texture = textures.yinYangTexture;
+        int value = p.value;
+        if (value == 0 && p.centreCard) {
+            if (centre == -2) centre = game.centrePicture();
+            value = centre < 0 ? 0 : centre;
+        }
+        if (value != 0) {
+            if (value < 0 || std::size_t(value) >= textures.cellTextures.size()) continue;
+            texture = textures.cellTextures[std::size_t(value)];
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPushMatrix();
+        glTranslated(p.x + half, p.y + half, 0);
+        glRotated(p.wobble, 0, 0, 1);
+        glRotated(p.turn, 0, 1, 0);
+        glTranslated(-half, -half, 0);
+        quadAt(0, 0, scene.span, p.bend);
+        glPopMatrix();
+    }
+}
+
+void GLWin::drawHiddenTiles(const BoardScene& scene) {
+    if (game.gameType != HIDDEN) return;
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, textures.hiddenTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    drawTintedTiles(scene.hiddenTiles(), scene.span);
+}
+
+void GLWin::drawMarks(const BoardScene& scene) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor4d(1, 1, 1, 1);
+    input.advanceSwap();
+    for (const MarkTile& mark : scene.marks()) {
+        glBindTexture(GL_TEXTURE_2D, textures.markTextures[std::size_t(mark.texture)]);
+        quadAt(mark.x, mark.y, scene.span, 0);
+    }
+}
+
+void GLWin::drawHint(const BoardScene& scene) {
+    hint::Hint& current = hint::currentHint(game);
+    const hint::HintMove move = hint::peekNextMove(current);
+    const double target = (clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0;
+    const double a = hintBlink.stepToNow(target);
+    hintShown = move.valid;
+    if (!move.valid) {
+        hintBlink.settle(0);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    const double span = scene.span;
+    if (move.kind == 2) {
+        const auto [x0, y0] = scene.freeCellCorner();
+        const std::array<std::pair<GLuint, double>, 2> layers = {
+            {{textures.yyDoubleTexture, a}, {textures.yyClickTexture, 1 - a}}};
+        for (const auto& [texture, alpha] : layers) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glColor4d(1, 1, 1, alpha);
+            glBegin(GL_QUADS);
+            glTexCoord2d(0, 0), glVertex2d(x0, y0);
+            glTexCoord2d(0, -1), glVertex2d(x0, y0 + span);
+            glTexCoord2d(1, -1), glVertex2d(x0 + span, y0 + span);
+            glTexCoord2d(1, 0), glVertex2d(x0 + span, y0);
+            glEnd();
+        }
+        return;
+    }
+    const HintArrow arrow = scene.hintArrow(move);
+    const double pivotY = (arrow.y0 + arrow.y1) / 2;
+    glPushMatrix();
+    glTranslated(arrow.x0, pivotY, 0);
+    glRotated(arrow.angle, 0, 0, 1);
+    glTranslated(-arrow.x0, -pivotY, 0);
+    glBindTexture(GL_TEXTURE_2D, textures.hintArrowTexture);
+    glColor4d(1, 1, 1, a);
+    // Nine copies a board width apart: an arrow that runs over an edge shows on the other side.
+    for (int oy = -2; oy <= 2; oy += 2)
+        for (int ox = -2; ox <= 2; ox += 2) {
+            glBegin(GL_QUADS);
+            glTexCoord2d(0, 0), glVertex2d(arrow.x0 + ox, arrow.y0 + oy);
+            glTexCoord2d(0, 1), glVertex2d(arrow.x0 + ox, arrow.y1 + oy);
+            glTexCoord2d(1, 1), glVertex2d(arrow.x1 + ox, arrow.y1 + oy);
+            glTexCoord2d(1, 0), glVertex2d(arrow.x1 + ox, arrow.y0 + oy);
+            glEnd();
+        }
+    glPopMatrix();
+
+    const Cell cross = current.cells[0];
+    if (cross.first == -1 || cross.second == -1) return;
+    const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
+    glBindTexture(GL_TEXTURE_2D, textures.crossTexture);
+    glColor4d(1, 1, 1, 1);
+    for (int oy = -2; oy <= 2; oy += 2)
+        for (int ox = -2; ox <= 2; ox += 2) {
+            glBegin(GL_QUADS);
+            glTexCoord2d(0, 0), glVertex2d(cx + ox, cy + oy);
+            glTexCoord2d(0, 1), glVertex2d(cx + ox, cy + span + oy);
+            glTexCoord2d(1, 1), glVertex2d(cx + span + ox, cy + span + oy);
+            glTexCoord2d(1, 0), glVertex2d(cx + span + ox, cy + oy);
+            glEnd();
+        }
+}
+
+void GLWin::drawSolvedFlash() {
+    const int picture = solvedFlash().advance(input.flashCount);
+    glColor4d(1, 1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+    const auto& set = game.gameType == ZEN ? textures.zenSolvedTextures : textures.solvedTextures;
+    glBindTexture(GL_TEXTURE_2D, set[std::size_t(picture)]);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBegin(GL_QUADS);
+    glTexCoord2d(0, 1), glVertex2d(-1, -1);
+    glTexCoord2d(1, 1), glVertex2d(1, -1);
+    glTexCoord2d(1, 0), glVertex2d(1, 1);
+    glTexCoord2d(0, 0), glVertex2d(-1, 1);
+    glEnd();
+    glDisable(GL_BLEND);
+}
+
+} // namespace morvik

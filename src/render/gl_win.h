@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <wx/glcanvas.h>
+#include <wx/timer.h>
+
+#include "core/follower.h"
+#include "core/game_state.h"
+#include "play/board_canvas.h"
+#include "play/board_input.h"
+#include "render/board_scene.h"
+#include "render/frame_pacer.h"
+#include "render/picture_store.h"
+#include "render/textures.h"
+
+namespace morvik {
+
+// The board canvas: draws the game state's boards, marks, hint and solved flash with OpenGL and
+// forwards the mouse to the board input. One timer paces it: while anything moves it runs the
+// per-frame update and draws at the display rate (at most 60 frames a second); at rest it only
+// runs the update a few times a second and draws when asked.
+class GLWin final : public wxGLCanvas, public BoardCanvas {
+public:
+    GLWin(wxWindow* parent, GameState& game, PictureStore& pictures);
+    ~GLWin() override;
+
+    // Draw again at the next frame.
+    void requestFrame();
+    // Whether anything on the board is moving, so the next frame must be drawn.
+    bool anythingMoving() const;
+
+    // BoardCanvas
+    void redraw() override { requestFrame(); }
+    void captureMouse() override;
+    void releaseMouse() override;
+    bool hasCapture() const override { return HasCapture(); }
+    void updateMainWindowUI() override;
+    void redrawMainWindow() override;
+
+    GameState& game;
+    PictureStore& pictures;
+    BoardInput input;
+    BoardTextures textures;
+    Follower hintBlink;
+    int clientWidth = 0, clientHeight = 0;
+    double dragOffsetX = 0, dragOffsetY = 0;
+
+    // Runs before the board textures are built, so the pictures of the current size are read
+    // first (the window hosting the canvas reads them).
+    std::function<void()> prepareTextures;
+    // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
+    std::function<void()> beforeSwap;
+    std::uint64_t framesDrawn = 0;
+    std::uint64_t updatesRun = 0;
+
+private:
+    void onPaint(wxPaintEvent& event);
+    void onSize(wxSizeEvent& event);
+    void onTimer(wxTimerEvent& event);
+    void onLeftDown(wxMouseEvent& event);
+    void onLeftUp(wxMouseEvent& event);
+    void onMotion(wxMouseEvent& event);
+    void onLeftDClick(wxMouseEvent& event);
+    void onLeaveWindow(wxMouseEvent& event);
+    void onCaptureLost(wxMouseCaptureLostEvent& event);
+
+    void tick();
+    void schedule(bool frameWanted);
+    // Milliseconds until the per-frame update has work while nothing moves (the game clock's
+    // next second, the automatic hint), at most a quarter of a second.
+    int restingDelayMs() const;
+    void drawFrame();
+
+    void drawTargetUnderlay(const BoardScene& scene);
+    void drawCells(const BoardScene& scene);
+    void drawHiddenTiles(const BoardScene& scene);
+    void drawMarks(const BoardScene& scene);
+    void drawHint(const BoardScene& scene);
+    void drawSolvedFlash();
+    void drawTintedTiles(const std::vector<TintedTile>& tiles, double span);
+
+    std::unique_ptr<wxGLContext> context;
+    wxTimer timer;
+    FramePacer pacer;
+    bool frameRequested = false;
+    bool waitingForFrame = false;  // the timer is set for a frame, not a resting update
+    bool insideFrameUpdate = false;
+    bool hintShown = false;
+    int lastX = 0, lastY = 0;
+};
+
+} // namespace morvik

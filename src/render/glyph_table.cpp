@@ -1,0 +1,52 @@
+#include "render/glyph_table.h"
+
+namespace morvik {
+
+namespace {
+
+// "font.png" read from its top row down; the top row is grid row 7.
+constexpr std::array<const char*, 8> kRowsFromTop = {
+    "ABCDEFGH", "IJKLMNOP", "QRSTUVWX", "YZ012345", "6789,.;:", "-_?!/+()", "abcdefgh", "ijklmno ",
+};
+constexpr double kCell = 0.125;
+
+} // namespace
+
+std::map<signed char, GlyphCoords>& glyphTable() {
+    static std::map<signed char, GlyphCoords> table;
+    return table;
+}
+
+void BuildGlyphTable() {
+    auto& table = glyphTable();
+    for (int top = 0; top < 8; ++top) {
+        const int r = 7 - top;
+        for (int c = 0; c < 8; ++c) table[static_cast<signed char>(kRowsFromTop[top][c])] = {r, c};
+    }
+    // Scaling every entry (not only the grid's) keeps the added (0, 0) entries at (0, 0).
+    for (auto& [ch, coords] : table) {
+        coords.first *= kCell;
+        coords.second *= kCell;
+    }
+}
+
+GlyphCoords GlyphCell(char ch) {
+    auto& table = glyphTable();
+    return table.try_emplace(static_cast<signed char>(ch), 0.0, 0.0).first->second;
+}
+
+std::vector<GlyphVertex> stringQuads(const std::string& text) {
+    std::vector<GlyphVertex> quads;
+    quads.reserve(text.size() * 4);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto [t, s] = GlyphCell(text[k]);
+        const double x = 0.5 * double(k);
+        quads.push_back({x, 0, s, t});
+        quads.push_back({x + 1, 0, s + kCell, t});
+        quads.push_back({x + 1, 1, s + kCell, t + kCell});
+        quads.push_back({x, 1, s, t + kCell});
+    }
+    return quads;
+}
+
+} // namespace morvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace morvik {
+
+// Texture coordinates (t vertical, s horizontal) of the lower-left corner of a glyph cell of
+// "font.png": an 8 x 8 grid, row 0 at the bottom of the picture.
+using GlyphCoords = std::pair<double, double>;
+
+// The process-wide map from a character to its glyph cell.
+std::map<signed char, GlyphCoords>& glyphTable();
+
+// Fills the table from the grid. Characters that GlyphCell added on its own keep their (0, 0).
+void BuildGlyphTable();
+
+// The entry of `ch`; a character without a glyph is added at (0, 0), the cell of "i".
+GlyphCoords GlyphCell(char ch);
+
+// One corner of a character quad: position in the string's units and texture coordinates.
+struct GlyphVertex {
+    double x, y, s, t;
+};
+
+// The quads DrawString emits for `text`, four vertices per character in string order. A
+// string advances half a unit per character; each glyph keeps to the middle half of its cell.
+std::vector<GlyphVertex> stringQuads(const std::string& text);
+
+} // namespace morvik

@@ -1,0 +1,114 @@
+#include "render/picture_store.h"
+
+#include <wx/log.h>
+
+#include "core/file_lookup.h"
+#include "render/game_message.h"
+
+namespace morvik {
+
+namespace {
+
+const std::array<PictureFile, kPictureCount> kTable = {{
+    {"t1.png", true, false},
+    {"yyng.png", true, false},
+    {"bar.png", true, false},
+    {"mark0.png", true, false},
+    {"mark1.png", true, false},
+    {"mark2.png", true, false},
+    {"mark3.png", true, false},
+    {"mark4.png", true, false},
+    {"hidden.png", true, false},
+    {"button_over.png", true, false},
+    {"button_selected.png", true, false},
+    {"EQ0.png", false, false},
+    {"EQ1.png", false, false},
+    {"ZenEQ0.png", false, false},
+    {"ZenEQ1.png", false, false},
+    {"menuBG0.png", false, true},
+    {"menuBG1.png", false, true},
+    {"stat.png", false, true},
+    {"stat-reset.png", false, true},
+    {"bonus.png", false, true},
+    {"tour-bonus.png", false, true},
+    {"tour-bonus-total.png", false, true},
+    {"MatrixMenu.png", false, true},
+    {"hintarrow.png", false, false},
+    {"hint-yy-double.png", false, false},
+    {"hint-yy-click.png", false, false},
+    {"hint-schedule.png", false, false},
+    {"hint-Success.png", false, false},
+    {"cross.png", false, false},
+    {"hint-over.png", false, true},
+    {"hint-selected.png", false, true},
+    {"hintBG.png", false, false},
+    {"undo0.png", false, false},
+    {"undo1.png", false, false},
+    {"redo0.png", false, false},
+    {"Redo1.png", false, false},
+}};
+
+void reportProblem(const std::string& name) { showGameMessage("Problem loading '" + name + "'"); }
+
+} // namespace
+
+const PictureFile& pictureFile(Picture picture) { return kTable[static_cast<std::size_t>(picture)]; }
+
+const std::vector<BadgeFile>& badgeFiles() {
+    static const std::vector<BadgeFile> files = {
+        {10124, "3b.png"}, {10122, "3h.png"}, {10123, "3f.png"}, {10125, "3z.png"}, {10128, "5b.png"},
+        {10126, "5h.png"}, {10127, "5f.png"}, {10129, "5z.png"}, {10132, "7b.png"}, {10130, "7h.png"},
+        {10131, "7f.png"}, {10133, "7z.png"}, {10112, "3T.png"}, {10113, "5T.png"}, {10114, "7T.png"},
+        {10119, "bT.png"}, {10117, "hT.png"}, {10118, "fT.png"}, {10120, "zT.png"},
+    };
+    return files;
+}
+
+bool loadPicture(const std::string& path, wxImage& image) {
+    // The game reports a picture that does not load in its own words; the toolkit stays quiet.
+    wxLogNull quiet;
+    image = wxImage();
+    return image.LoadFile(wxString::FromUTF8(resolvePath(path)), wxBITMAP_TYPE_ANY) && image.IsOk();
+}
+
+void PictureStore::clear() { cellPictures.clear(); }
+
+bool PictureStore::append(const std::string& path) {
+    wxImage image;
+    if (!loadPicture(path, image)) return false;
+    cellPictures.push_back(std::move(image));
+    return true;
+}
+
+bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
+    const std::string folder = game.dataPath(!sizeFolder);
+    for (std::size_t k = 0; k < kPictureCount; ++k) {
+        const PictureFile& file = kTable[k];
+        if (file.sizeFolder != sizeFolder) continue;
+        wxImage& image = badgeImages[k];
+        if (!loadPicture(folder + file.name, image)) {
+            reportProblem(file.name);
+            return false;
+        }
+        if (file.mirrored) image = image.Mirror(false);
+    }
+    return true;
+}
+
+bool PictureStore::loadSizePictures(const GameState& game) { return loadTable(game, true); }
+
+bool PictureStore::loadCommonPictures(const GameState& game) { return loadTable(game, false); }
+
+bool PictureStore::loadBadgePictures(const GameState& game) {
+    for (const BadgeFile& badge : badgeFiles()) {
+        wxImage image;
+        if (!loadPicture(game.dataPath(true) + badge.name, image)) {
+            reportProblem(badge.name);
+            return false;
+        }
+        badgePictures[badge.id] = std::move(image);
+    }
+    return true;
+}
+
+} // namespace morvik

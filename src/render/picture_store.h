@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/image.h>
+
+#include "core/game_state.h"
+
+namespace morvik {
+
+// The pictures of the data set that become textures, in the order of their table.
+enum class Picture {
+    Tile, YinYang, Bar, Mark0, Mark1, Mark2, Mark3, Mark4, Hidden, ButtonOver, ButtonSelected,
+    Solved0, Solved1, ZenSolved0, ZenSolved1, Menu0, Menu1, Stat, StatReset, Bonus, TourBonus,
+    TourBonusTotal, MatrixMenu, HintArrow, YyDouble, YyClick, HintSchedule, HintSuccess, Cross,
+    HintOver, HintSelected, HintBackground, Undo0, Undo1, Redo0, Redo1,
+};
+constexpr std::size_t kPictureCount = static_cast<std::size_t>(Picture::Redo1) + 1;
+
+struct PictureFile {
+    const char* name;
+    bool sizeFolder;  // read from the board size's folder and again at every rebuild
+    bool mirrored;    // flipped top to bottom right after loading
+};
+const PictureFile& pictureFile(Picture picture);
+
+// The badge pictures by the id of the button that shows them, in loading order.
+struct BadgeFile {
+    int id;
+    const char* name;
+};
+const std::vector<BadgeFile>& badgeFiles();
+
+// The pictures the game draws, decoded once and uploaded into each canvas' own context: the
+// table's pictures (`badgeImages`), the numbered cell pictures of the board size and the badges.
+class PictureStore final : public CellPictureLoader {
+public:
+    void clear() override;
+    bool append(const std::string& path) override;
+
+    // Reads the size-folder pictures of the table. False, after the "Problem loading" message,
+    // at the first one that does not load.
+    bool loadSizePictures(const GameState& game);
+    // Reads the common-folder pictures of the table, mirroring those marked.
+    bool loadCommonPictures(const GameState& game);
+    // Reads the badge pictures from the common folder.
+    bool loadBadgePictures(const GameState& game);
+
+    const wxImage& operator[](Picture p) const { return badgeImages[static_cast<std::size_t>(p)]; }
+
+    std::array<wxImage, kPictureCount> badgeImages;
+    std::vector<wxImage> cellPictures;
+    std::map<int, wxImage> badgePictures;
+
+private:
+    bool loadTable(const GameState& game, bool sizeFolder);
+};
+
+// Loads one picture of the data set (the file type is detected); false when it is not valid.
+// File names match without regard to case.
+bool loadPicture(const std::string& path, wxImage& image);
+
+} // namespace morvik

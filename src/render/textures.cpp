@@ -1,0 +1,208 @@
+#include "render/textures.h"
+
+#include <vector>
+
+#include "render/game_message.h"
+
+namespace morvik {
+
+bool UploadTexture(const wxImage& image, GLuint name, TextureFormat format) {
+    if (!image.IsOk()) return false;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const unsigned char* data = nullptr;
+    std::vector<unsigned char> rgba;
+    GLenum glFormat = GL_RGB;
+    if (format == TextureFormat::RGB) {
+        data = image.GetData();
+    } else if (format == TextureFormat::RGBA) {
+        if (!image.HasAlpha()) return false;
+        const unsigned char* rgb = image.GetData();
+        const unsigned char* alpha = image.GetAlpha();
+        const std::size_t pixels = std::size_t(w) * std::size_t(h);
+        rgba.resize(pixels * 4);
+        for (std::size_t p = 0; p < pixels; ++p) {
+            rgba[4 * p] = rgb[3 * p];
+            rgba[4 * p + 1] = rgb[3 * p + 1];
+            rgba[4 * p + 2] = rgb[3 * p + 2];
+            rgba[4 * p + 3] = alpha[p];
+        }
+        data = rgba.data();
+        glFormat = GL_RGBA;
+    }
+    if (!data) {
+        showGameMessage("Texture Images are not OK, data: NULL,\n did you forget transparency?");
+        return false;
+    }
+    // Errors left behind by earlier drawing are not this upload's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, glFormat, GL_UNSIGNED_BYTE, data);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return glGetError() == GL_NO_ERROR;
+}
+
+namespace {
+
+void deleteNames(GLuint* names, std::size_t count) {
+    if (count) glDeleteTextures(static_cast<GLsizei>(count), names);
+    for (std::size_t k = 0; k < count; ++k) names[k] = 0;
+}
+void deleteName(GLuint& name) { deleteNames(&name, 1); }
+
+void makeNames(GLuint* names, std::size_t count) {
+    if (count) glGenTextures(static_cast<GLsizei>(count), names);
+}
+void makeName(GLuint& name) { makeNames(&name, 1); }
+
+template <std::size_t N> void deleteNames(std::array<GLuint, N>& names) { deleteNames(names.data(), N); }
+template <std::size_t N> void makeNames(std::array<GLuint, N>& names) { makeNames(names.data(), N); }
+
+// Runs the uploads in order and stops at the first failure.
+class Uploads {
+public:
+    explicit Uploads(const PictureStore& store) : pictures(store) {}
+    Uploads& add(Picture p, GLuint name, TextureFormat format = TextureFormat::RGBA) {
+        return add(pictures[p], name, format);
+    }
+    Uploads& add(const wxImage& image, GLuint name, TextureFormat format = TextureFormat::RGBA) {
+        if (ok) ok = UploadTexture(image, name, format);
+        return *this;
+    }
+    Uploads& cells(const std::vector<GLuint>& names) {
+        for (std::size_t v = 1; v < names.size() && v <= pictures.cellPictures.size(); ++v)
+            add(pictures.cellPictures[v - 1], names[v]);
+        return *this;
+    }
+    bool ok = true;
+
+private:
+    const PictureStore& pictures;
+};
+
+} // namespace
+
+void BoardTextures::release() {
+    deleteNames(cellTextures.data(), cellTextures.size());
+    deleteNames(markTextures);
+    deleteName(hiddenTexture);
+    deleteNames(solvedTextures);
+    deleteNames(zenSolvedTextures);
+    deleteName(hintArrowTexture);
+    deleteName(yyDoubleTexture);
+    deleteName(yyClickTexture);
+    deleteName(crossTexture);
+}
+
+bool BuildTextures(BoardTextures& t, const PictureStore& pictures) {
+    t.release();
+    t.cellTextures.assign(pictures.cellPictures.size() + 1, 0);
+    makeNames(t.cellTextures.data(), t.cellTextures.size());
+    makeNames(t.markTextures);
+    makeName(t.hiddenTexture);
+    makeNames(t.solvedTextures);
+    makeNames(t.zenSolvedTextures);
+    makeName(t.hintArrowTexture);
+    makeName(t.yyDoubleTexture);
+    makeName(t.yyClickTexture);
+    makeName(t.crossTexture);
+
+    Uploads up(pictures);
+    up.add(Picture::Solved0, t.solvedTextures[0]).add(Picture::Solved1, t.solvedTextures[1]);
+    up.add(Picture::ZenSolved0, t.zenSolvedTextures[0]).add(Picture::ZenSolved1, t.zenSolvedTextures[1]);
+    for (int k = 0; k < 5; ++k) up.add(static_cast<Picture>(int(Picture::Mark0) + k), t.markTextures[k]);
+    up.add(Picture::Hidden, t.hiddenTexture, TextureFormat::RGB);
+    up.add(Picture::HintArrow, t.hintArrowTexture);
+    up.add(Picture::YyDouble, t.yyDoubleTexture).add(Picture::YyClick, t.yyClickTexture);
+    up.add(Picture::Cross, t.crossTexture);
+    up.add(Picture::Tile, t.cellTextures[0], TextureFormat::RGB);
+    up.add(Picture::YinYang, t.yinYangTexture);
+    up.cells(t.cellTextures);
+    return up.ok;
+}
+
+bool LoadBadgeTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
+    if (!pictures.loadBadgePictures(game)) return false;
+    for (const auto& [id, image] : pictures.badgePictures) {
+        GLuint name = 0;
+        makeName(name);
+        t.badgeTextures[id] = name;
+        if (!UploadTexture(image, name, TextureFormat::RGBA)) return false;
+    }
+    return true;
+}
+
+bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
+    deleteNames(t.panelCellTextures.data(), t.panelCellTextures.size());
+    deleteName(t.barTexture);
+    deleteNames(t.panelMarkTextures);
+    deleteName(t.panelHiddenTexture);
+    deleteName(t.buttonOverTexture);
+    deleteName(t.buttonSelectedTexture);
+    deleteName(t.backgroundTexture);
+    deleteName(t.yinYangTexture);
+    t.panelCellTextures.assign(pictures.cellPictures.size() + 1, 0);
+    makeNames(t.panelCellTextures.data(), t.panelCellTextures.size());
+    makeName(t.barTexture);
+    makeNames(t.panelMarkTextures);
+    makeName(t.panelHiddenTexture);
+    makeName(t.buttonOverTexture);
+    makeName(t.buttonSelectedTexture);
+    makeName(t.backgroundTexture);
+    makeName(t.yinYangTexture);
+
+    const bool firstRun = !t.firstRunDone;
+    if (firstRun) {
+        makeNames(t.hintButtonTextures);
+        makeName(t.hintBackgroundTexture);
+        makeName(t.panelCrossTexture);
+        makeNames(t.hintStepTextures);
+        makeNames(t.menuTextures);
+        makeName(t.statTexture);
+        makeName(t.statResetTexture);
+        makeNames(t.bonusTextures);
+        makeName(t.matrixMenuTexture);
+        makeNames(t.undoTextures);
+        makeNames(t.redoTextures);
+    }
+    if (!pictures.loadSizePictures(game)) return false;
+    if (firstRun) {
+        if (!pictures.loadCommonPictures(game)) return false;
+        // A badge that does not load has been reported; the panels go on without it.
+        LoadBadgeTextures(t, pictures, game);
+    }
+
+    Uploads up(pictures);
+    up.add(t.background, t.backgroundTexture, TextureFormat::RGB);
+    up.add(Picture::Bar, t.barTexture);
+    for (int k = 0; k < 5; ++k) up.add(static_cast<Picture>(int(Picture::Mark0) + k), t.panelMarkTextures[k]);
+    up.add(Picture::Hidden, t.panelHiddenTexture, TextureFormat::RGB);
+    up.add(Picture::ButtonOver, t.buttonOverTexture).add(Picture::ButtonSelected, t.buttonSelectedTexture);
+    up.add(Picture::HintOver, t.hintButtonTextures[0]).add(Picture::HintSelected, t.hintButtonTextures[1]);
+    up.add(Picture::HintBackground, t.hintBackgroundTexture);
+    up.add(Picture::Cross, t.panelCrossTexture);
+    up.add(Picture::HintSchedule, t.hintStepTextures[0]).add(Picture::HintSuccess, t.hintStepTextures[1]);
+    up.add(Picture::Menu0, t.menuTextures[0]).add(Picture::Menu1, t.menuTextures[1]);
+    up.add(Picture::Stat, t.statTexture).add(Picture::StatReset, t.statResetTexture);
+    up.add(Picture::Bonus, t.bonusTextures[0]).add(Picture::TourBonus, t.bonusTextures[1]);
+    up.add(Picture::TourBonusTotal, t.bonusTextures[2]);
+    up.add(Picture::MatrixMenu, t.matrixMenuTexture);
+    up.add(Picture::Tile, t.panelCellTextures[0], TextureFormat::RGB);
+    up.add(Picture::YinYang, t.yinYangTexture);
+    up.cells(t.panelCellTextures);
+    up.add(Picture::Undo0, t.undoTextures[0]).add(Picture::Undo1, t.undoTextures[1]);
+    up.add(Picture::Redo0, t.redoTextures[0]).add(Picture::Redo1, t.redoTextures[1]);
+    if (!up.ok) return false;
+    t.firstRunDone = true;
+    t.texturesLoaded = true;
+    return true;
+}
+
+} // namespace morvik
