@@ -1,0 +1,252 @@
+// Unpacking the data archive into the data folder: real zip archives (written byte by byte,
+// by the zip command and by the data-set generator) and hostile entry names.
+#include "app/data_archive.h"
+#include "app/required_check.h"
+#include "raw_zip.h"
+#include "scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+#ifdef MORVIK_TEST_ARCHIVE
+#include "app/required_files.h"
+#endif
+
+namespace morvik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+
+// Runs the extraction into a fresh data folder and keeps every message it showed.
+struct Unpacking {
+    Scratch temp;
+    std::string tempPath = temp.str() + "/";
+    std::vector<std::string> messages;
+
+    bool extract(const std::string& setupFile, bool mayWrite = true) {
+        return extractDataArchive(setupFile, tempPath, mayWrite,
+                                  [this](const std::string& text) { messages.push_back(text); });
+    }
+    bool has(const std::string& relative) const { return fs::exists(temp / relative); }
+};
+
+TEST(DataArchive, UnpacksRootFilesAndSizeFolders) {
+    Scratch source;
+    RawZip zip = minimalDataSet();
+    zip.add("MV11/boje.dat", "eleven");  // no folder entry: the folder is still there
+    zip.add("Help/GeneralHelp/help1.png", "page one");
+    zip.add("Help/ContextHelp/help51.png", "context");
+    zip.add("Other/notes.txt", "not part of the data set");
+    zip.add("MV3/extra/deep.png", "only the size folder's own files");
+    zip.write(source / "data.cst");
+
+    Unpacking run;
+    ASSERT_TRUE(run.extract((source / "data.cst").string()));
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_EQ(readText(run.temp / "4-2.wav"), "press");
+    EXPECT_EQ(readText(run.temp / "MV5/boje.dat"), "colours 5");
+    EXPECT_EQ(readText(run.temp / "MV11/boje.dat"), "eleven");
+    EXPECT_EQ(readText(run.temp / "Help/GeneralHelp/help1.png"), "page one");
+    EXPECT_EQ(readText(run.temp / "Help/ContextHelp/help51.png"), "context");
+    EXPECT_FALSE(run.has("Other"));
+    EXPECT_FALSE(run.has("MV3/extra"));
+    EXPECT_FALSE(run.has("MV13"));
+    EXPECT_EQ(run.tempPath, run.temp.str() + "/") << "an archive leaves the data folder where it was";
+}
+
+TEST(DataArchive, SetupFolderIsUsedInPlace) {
+    Scratch setup;
+    writeText(setup / "MV3/boje.dat", "x");
+    Unpacking run;
+    ASSERT_TRUE(run.extract(setup.str(), /*mayWrite=*/false)) << "no write test for a folder";
+    EXPECT_EQ(run.tempPath, setup.str() + "/");
+    EXPECT_TRUE(fs::is_empty(run.temp.path()));
+}
+
+TEST(DataArchive, BadArchivesStopWithTheirMessage) {
+    Scratch source;
+    const std::string text = (source / "text.cst").string();
+    writeText(text, "this is not a zip archive at all");
+    {
+        RawZip zip = minimalDataSet();
+        zip.write((source / "full.cst").string());
+    }
+    {
+        RawZip zip;
+        zip.add("4-2.wav", "root");
+        zip.add("MV3/boje.dat", "3");
+        zip.add("MV5/boje.dat", "5");
+        zip.write((source / "no7.cst").string());
+    }
+    {
+        RawZip zip;
+        zip.add("MV3/boje.dat", "3");
+        zip.add("MV5/");
+        zip.add("MV5/sub/only-deeper.png", "not directly in MV5");
+        zip.add("MV7/boje.dat", "7");
+        zip.write((source / "empty5.cst").string());
+    }
+    const std::string notWritable = "Problem writing to folder: '%'\n Aborting (sorry).... ";
+    struct Case {
+        const char* what;
+        std::string setupFile;
+        bool mayWrite;
+        std::string message;  // % stands for the data folder
+        std::vector<std::string> unpacked, absent;
+    };
+    const std::vector<Case> cases{
+        {"missing archive", (source / "absent.cst").string(), true, "MV3 missing\nAborting.", {}, {"MV3"}},
+        {"not a zip file", text, true, "MV3 missing\nAborting.", {}, {"MV3"}},
+        {"archive without MV7", (source / "no7.cst").string(), true, "MV7 missing\nAborting.", {"4-2.wav"},
+         {"MV3", "MV5"}},
+        {"empty MV5", (source / "empty5.cst").string(), true, "MV5missing\nAborting.", {"MV3/boje.dat"},
+         {"MV5/sub", "MV7"}},
+        {"no private folder", (source / "full.cst").string(), false, notWritable, {}, {"4-2.wav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unpacking run;
+        EXPECT_FALSE(run.extract(c.setupFile, c.mayWrite));
+        std::string expected = c.message;
+        if (const auto at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, run.tempPath);
+        EXPECT_EQ(run.messages, std::vector<std::string>{expected});
+        for (const std::string& file : c.unpacked) EXPECT_TRUE(run.has(file)) << file;
+        for (const std::string& file : c.absent) EXPECT_FALSE(run.has(file)) << file;
+    }
+}
+
+TEST(DataArchive, FolderThatCannotBeWrittenStopsTheStart) {
+    // A regular file where the data folder should be: nothing can be written under it, even
+    // by a user the access test lets through.
+    Scratch source;
+    minimalDataSet().write((source / "data.cst").string());
+    writeText(source / "blocked", "");
+    std::string tempPath = (source / "blocked").string() + "/";
+    std::vector<std::string> messages;
+    EXPECT_FALSE(extractDataArchive((source / "data.cst").string(), tempPath, true,
+                                    [&](const std::string& text) { messages.push_back(text); }));
+    EXPECT_EQ(messages, std::vector<std::string>{folderNotWritableMessage(tempPath)});
+}
+
+TEST(DataArchive, HostileEntryNamesNeverLeaveTheDataFolder) {
+    Scratch outside;  // must stay untouched
+    Scratch source;
+    RawZip zip = minimalDataSet();
+    const std::vector<std::string> hostile{
+        "../escape.png",
+        "..\\escape.png",
+        outside.str() + "/absolute.png",
+        "MV3/../../escape.png",
+        "MV3/..",
+        "MV3/a\\..\\..\\escape.png",
+        "Help/../../escape.png",
+        "Help/GeneralHelp/../../../escape.png",
+        "Help/Sub\\..\\escape.png",
+        std::string("nul\0name.png", 12),
+        "..",
+        ".",
+        "dir:..",
+        "MV5/",
+    };
+    for (const std::string& name : hostile) zip.add(name, "hostile");
+    zip.add("drive:folder:named.png", "after the last colon");
+    zip.write((source / "hostile.cst").string());
+
+    // A link planted where a file will be written must be replaced, not followed.
+    Unpacking run;
+    writeText(outside / "target.wav", "keep me");
+    fs::create_symlink(outside / "target.wav", run.temp / "4-2.wav");
+
+    ASSERT_TRUE(run.extract((source / "hostile.cst").string()));
+    EXPECT_EQ(readText(outside / "target.wav"), "keep me");
+    EXPECT_FALSE(fs::is_symlink(run.temp / "4-2.wav"));
+    EXPECT_EQ(readText(run.temp / "4-2.wav"), "press");
+    EXPECT_EQ(filesUnder(outside.path()), std::vector<std::string>{"target.wav"});
+    EXPECT_FALSE(fs::exists(run.temp.path().parent_path() / "escape.png"));
+    EXPECT_EQ(readText(run.temp / "named.png"), "after the last colon");
+    const std::vector<std::string> expected{"4-2.wav",      "MV3/boje.dat", "MV5/boje.dat",
+                                            "MV7/boje.dat", "font.png",     "named.png"};
+    EXPECT_EQ(filesUnder(run.temp.path()), expected);
+}
+
+// The zip command writes folder entries, its own order and its own flags.
+TEST(DataArchive, ArchiveMadeByTheZipCommand) {
+    Scratch tree;
+    writeText(tree / "music.ogg", "music");
+    writeText(tree / "mv3/boje.dat", "lower-case folder name");
+    writeText(tree / "MV5/1.png", "five");
+    writeText(tree / "MV7/1.png", "seven");
+    writeText(tree / "MV13/13.png", "thirteen");
+    writeText(tree / "HELP/GeneralHelp/Help2.png", "page two");
+    const std::string archive = (tree / "made-by-zip.cst").string();
+    const std::string command = "cd '" + tree.str() + "' && zip -q -r '" + archive + "' MV7 HELP mv3 MV13 MV5 music.ogg";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    Unpacking run;
+    ASSERT_TRUE(run.extract(archive));
+    EXPECT_EQ(readText(run.temp / "MV3/boje.dat"), "lower-case folder name");
+    EXPECT_EQ(readText(run.temp / "MV13/13.png"), "thirteen");
+    EXPECT_EQ(readText(run.temp / "Help/GeneralHelp/Help2.png"), "page two");
+    EXPECT_EQ(readText(run.temp / "music.ogg"), "music");
+}
+
+TEST(RequiredFiles, OnlyAnotherSizeFails) {
+    Scratch folder;
+    writeText(folder / "exact.png", "12345");
+    writeText(folder / "empty.png", "");
+    writeText(folder / "Help/GeneralHelp/help1.png", "abc");
+    fs::create_directories(folder / "folder.png");
+    writeText(folder / "wrong.png", "1234");
+    const std::string root = folder.str() + "/";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::uint64_t> table;
+        std::optional<std::string> mismatch;
+    };
+    const std::vector<Case> cases{
+        {"sizes as listed", {{"exact.png", 5}, {"HELP/GeneralHelp/Help1.png", 3}}, std::nullopt},
+        {"missing, empty or a folder: accepted", {{"absent.png", 9}, {"empty.png", 9}, {"folder.png", 9}}, std::nullopt},
+        {"another size", {{"exact.png", 5}, {"wrong.png", 5}}, "wrong.png"},
+        {"another size, other spelling", {{"HELP/GENERALHELP/HELP1.PNG", 4}}, "HELP/GENERALHELP/HELP1.PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<SizeMismatch> found = firstSizeMismatch(root, c.table);
+        EXPECT_EQ(found ? std::optional<std::string>(found->path) : std::nullopt, c.mismatch);
+    }
+    const auto wrong = firstSizeMismatch(root, {{"wrong.png", 5}});
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->expected, 5u);
+    EXPECT_EQ(wrong->found, 4u);
+}
+
+#ifdef MORVIK_TEST_ARCHIVE
+// The shipped archive unpacks to exactly what unzip makes of its root, size and help folders,
+// and passes the required-file check; a file of another size fails it.
+TEST(DataArchive, GeneratedArchiveMatchesUnzip) {
+    Unpacking run;
+    ASSERT_TRUE(run.extract(MORVIK_TEST_ARCHIVE));
+    Scratch reference;
+    const std::string command = "unzip -q -o '" + std::string(MORVIK_TEST_ARCHIVE) + "' -d '" + reference.str() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<std::string> ours = filesUnder(run.temp.path());
+    EXPECT_EQ(ours, filesUnder(reference.path()));
+    for (const std::string& file : ours) EXPECT_EQ(readText(run.temp / file), readText(reference / file)) << file;
+    for (const char* folder : {"MV3", "MV5", "MV7", "MV11", "MV13", "Help/GeneralHelp", "Help/ContextHelp"})
+        EXPECT_TRUE(fs::is_directory(run.temp / folder)) << folder;
+
+    EXPECT_FALSE(firstSizeMismatch(run.tempPath, requiredFiles()));
+    writeText(run.temp / "MV3/boje.dat", readText(run.temp / "MV3/boje.dat") + " ");
+    const auto mismatch = firstSizeMismatch(run.tempPath, requiredFiles());
+    ASSERT_TRUE(mismatch);
+    EXPECT_EQ(mismatch->path, "MV3/boje.dat");
+    fs::remove(run.temp / "MV3/boje.dat");
+    EXPECT_FALSE(firstSizeMismatch(run.tempPath, requiredFiles())) << "a missing file is accepted";
+}
+#endif
+
+} // namespace
+} // namespace morvik

@@ -1,0 +1,41 @@
+// Without any audio device the sounds load, play and stop silently, and no music is decoded
+// for nobody to hear.
+#include "app/game_sounds.h"
+#include "scratch.h"
+#include "sound_files.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/audio_device.h"
+
+namespace morvik {
+namespace {
+
+using namespace test;
+
+const bool configured = [] {
+    setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
+    unsetenv("ALSOFT_CONF");
+    return true;
+}();
+
+TEST(GameSoundsWithoutDevice, EverythingRunsSilently) {
+    Scratch data;
+    writeBytes(data / "4-5.wav", waveFile({kPcm, 1, 16, 22050}, sineWave(0.1)));
+    writeText(data / "music.ogg", "not decoded anyway");
+    GameSounds sounds;
+    bool noticed = false;
+    sounds.load(data.str() + "/", [&] { noticed = true; });
+    EXPECT_FALSE(audioInitialised());
+    sounds.play(SoundId::Win);
+    EXPECT_EQ(sounds.effect(SoundId::Win)->bufferBytes(), 0u);
+    sounds.startMusic();
+    EXPECT_FALSE(sounds.musicPlaying());
+    EXPECT_FALSE(sounds.takeDecodedMusic());
+    sounds.stopMusic();
+    sounds.waitForMusic();
+    EXPECT_FALSE(noticed);
+}
+
+} // namespace
+} // namespace morvik
