@@ -1,0 +1,295 @@
+// The board's mouse input on a real game state: marking, drags and their rounding, blocked
+// lines, the swap, the click after a win, and gestures that did not start on the board.
+#include "play_fixture.h"
+
+namespace morvik::testing {
+namespace {
+
+class BoardInputTest : public PlayTest {};
+
+TEST_F(BoardInputTest, HoverMarksTheWholeColourAndNothingOnTheFreeCell) {
+    start(5, BASIC);
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
+    input.onMotion(centre(zc), centre(zr), false);
+    EXPECT_TRUE(input.marked.empty());
+
+    const int col = (zc + 1) % 5;
+    input.onMotion(centre(col), centre(zr), false);
+    const int v = game.currentBoard.cell(zr, col);
+    ASSERT_EQ(input.marked.size(), 4u);
+    for (const Cell& c : input.marked) EXPECT_EQ(game.currentBoard.cell(c.first, c.second), v);
+    EXPECT_TRUE(std::is_sorted(input.marked.begin(), input.marked.end()));
+
+    // Moving within the same colour draws nothing new; leaving clears, unless a drag holds the mouse.
+    const int redraws = canvas.count("redraw");
+    input.onMotion(centre(col) + 20, centre(zr) + 20, false);
+    EXPECT_EQ(canvas.count("redraw"), redraws);
+    canvas.captured = true;
+    input.onLeaveWindow();
+    EXPECT_EQ(input.marked.size(), 4u);
+    canvas.captured = false;
+    input.onLeaveWindow();
+    EXPECT_TRUE(input.marked.empty());
+    EXPECT_EQ(input.hoverRow, -1);
+    EXPECT_EQ(input.hoverCol, -1);
+}
+
+TEST_F(BoardInputTest, PressAndReleaseInPlaceLeavesTheBoardButRecordsHistory) {
+    start(5, BASIC);
+    game.redoList.push_back(game.currentBoard);
+    const Matrix before = game.currentBoard;
+    const Cell at = boardCell(0, 0);
+    input.onMotion(centre(at.second), centre(at.first), false);
+    input.onLeftDown(centre(at.second), centre(at.first));
+    EXPECT_TRUE(canvas.captured);
+    input.onLeftUp(centre(at.second), centre(at.first));
+    EXPECT_FALSE(canvas.captured);
+    EXPECT_EQ(game.currentBoard, before);
+    EXPECT_EQ(game.movesCount, 0u);
+    EXPECT_EQ(game.undoList.size(), 1u);
+    EXPECT_TRUE(game.redoList.empty());
+    EXPECT_EQ(host.count(SoundId::Press), 1);
+    EXPECT_EQ(host.count(SoundId::Move), 0);
+    EXPECT_EQ(game.phase, Idle);
+    EXPECT_EQ(canvas.count("updateUI"), 1);
+}
+
+TEST_F(BoardInputTest, ReleaseRoundsToTheNearestCellHalvesAwayFromZero) {
+    struct Case {
+        int dx, dy, expectCells;
+    };
+    const Case cases[] = {{49, 0, 0}, {50, 0, 1}, {-49, 0, 0}, {-50, 0, -1}, {149, 3, 1}, {150, 3, 2},
+                          {0, 50, 1}, {2, -50, -1}, {0, -49, 0}, {-251, 0, -3}};
+    for (const Case& c : cases) {
+        start(5, BASIC);
+        // The goal with row 0 turned: no colour of row 0 lies on one line, so no press there
+        // starts a full path move. The free cell stays at (2, 2).
+        setBoard(goalBoard(5).rotateRow(1, 0));
+        const int x = centre(0), y = centre(0);  // row 0 and column 0 do not hold the free cell
+        Matrix expected = game.currentBoard;
+        if (c.dx != 0 && std::abs(c.dx) > std::abs(c.dy))
+            expected.rotateRow(c.expectCells, 0);
+        else
+            expected.rotateColumn(c.expectCells, 0);
+        input.onMotion(x, y, false);
+        input.onLeftDown(x, y);
+        input.onMotion(x + c.dx, y + c.dy, true);
+        input.onLeftUp(x + c.dx, y + c.dy);
+        EXPECT_EQ(game.currentBoard, expected) << "drag " << c.dx << "," << c.dy;
+        EXPECT_EQ(game.movesCount, c.expectCells != 0 ? 1u : 0u) << "drag " << c.dx << "," << c.dy;
+    }
+}
+
+TEST_F(BoardInputTest, DragOntoTheFreeCellMovesTheWholeBoardOutsideFixed) {
+    for (const std::int32_t type : {BASIC, FIXED}) {
+        start(5, type);
+        const Matrix before = game.currentBoard;
+        int zr = 0, zc = 0;
+        before.findZero(zr, zc);
+        const int col = (zc + 1) % 5;  // beside the free cell, in its row
+        input.onMotion(centre(col), centre(zr), false);
+        input.onLeftDown(centre(col), centre(zr));
+        input.onMotion(centre(zc), centre(zr), true);  // onto the free cell before any axis
+        EXPECT_EQ(game.phase, BoardDrag);
+        EXPECT_TRUE(game.dragHorizontal && game.dragVertical);
+        input.onMotion(centre(zc) - 100, centre(zr) + 200, true);
+        input.onLeftUp(centre(col) - 200, centre(zr) + 200);
+        Matrix expected = before;
+        if (type != FIXED) expected.rotateAllRows(-2).rotateAllColumns(2);
+        EXPECT_EQ(game.currentBoard, expected) << gameTypeName(type);
+        EXPECT_EQ(game.movesCount, 0u);
+        EXPECT_EQ(game.phase, Idle);
+    }
+}
+
+TEST_F(BoardInputTest, TheFreeCellsLinesAreBlockedInFixedAndZenOnly) {
+    struct Case {
+        std::int32_t type;
+        bool horizontal;
+        bool blocked;
+    };
+    const Case cases[] = {{FIXED, true, true}, {FIXED, false, true}, {ZEN, true, true},
+                          {ZEN, false, true}, {BASIC, true, false}, {HIDDEN, false, false}};
+    for (const Case& c : cases) {
+        start(5, c.type);
+        const Matrix before = game.currentBoard;
+        int zr = 0, zc = 0;
+        before.findZero(zr, zc);
+        // A cell in the free cell's row (dragged along it) or column (dragged along it).
+        const int row = c.horizontal ? zr : (zr + 1) % 5, col = c.horizontal ? (zc + 1) % 5 : zc;
+        const int dx = c.horizontal ? 100 : 0, dy = c.horizontal ? 0 : 100;
+        input.onMotion(centre(col), centre(row), false);
+        input.onLeftDown(centre(col), centre(row));
+        input.onMotion(centre(col) + dx / 10, centre(row) + dy / 10, true);
+        input.onMotion(centre(col) + dx, centre(row) + dy, true);
+        EXPECT_EQ(game.phase, c.blocked ? DragBlocked : LineDrag) << gameTypeName(c.type);
+        input.onMotion(centre(col) + 2 * dx, centre(row) + 2 * dy, true);
+        input.onLeftUp(centre(col) + dx, centre(row) + dy);
+        Matrix expected = before;
+        if (!c.blocked) c.horizontal ? expected.rotateRow(1, zr) : expected.rotateColumn(1, zc);
+        EXPECT_EQ(game.currentBoard, expected) << gameTypeName(c.type);
+        EXPECT_EQ(game.movesCount, c.blocked ? 0u : 1u);
+    }
+}
+
+TEST_F(BoardInputTest, ZenPressesStartAFullPathMoveThatADoubleClickKeeps) {
+    start(5, ZEN);
+    const Cell at = boardCell(0, 0);
+    input.onMotion(centre(at.second), centre(at.first), false);
+    input.onLeftDown(centre(at.second), centre(at.first));
+    EXPECT_EQ(game.phase, PathMove);
+    ASSERT_NE(input.moveController, nullptr);
+    input.onLeftUp(centre(at.second), centre(at.first));
+    input.onLeftDClick(centre(at.second), centre(at.first));
+    EXPECT_EQ(game.phase, PathMove);
+    EXPECT_NE(input.moveController, nullptr);
+    input.onLeftUp(centre(at.second), centre(at.first));
+    EXPECT_EQ(input.moveController, nullptr);
+}
+
+TEST_F(BoardInputTest, OutsideZenAColourOnOneLineShearsUnlessDoubleClicked) {
+    start(5, BASIC);
+    // The goal with column 0 turned: only the centre column's colour still lies on its line.
+    Matrix board = goalBoard(5);
+    board.rotateColumn(1, 0);
+    setBoard(board);
+    const Cell at{1, 2};
+    const int v = board.cell(1, 2);
+    input.onMotion(centre(at.second), centre(at.first), false);
+    ASSERT_EQ(input.marked.size(), 4u) << "value " << v;
+    input.onLeftDown(centre(at.second), centre(at.first));
+    EXPECT_EQ(game.phase, PathMove);
+    input.onLeftUp(centre(at.second), centre(at.first));
+    input.onMotion(centre(at.second), centre(at.first), false);
+    input.onLeftDClick(centre(at.second), centre(at.first));
+    EXPECT_EQ(game.phase, LineDrag);
+    EXPECT_EQ(input.moveController, nullptr);
+    input.onMotion(centre(at.second) + 10, centre(at.first), true);
+    input.onMotion(centre(at.second) + 100, centre(at.first), true);
+    input.onLeftUp(centre(at.second) + 100, centre(at.first));
+    EXPECT_EQ(game.currentBoard, Matrix(board).rotateRow(1, 1));
+}
+
+TEST_F(BoardInputTest, DoubleClickOnTheFreeCellSwapsItsRowIntoItsColumnOverOneSecond) {
+    start(7, BASIC);
+    const Matrix before = game.currentBoard;
+    int zr = 0, zc = 0;
+    before.findZero(zr, zc);
+    Matrix expected = before;
+    for (int k = 1; k < 7; ++k) std::swap(expected.cell(zr, zc - k), expected.cell(zr + k, zc));
+
+    input.onMotion(centre(zc), centre(zr), false);
+    input.onLeftDown(centre(zc), centre(zr));
+    input.onLeftUp(centre(zc), centre(zr));
+    input.onLeftDClick(centre(zc), centre(zr));
+    EXPECT_EQ(game.phase, Swap);
+    input.onLeftUp(centre(zc), centre(zr));
+    for (int frame = 0; frame < 100 && input.isSwapRunning(); ++frame) {
+        // Everything the mouse does meanwhile is ignored.
+        input.onLeftDown(centre(0), centre(0));
+        input.onMotion(centre(0) + 300, centre(0), true);
+        input.onLeftUp(centre(0) + 300, centre(0));
+        clock.ms += 16;
+        input.advanceSwap();
+    }
+    EXPECT_EQ(game.phase, Idle);
+    EXPECT_EQ(game.currentBoard, expected);
+    EXPECT_EQ(game.movesCount, 0u);
+}
+
+TEST_F(BoardInputTest, ASwapWithStalledFramesStillMakesEveryExchangeOnce) {
+    // Redraws at 5 ms, one stall to 700 ms, then the end: the result is the same as at 60 frames a second.
+    for (const std::uint32_t size : {5u, 13u}) {
+        start(size, BASIC);
+        const Matrix before = game.currentBoard;
+        int zr = 0, zc = 0;
+        before.findZero(zr, zc);
+        Matrix expected = before;
+        for (int k = 1; k < static_cast<int>(size); ++k) std::swap(expected.cell(zr, zc - k), expected.cell(zr + k, zc));
+        input.onLeftDClick(centre(zc), centre(zr));
+        ASSERT_EQ(game.phase, Swap);
+        input.onLeftUp(centre(zc), centre(zr));
+        clock.ms += 5;
+        input.advanceSwap();
+        clock.ms += 695;
+        input.advanceSwap();
+        clock.ms += 340;
+        input.advanceSwap();
+        EXPECT_FALSE(input.isSwapRunning());
+        EXPECT_EQ(game.currentBoard, expected) << "size " << size;
+    }
+}
+
+TEST_F(BoardInputTest, HoldingTheButtonPastTheSwapCommitsNoMove) {
+    start(5, BASIC);
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
+    input.onLeftDClick(centre(zc), centre(zr));
+    clock.ms += 1100;
+    input.advanceSwap();
+    EXPECT_FALSE(input.isSwapRunning());
+    const Matrix swapped = game.currentBoard;
+    input.onLeftUp(centre(zc), centre(zr));
+    EXPECT_EQ(game.currentBoard, swapped);
+    EXPECT_EQ(game.movesCount, 0u);
+}
+
+TEST_F(BoardInputTest, AGestureBegunOffTheBoardChangesNothing) {
+    start(5, BASIC);
+    // One real move first, so the press snapshot is a board the game has left.
+    const Cell at = boardCell(0, 0);
+    dragCells(at.first, at.second, 0, 1);
+    ASSERT_EQ(game.movesCount, 1u);
+    const Matrix after = game.currentBoard;
+    const auto undo = game.undoList.size();
+    // Button pressed outside the canvas, dragged in and released.
+    input.onMotion(centre(1), centre(1), true);
+    input.onMotion(centre(3), centre(1), true);
+    input.onLeftUp(centre(3), centre(1));
+    EXPECT_EQ(game.currentBoard, after);
+    EXPECT_EQ(game.movesCount, 1u);
+    EXPECT_EQ(game.undoList.size(), undo);
+}
+
+TEST_F(BoardInputTest, TheClickAfterAWinStartsTheNextGame) {
+    start(5, BASIC);
+    game.wonFlag = true;
+    game.panelMode = 4;
+    input.flashCount = 2;
+    hint::replaceCurrentHint(std::make_unique<hint::DummyHint>(game));
+    input.onLeftDown(centre(1), centre(1));
+    EXPECT_EQ(hint::slotContent(), nullptr);
+    EXPECT_EQ(game.undoList.size(), 0u);
+    clock.seconds += 5;
+    input.onLeftUp(centre(1), centre(1));
+    EXPECT_FALSE(game.wonFlag);
+    EXPECT_EQ(game.panelMode, 1);
+    EXPECT_EQ(input.flashCount, 0);
+    EXPECT_EQ(game.boardSize, 5u);
+    EXPECT_FALSE(game.currentBoard == game.targetBoard);
+    EXPECT_EQ(game.movesCount, 0u);
+
+    // In a tournament the next game is of the current level's size and type.
+    game.tournament = std::make_unique<SameLevelTournament>(7);
+    game.tournament->currentLevel = 3;
+    game.tournamentActive = true;
+    game.wonFlag = true;
+    input.onLeftDown(centre(1), centre(1));
+    input.onLeftUp(centre(1), centre(1));
+    EXPECT_EQ(game.boardSize, game.tournament->currentSize());
+    EXPECT_EQ(game.gameType, game.tournament->currentType());
+}
+
+TEST_F(BoardInputTest, ACanvasSmallerThanTheBoardNeverDividesByZero) {
+    start(13, BASIC);
+    input.onSize(5, 0);
+    input.onMotion(3, 0, false);
+    input.onLeftDown(4, 0);
+    input.onMotion(-7, 9, true);
+    input.onLeftUp(40, 2);
+    EXPECT_EQ(game.phase, Idle);
+}
+
+} // namespace
+} // namespace morvik::testing

@@ -1,0 +1,191 @@
+// The hint slot, the choice of solver, and how a hint follows, finishes or gives up on the
+// player's moves.
+#include <typeinfo>
+
+#include "play/hint/cell_lists.h"
+#include "play/hint/ostale_staze.h"
+#include "play/hint/prva_staza.h"
+#include "play/hint/zadnja_staza.h"
+#include "play/hint/zen_hints.h"
+#include "play_fixture.h"
+
+namespace morvik::testing {
+namespace {
+
+using hint::HintMove;
+
+class HintTest : public PlayTest {};
+
+TEST_F(HintTest, TheFirstIncompleteTrackChoosesTheSolver) {
+    struct Case {
+        std::int32_t type;
+        std::vector<std::pair<int, int>> swaps;  // BASIC: tracks broken; ZEN: values exchanged
+        const std::type_info* solver;             // null: no hint
+        int track;
+    };
+    const Case cases[] = {
+        {BASIC, {{0, 3}}, &typeid(hint::PrvaStaza), 0},
+        {BASIC, {{0, 5}, {1, 4}}, &typeid(hint::PrvaStaza), 0},
+        {BASIC, {{5, 2}}, &typeid(hint::ZadnjaStaza), 5},
+        {BASIC, {{1, 4}}, &typeid(hint::OstaleStaze), 1},
+        {BASIC, {{2, 3}}, &typeid(hint::OstaleStaze), 2},
+        {BASIC, {{4, 3}}, &typeid(hint::OstaleStaze), 4},  // outside in: 1, 4, 2, 3
+        {BASIC, {}, nullptr, 0},
+        {ZEN, {{1, 3}}, &typeid(hint::ZenPrvaStaza), 0},
+        {ZEN, {{6, 4}}, &typeid(hint::ZenZadnjaStaza), 5},
+        {ZEN, {{4, 5}, {2, 3}}, &typeid(hint::ZenOstaleStaze), 1},  // increasing order in ZEN
+    };
+    for (const Case& c : cases) {
+        start(5, c.type);
+        Matrix board = goalBoard(5);
+        for (const auto& [a, b] : c.swaps)
+            board = c.type == ZEN ? relabel(board, a, b) : breakTracks(board, game.colourGroups, a, b);
+        setBoard(board.rotateAllRows(1));
+        game.wonFlag = false;
+        hint::requestHint(game);
+        const hint::Hint* h = hint::slotContent();
+        if (!c.solver) {
+            EXPECT_EQ(h, nullptr);
+            continue;
+        }
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(typeid(*h), *c.solver) << typeid(*h).name();
+        EXPECT_EQ(h->track, c.track);
+        EXPECT_EQ(host.count(SoundId::HintStart), 1);
+        EXPECT_TRUE(hint::hintBusy());
+    }
+}
+
+TEST_F(HintTest, FollowingTheShownMoveKeepsTheHintAnotherMoveAbortsIt) {
+    start(7, BASIC);
+    hint::requestHint(game);
+    hint::Hint* h = &hint::currentHint(game);
+    ASSERT_TRUE(h->isReal());
+    ASSERT_GE(h->planned.size(), 2u);
+    const HintMove first = hint::peekNextMove(*h);
+    const HintMove second = h->planned[1];
+    perform(first);
+    ASSERT_EQ(hint::slotContent(), h);
+    EXPECT_EQ(h->advanced, 1);
+    EXPECT_EQ(game.panelMode, 128);
+    EXPECT_EQ(hint::peekNextMove(*h), second);
+
+    // A whole-board drag is not a move: the hint neither advances nor aborts.
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
+    input.onMotion(centre(zc), centre(zr), false);
+    input.onLeftDown(centre(zc), centre(zr));
+    input.onMotion(centre(zc) + 20, centre(zr) + 10, true);
+    input.onLeftUp(centre(zc) + 120, centre(zr) + 210);
+    EXPECT_EQ(h->advanced, 1);
+    EXPECT_EQ(hint::peekNextMove(*h), second);
+
+    // Any other committed move: the abort sound, an empty plan, and the hint goes at the next look.
+    perform(hint::slide(first.toRow, first.toCol, first.fromRow, first.fromCol));  // the first move undone
+    EXPECT_EQ(host.count(SoundId::HintAborted), 1);
+    EXPECT_TRUE(h->planned.empty());
+    EXPECT_FALSE(hint::peekNextMove(hint::currentHint(game)).valid);
+    EXPECT_EQ(hint::slotContent(), nullptr);
+    EXPECT_EQ(game.panelMode, 1);
+    EXPECT_FALSE(hint::hintBusy());
+}
+
+TEST_F(HintTest, AFinishedPlanGoesWithTheNextMoveOrTheNextLook) {
+    for (const bool byMove : {true, false}) {
+        start(5, BASIC);
+        hint::requestHint(game);
+        hint::Hint* h = &hint::currentHint(game);
+        const std::size_t length = h->planned.size();
+        ASSERT_GE(length, 1u);
+        for (std::size_t i = 0; i < length; ++i) perform(hint::peekNextMove(*h));
+        ASSERT_EQ(hint::slotContent(), h);
+        EXPECT_TRUE(h->planned.empty());
+        EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+        if (byMove) {
+            EXPECT_FALSE(h->advance());
+            EXPECT_EQ(host.count(SoundId::HintDone), 1);
+        } else {
+            EXPECT_FALSE(hint::peekNextMove(*h).valid);
+            EXPECT_EQ(host.count(SoundId::HintDone), 0);
+        }
+        EXPECT_EQ(hint::slotContent(), nullptr);
+    }
+}
+
+TEST_F(HintTest, APlanOfNoMovesVanishesSilently) {
+    start(5, BASIC);
+    setBoard(breakTracks(goalBoard(5), game.colourGroups, 1, 2));  // the centre column is complete
+    hint::replaceCurrentHint(std::make_unique<hint::PrvaStaza>(game));
+    hint::Hint& h = hint::currentHint(game);
+    EXPECT_TRUE(h.planned.empty());
+    game.panelMode = 128;
+    EXPECT_FALSE(hint::peekNextMove(h).valid);
+    EXPECT_EQ(hint::slotContent(), nullptr);
+    EXPECT_EQ(game.panelMode, 1);
+    EXPECT_EQ(host.count(SoundId::HintDone), 0);
+}
+
+TEST_F(HintTest, TheDummyHintFollowsNothingAndTheAutomaticHintWaitsForTheRelease) {
+    start(5, BASIC);
+    hint::Hint& dummy = hint::currentHint(game);
+    EXPECT_FALSE(dummy.isReal());
+    EXPECT_FALSE(hint::hintBusy());
+    EXPECT_TRUE(dummy.advance());
+    EXPECT_FALSE(hint::peekNextMove(dummy).valid);
+    EXPECT_EQ(hint::slotContent(), &dummy);  // a dummy stays
+
+    game.hintOn = true;
+    const Cell at = boardCell(0, 0);
+    input.onMotion(centre(at.second), centre(at.first), false);
+    input.onLeftDown(centre(at.second), centre(at.first));
+    clock.ms += 10'000;
+    input.onMotion(centre(at.second) + 40, centre(at.first), true);
+    game.checkHintTimer();  // motion does not restart the delay of the new game
+    ASSERT_EQ(host.commands.size(), 1u);
+    const auto queued = host.commands.size();
+    input.onLeftUp(centre(at.second) + 40, centre(at.first));
+    EXPECT_EQ(game.hintTimer.startClock, clock.ms);
+    EXPECT_EQ(game.hintTimer.delaySeconds, 5);
+    clock.ms += 4'000;
+    game.checkHintTimer();
+    EXPECT_EQ(host.commands.size(), queued);
+    clock.ms += 1'100;
+    game.checkHintTimer();
+    ASSERT_EQ(host.commands.size(), queued + 1);
+    EXPECT_EQ(host.commands.back(), BTN_HINT);
+}
+
+TEST(HintCellLists, DominantValueRemoveMatchedAndShifts) {
+    Matrix board(5);
+    board.rows = {{3, 3, 2, 2, 1}, {1, 1, 1, 4, 4}, {0, 2, 2, 2, 4}, {5, 5, 5, 5, 5}, {6, 6, 6, 6, 6}};
+    struct Case {
+        hint::CellList cells;
+        int colour;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {0, 1}, {0, 2}, {0, 3}}, 1},          // 3 and 2 tie: the smaller value
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 4}}, 0},           // value 1 three times
+        {{{2, 0}}, -1},                                  // the free cell alone: value 0
+        {{}, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hint::dominantValue(c.cells, board), c.colour);
+    EXPECT_EQ(hint::cellsOfValue(3, board), (hint::CellList{{1, 3}, {1, 4}, {2, 4}}));
+
+    hint::CellList cells{{0, 1}, {2, 2}, {3, 3}, {4, 0}}, places{{3, 3}, {1, 1}, {0, 1}};
+    hint::removeMatched(cells, places);
+    EXPECT_EQ(cells, (hint::CellList{{2, 2}, {4, 0}}));
+    EXPECT_EQ(places, (hint::CellList{{1, 1}}));
+
+    // A row slide by +2 of row 1 and a column slide by -1 of column 3, from index 1 on.
+    hint::CellList list{{1, 0}, {1, 4}, {2, 3}, {0, 3}};
+    hint::shiftCells(list, hint::slide(1, 0, 1, 2), 1, 5);
+    EXPECT_EQ(list, (hint::CellList{{1, 0}, {1, 1}, {2, 3}, {0, 3}}));
+    hint::shiftCells(list, hint::slide(2, 3, 1, 3), 0, 5);
+    EXPECT_EQ(list, (hint::CellList{{1, 0}, {1, 1}, {1, 3}, {4, 3}}));
+    Cell c{4, 3};
+    hint::followCell(c, hint::slide(0, 3, 2, 3), 5);
+    EXPECT_EQ(c, (Cell{1, 3}));
+}
+
+} // namespace
+} // namespace morvik::testing

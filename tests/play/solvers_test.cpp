@@ -1,0 +1,210 @@
+// The solvers' plans: exact plans on small positions, and the guarantees every plan must keep,
+// checked on positions met while whole games are played by following the hints.
+#include <sstream>
+#include <typeinfo>
+
+#include "play/hint/ostale_staze.h"
+#include "play/hint/prva_staza.h"
+#include "play/hint/zadnja_staza.h"
+#include "play/hint/zen_hints.h"
+#include "play_fixture.h"
+#include "tools/solve/hint_player.h"
+#include "tools/solve/plan_command.h"
+
+namespace morvik::testing {
+namespace {
+
+using hint::HintMove;
+
+std::string planText(const hint::Plan& plan) {
+    std::ostringstream out;
+    for (const HintMove& m : plan) out << m.kind << ' ' << m.fromRow << ' ' << m.fromCol << ' ' << m.toRow << ' ' << m.toCol << '\n';
+    return out.str();
+}
+
+class SolverTest : public PlayTest {};
+
+TEST_F(SolverTest, FirstTrackSkipsTheSlideALeftoverNoLongerNeeds) {
+    // Two cells of the centre column's colour stand in column 3; the first one's column slide
+    // carries the second into its place's row, so the second needs only its row slide.
+    start(5, BASIC);
+    setBoard(Matrix(goalBoard(5)).rotateRow(1, 0).rotateRow(1, 1).rotateColumn(2, 3));
+    hint::requestHint(game);
+    hint::Hint& h = hint::currentHint(game);
+    ASSERT_EQ(typeid(h), typeid(hint::PrvaStaza));
+    EXPECT_EQ(planText(h.planned), "1 2 3 0 3\n1 0 3 0 2\n1 1 3 1 2\n");
+    EXPECT_EQ(h.colour, 0);
+    const std::size_t length = h.planned.size();
+    for (std::size_t i = 0; i < length; ++i) perform(hint::peekNextMove(h));
+    EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+    EXPECT_TRUE(game.groupComplete[0]);
+}
+
+TEST_F(SolverTest, FirstTrackTiesGoToTheSmallerColour) {
+    start(5, BASIC);
+    // Centre column (column 2, rows 0, 1, 3, 4): two cells of value 3 and two of value 2.
+    Matrix board = goalBoard(5);
+    std::swap(board.cell(0, 2), board.cell(1, 1));  // value 2 into the column
+    std::swap(board.cell(1, 2), board.cell(0, 0));  // value 2
+    std::swap(board.cell(3, 2), board.cell(1, 0));  // value 3
+    std::swap(board.cell(4, 2), board.cell(4, 1));  // value 3
+    setBoard(board);
+    hint::requestHint(game);
+    EXPECT_EQ(hint::currentHint(game).colour, 1);
+}
+
+TEST_F(SolverTest, HintMovesARowOfAColourLyingOnOneLineAsTheArrowShows) {
+    // The hint slides a cell whose colour lies on one line: pressing it on the board would start
+    // a full path move, but pressing the cell the hint names gives the slide it shows.
+    start(5, BASIC);
+    // Column 0 turned: the centre column's colour still lies on its line.
+    setBoard(Matrix(goalBoard(5)).rotateColumn(1, 0));
+    hint::requestHint(game);
+    hint::Hint* shown = &hint::currentHint(game);
+    ASSERT_TRUE(shown->isReal());
+    shown->planned.assign({hint::slide(1, 2, 1, 3)});
+    const int v = game.currentBoard.centredCopy().cell(1, 2);
+    const Cell at = boardCell(1, 2);
+    input.onMotion(centre(at.second), centre(at.first), false);
+    ASSERT_EQ(input.marked.size(), 4u) << "value " << v;
+    const Matrix before = game.currentBoard;
+    dragCells(at.first, at.second, 0, 1);
+    EXPECT_EQ(game.currentBoard, Matrix(before).rotateRow(1, at.first));
+    EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+
+    // Without the hint the same press carries the whole line.
+    setBoard(before);
+    hint::dropCurrentHint();
+    input.onMotion(centre(at.second), centre(at.first), false);
+    input.onLeftDown(centre(at.second), centre(at.first));
+    EXPECT_EQ(game.phase, PathMove);
+    input.onLeftUp(centre(at.second), centre(at.first));
+}
+
+TEST_F(SolverTest, ZenPlansOneMoveASwapOrFiveMoves) {
+    struct Case {
+        std::vector<std::pair<int, int>> relabels;
+        std::string kinds;  // kind of each planned move
+    };
+    const Case cases[] = {
+        {{{1, 3}}, "1"},              // value 1 on a sloped line: one drag onto the centre column
+        {{{1, 6}}, "2"},              // value 1 on the centre row: the swap
+        {{{6, 4}}, "1"},              // the centre row's colour on a sloped line
+        {{{2, 3}}, "11211"},          // a sloped track: there and back around the swap
+    };
+    for (const Case& c : cases) {
+        start(5, ZEN);
+        Matrix board = goalBoard(5);
+        for (const auto& [a, b] : c.relabels) board = relabel(board, a, b);
+        setBoard(board.rotateAllColumns(2).rotateAllRows(4));
+        hint::requestHint(game);
+        // Followed to the end, the hints complete the game.
+        for (int step = 0; step < 20 && !game.solved; ++step) {
+            hint::Hint& h = hint::currentHint(game);
+            if (step == 0) {
+                std::string kinds;
+                for (const HintMove& m : h.planned) kinds += char('0' + m.kind);
+                EXPECT_EQ(kinds, c.kinds);
+                EXPECT_EQ(h.planLength, static_cast<int>(c.kinds.size()));
+            }
+            const HintMove next = hint::peekNextMove(h);
+            if (!next.valid) {
+                hint::requestHint(game);
+                continue;
+            }
+            perform(next);
+        }
+        EXPECT_TRUE(game.solved);
+        EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+    }
+}
+
+// Every plan met while playing whole games keeps the guarantees its solver gives.
+TEST(SolverGuarantees, PlansCompleteTheirTrackAndDisturbNothingDone) {
+    solve::HintPlayer player;
+    int straight = 0, cross = 0, scenario4 = 0;
+    for (const std::uint32_t size : {3u, 5u, 7u, 11u}) {
+        const int n = static_cast<int>(size), h = n / 2;
+        for (int seed = 0; seed < (size < 11 ? 40 : 6); ++seed) {
+            player.newGame(size, BASIC, 3000 + seed);
+            for (int guard = 0; guard < 2000 && !player.game.solved; ++guard) {
+                GameState& game = player.game;
+                hint::requestHint(game);
+                hint::Hint* hp = hint::slotContent();
+                ASSERT_NE(hp, nullptr);
+                hint::Hint& hnt = *hp;
+                ASSERT_FALSE(hnt.planned.empty()) << "size " << size << " seed " << seed;
+                if (size == 3 && typeid(hnt) == typeid(hint::PrvaStaza)) {
+                    EXPECT_LE(hnt.planned.size(), 4u);
+                }
+                const Matrix before = hnt.model;
+                Matrix after = before;
+                for (const HintMove& m : hnt.planned) {
+                    ASSERT_EQ(m.kind, 1);
+                    const bool row = m.fromRow == m.toRow;
+                    EXPECT_TRUE(row || m.fromCol == m.toCol);
+                    EXPECT_NE(row ? (m.toCol - m.fromCol) % n : (m.toRow - m.fromRow) % n, 0) << "a slide of no cells";
+                    EXPECT_NE(row ? m.fromRow : m.fromCol, h) << "the free cell's line slides";
+                    hint::applySlide(after, m);
+                }
+                const int value = hnt.colour + 1;
+                const auto& places = game.colourGroups[hnt.track];
+                if (typeid(hnt) != typeid(hint::OstaleStaze)) {
+                    for (const Cell& p : places) EXPECT_EQ(after.cell(p.first, p.second), value);
+                    if (typeid(hnt) == typeid(hint::ZadnjaStaza)) {
+                        for (const Cell& p : game.colourGroups[0]) {
+                            EXPECT_EQ(after.cell(p.first, p.second), before.cell(p.first, p.second));
+                        }
+                    }
+                } else {
+                    // A 3-cycle: the gathered colour onto the place, nothing else of note moves.
+                    const Cell t = hnt.cells[3];
+                    const Cell f = hnt.cells[1];
+                    const Cell spare = hnt.planned.size() == 5 ? hnt.cells[2] : hnt.cells[2].first >= 0 ? hnt.cells[2] : hnt.cells[0];
+                    EXPECT_EQ(after.cell(t.first, t.second), value);
+                    EXPECT_EQ(after.cell(spare.first, spare.second), before.cell(t.first, t.second));
+                    EXPECT_EQ(after.cell(f.first, f.second), before.cell(spare.first, spare.second));
+                    int changed = 0;
+                    for (int r = 0; r < n; ++r)
+                        for (int c = 0; c < n; ++c) changed += after.cell(r, c) != before.cell(r, c);
+                    EXPECT_LE(changed, 3);
+                    for (std::size_t g = 0; g < game.groupComplete.size(); ++g) {
+                        if (!game.groupComplete[g]) continue;
+                        for (const Cell& p : game.colourGroups[g]) {
+                            EXPECT_EQ(after.cell(p.first, p.second), before.cell(p.first, p.second));
+                        }
+                    }
+                    if (hnt.planned.size() == 5)
+                        ++scenario4;
+                    else if (hnt.cells[4].first >= 0)
+                        ++cross;
+                    else
+                        ++straight;
+                }
+                const auto plan = hnt.planned;
+                for (const HintMove& m : plan) ASSERT_TRUE(player.perform(m));
+                ASSERT_EQ(player.host.aborted, 0);
+            }
+            EXPECT_TRUE(player.game.solved) << "size " << size << " seed " << seed;
+        }
+    }
+    EXPECT_GT(straight, 0);
+    EXPECT_GT(cross, 0);
+    EXPECT_GT(scenario4, 0);
+}
+
+TEST(PlanCommand, PrintsTheHintOfASavedGameAndRefusesAnythingElse) {
+    std::ostringstream out, err;
+    EXPECT_EQ(solve::runPlan(MORVIK_PLAY_GAMES "/first_track_column_pair.txt", out, err), 0);
+    EXPECT_EQ(out.str(), "1 2 3 0 3\n1 0 3 0 2\n1 1 3 1 2\ntrack 0 colour 0\n");
+
+    for (const char* bad : {"/malformed_size.txt", "/missing_cells.txt", "/no_such_file.txt"}) {
+        std::ostringstream out2, err2;
+        EXPECT_EQ(solve::runPlan(std::string(MORVIK_PLAY_GAMES) + bad, out2, err2), 2) << bad;
+        EXPECT_TRUE(out2.str().empty());
+        EXPECT_NE(err2.str().find("morvik-solve: "), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace morvik::testing
