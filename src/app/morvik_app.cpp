@@ -23,6 +23,7 @@
 #include "app/message_box.h"
 #include "app/required_check.h"
 #include "app/required_files.h"
+#include "render/board_frame.h"
 
 wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 
@@ -202,7 +203,18 @@ int MorvikApp::showStartScreen() { return 0; }
 
 void MorvikApp::collectHelpPages() {}
 
-bool MorvikApp::openMainWindow() { return false; }
+bool MorvikApp::openMainWindow() {
+    // Until the main window exists, the board plays in a plain window of its own.
+    auto* frame = new BoardFrame(*this);
+    mainWindow = frame;
+    frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == frame) mainWindow = nullptr;
+        event.Skip();
+    });
+    SetTopWindow(frame);
+    frame->Show();
+    return true;
+}
 
 void MorvikApp::showExitScreen() {}
 

@@ -41,6 +41,14 @@ BoardFrame::~BoardFrame() {
     if (game.cellPictureLoader == &pictures) game.cellPictureLoader = nullptr;
 }
 
+void BoardFrame::Refresh(bool, const wxRect*) {
+    if (board) board->requestFrame();
+}
+
+void BoardFrame::Update() {
+    if (board) board->requestFrame();
+}
+
 void BoardFrame::readPictures() {
     if (!pictures.loadSizePictures(game)) return;
     if (!commonPicturesRead) commonPicturesRead = pictures.loadCommonPictures(game);

@@ -16,6 +16,11 @@ public:
     explicit BoardFrame(GameState& game);
     ~BoardFrame() override;
 
+    // The canvas covers the whole window: drawing the window again means drawing the board
+    // again at its next frame (the per-frame update's own requests are ignored there).
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    void Update() override;
+
     GLWin* canvas() const { return board; }
     PictureStore& pictureStore() { return pictures; }
 

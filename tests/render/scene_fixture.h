@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "play/board_canvas.h"
+#include "play/board_input.h"
+#include "play/hint/hint.h"
+
+namespace morvik::render_test {
+
+class FixedClock final : public Clock {
+public:
+    std::int64_t nowMs() const override { return ms; }
+    std::int64_t nowSeconds() const override { return 1'700'000'000; }
+    std::int64_t ms = 10'000'000;
+};
+
+class QuietCanvas final : public BoardCanvas {
+public:
+    void redraw() override {}
+    void captureMouse() override { captured = true; }
+    void releaseMouse() override { captured = false; }
+    bool hasCapture() const override { return captured; }
+    void updateMainWindowUI() override {}
+    void redrawMainWindow() override {}
+    bool captured = false;
+};
+
+// A game of the given size and type on a canvas of 600 x 600 pixels, on a clock that stands
+// still. The board starts as the target with its free cell moved to (1, 1).
+class SceneFixture : public ::testing::Test {
+protected:
+    static constexpr int kSide = 600;
+
+    void SetUp() override { setClock(&fixedClock); }
+    void TearDown() override {
+        hint::dropCurrentHint();
+        setClock(nullptr);
+    }
+
+    void start(int n, GameType type = BASIC) {
+        game.soundsOn = false;
+        game.musicOn = false;
+        game.gameType = type;
+        game.newGame(static_cast<std::uint32_t>(n));
+        game.currentBoard = game.targetBoard;
+        game.currentBoard.rotateAllColumns(1 - n / 2);
+        game.currentBoard.rotateAllRows(1 - n / 2);
+        input.onSize(kSide, kSide);
+    }
+
+    // Puts the input in the middle of a drag from pixel (px, py) to (x, y).
+    void dragging(GamePhase phase, bool horizontal, bool vertical, int px, int py, int x, int y) {
+        game.phase = phase;
+        game.dragHorizontal = horizontal;
+        game.dragVertical = vertical;
+        const int cell = kSide / static_cast<int>(game.boardSize);
+        game.pressX = input.pressX = px;
+        game.pressY = input.pressY = py;
+        game.pressRow = input.pressRow = py / cell;
+        game.pressCol = input.pressCol = px / cell;
+        input.dragX = x;
+        input.dragY = y;
+    }
+
+    FixedClock fixedClock;
+    GameState game;
+    QuietCanvas canvas;
+    BoardInput input{game, canvas};
+};
+
+} // namespace morvik::render_test
