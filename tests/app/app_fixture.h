@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "app/assert_handler.h"
+#include "app/data_archive.h"
+#include "app/morvik_app.h"
+#include "scratch.h"
+
+// The real application object in the test process: the toolkit is started once (without
+// OnInit), the settings live in a private configuration folder and the data set is the
+// generated archive, unpacked once.
+namespace morvik::test {
+
+class AppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        setenv("HOME", home.str().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("MORVIK_ABORT_ON_ASSERT", "1", 1);
+        static char name[] = "app_test";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        installAssertHandler();
+        std::string folder = data.str() + "/";
+        ASSERT_TRUE(extractDataArchive(MORVIK_TEST_ARCHIVE, folder, true, [](const std::string&) {}));
+        dataFolder() = folder;
+    }
+    void TearDown() override { wxEntryCleanup(); }
+
+    static std::string& dataFolder() {
+        static std::string folder;
+        return folder;
+    }
+
+    Scratch home, data;
+};
+
+// The application with its settings loaded and a fresh size-3 BASIC game on the unpacked data.
+inline MorvikApp& freshApp() {
+    MorvikApp& app = wxGetApp();
+    app.loadSettings();
+    app.tempPath = AppEnvironment::dataFolder();
+    app.mainWindow = nullptr;
+    app.tournamentActive = false;
+    app.tournament.reset();
+    app.moveMade = false;
+    app.wonFlag = false;
+    app.panelMode = 1;
+    app.gameType = 0;
+    app.fillScoreTables();
+    app.newGame(3);
+    return app;
+}
+
+} // namespace morvik::test
