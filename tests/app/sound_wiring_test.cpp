@@ -1,0 +1,74 @@
+// The game's sounds reach the audio device through the application's host: the generated
+// data set played on openal-soft's wave writer.
+#include "app_fixture.h"
+#include "device_output.h"
+
+#include <chrono>
+#include <thread>
+
+#include "screens/audio_device.h"
+
+namespace morvik {
+namespace {
+
+using namespace test;
+
+const Scratch& deviceFolder() {
+    static const Scratch scratch;
+    return scratch;
+}
+
+const bool configured = [] {
+    selectWaveDevice(deviceFolder() / "alsoft.conf", deviceFolder() / "out.wav");
+    return true;
+}();
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+template <class Condition> bool waitFor(Condition done, MorvikApp& app) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        app.ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+TEST(SoundWiring, WinSoundIsHeard) {
+    MorvikApp& app = freshApp();
+    app.musicOn = false;
+    app.loadSounds();
+    ASSERT_TRUE(audioInitialised());
+    EXPECT_FALSE(app.host->musicPlaying());
+    app.host->playSound(SoundId::Win);
+    const Sound* win = app.sounds.effect(SoundId::Win);
+    EXPECT_GT(win->bufferBytes(), 0u);
+    EXPECT_TRUE(waitFor([&] { return !win->isPlaying(); }, app));
+    // Let the decoding finish before the device closes, so its hand-over finds a session.
+    app.sounds.waitForMusic();
+    shutdownAudio();
+    const std::vector<float> out = readDeviceOutput(deviceFolder() / "out.wav");
+    EXPECT_GT(loudSamples(out), 10000u) << "samples written: " << out.size();
+}
+
+TEST(SoundWiring, MusicStartsOnceDecodedAndFollowsTheSwitch) {
+    ASSERT_TRUE(initialiseAudio());
+    MorvikApp& app = freshApp();
+    app.musicOn = true;
+    app.loadSounds();
+    EXPECT_TRUE(app.host->musicPlaying()) << "on its way while it decodes";
+    ASSERT_TRUE(waitFor([&] { return app.sounds.musicLoaded(); }, app)) << "handed over by the event loop";
+    EXPECT_GT(app.sounds.music()->bufferBytes(), 0u);
+    EXPECT_TRUE(app.sounds.music()->isPlaying());
+
+    app.runPanelCommand(10155);  // the music switch: off
+    EXPECT_FALSE(app.musicOn);
+    EXPECT_FALSE(app.host->musicPlaying());
+    app.runPanelCommand(10155);  // on again: from the beginning
+    EXPECT_TRUE(app.host->musicPlaying());
+    app.host->stopMusic();
+    shutdownAudio();
+}
+
+} // namespace
+} // namespace morvik
