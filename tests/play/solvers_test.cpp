@@ -1,5 +1,7 @@
 // The solvers' plans: exact plans on small positions, and the guarantees every plan must keep,
 // checked on positions met while whole games are played by following the hints.
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <typeinfo>
 
@@ -53,32 +55,45 @@ TEST_F(SolverTest, FirstTrackTiesGoToTheSmallerColour) {
     EXPECT_EQ(hint::currentHint(game).colour, 1);
 }
 
-TEST_F(SolverTest, HintMovesARowOfAColourLyingOnOneLineAsTheArrowShows) {
-    // The hint slides a cell whose colour lies on one line: pressing it on the board would start
-    // a full path move, but pressing the cell the hint names gives the slide it shows.
-    start(5, BASIC);
-    // Column 0 turned: the centre column's colour still lies on its line.
-    setBoard(Matrix(goalBoard(5)).rotateColumn(1, 0));
+TEST_F(SolverTest, ARecipeSlideOfAColourLyingOnOneLineIsTheSlideTheArrowShows) {
+    // Halfway through this commutator the pressed cell's colour happens to fill one line
+    // through the free cell. A plain press there carries the whole line; the press on the cell
+    // the hint names must give the row slide the hint shows.
+    std::ifstream file(MORVIK_PLAY_GAMES "/recipe_presses_colour_on_line.txt");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(game.loadGameText(text));
+    input.onSize(5 * kCell, 5 * kCell);
+    host.sounds.clear();
     hint::requestHint(game);
-    hint::Hint* shown = &hint::currentHint(game);
-    ASSERT_TRUE(shown->isReal());
-    shown->planned.assign({hint::slide(1, 2, 1, 3)});
-    const int v = game.currentBoard.centredCopy().cell(1, 2);
-    const Cell at = boardCell(1, 2);
+    hint::Hint& h = hint::currentHint(game);
+    ASSERT_EQ(typeid(h), typeid(hint::OstaleStaze));
+    ASSERT_EQ(planText(h.planned), "1 4 3 3 3\n1 3 4 3 3\n1 2 3 3 3\n1 3 2 3 3\n");
+    const Matrix original = game.currentBoard.centredCopy();
+    perform(hint::peekNextMove(h));
+    const Cell at = boardCell(3, 4);
     input.onMotion(centre(at.second), centre(at.first), false);
-    ASSERT_EQ(input.marked.size(), 4u) << "value " << v;
-    const Matrix before = game.currentBoard;
-    dragCells(at.first, at.second, 0, 1);
-    EXPECT_EQ(game.currentBoard, Matrix(before).rotateRow(1, at.first));
-    EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+    ASSERT_EQ(input.marked.size(), 4u);
 
-    // Without the hint the same press carries the whole line.
-    setBoard(before);
-    hint::dropCurrentHint();
-    input.onMotion(centre(at.second), centre(at.first), false);
-    input.onLeftDown(centre(at.second), centre(at.first));
-    EXPECT_EQ(game.phase, PathMove);
-    input.onLeftUp(centre(at.second), centre(at.first));
+    // Without the hint the press would start a full path move.
+    const Matrix before = game.currentBoard;
+    {
+        hint::Hint* held = hint::slotContent();
+        const hint::Plan kept = held->planned;
+        held->planned.clear();
+        input.onLeftDown(centre(at.second), centre(at.first));
+        EXPECT_EQ(game.phase, PathMove);
+        input.onLeftUp(centre(at.second), centre(at.first));
+        held->planned = kept;
+        game.undoList.pop_back();
+    }
+    for (int i = 0; i < 3; ++i) perform(hint::peekNextMove(hint::currentHint(game)));
+    EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+    const Matrix after = game.currentBoard.centredCopy();
+    EXPECT_EQ(after.cell(3, 3), 3);  // the gathered colour (index 2) on its place
+    int changed = 0;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) changed += after.cell(r, c) != original.cell(r, c);
+    EXPECT_EQ(changed, 3);
 }
 
 TEST_F(SolverTest, ZenPlansOneMoveASwapOrFiveMoves) {
