@@ -40,12 +40,13 @@ struct Entry {
 // are opened from.
 class Archive {
 public:
-    explicit Archive(const std::string& path) : file(wxString::FromUTF8(path.c_str())) {
+    explicit Archive(const std::string& path) {
         // A missing or damaged archive is reported by its absent size folders; the toolkit's
         // own complaints about it would only repeat that.
         wxLogNull quiet;
-        if (!file.IsOk()) return;
-        zip = std::make_unique<wxZipInputStream>(file, wxConvUTF8);
+        file = std::make_unique<wxFFileInputStream>(wxString::FromUTF8(path.c_str()));
+        if (!file->IsOk()) return;
+        zip = std::make_unique<wxZipInputStream>(*file, wxConvUTF8);
         while (wxZipEntry* raw = zip->GetNextEntry()) {
             Entry entry;
             entry.zip.reset(raw);
@@ -68,7 +69,7 @@ public:
     }
 
     std::vector<Entry> entries;
-    wxFFileInputStream file;
+    std::unique_ptr<wxFFileInputStream> file;
     std::unique_ptr<wxZipInputStream> zip;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 
 namespace morvik {
 
@@ -16,7 +17,10 @@ std::string oneLine(const std::string& text) {
 void showMessage(const std::string& text) {
     std::fprintf(stderr, "morvik: %s\n", oneLine(text).c_str());
     std::fflush(stderr);
-    wxMessageBox(wxString::FromUTF8(text.c_str()), "Message", wxOK | wxCENTRE);
+    // The toolkit's own box leaves the window title empty when the caption is its default
+    // "Message"; the generic box always shows it.
+    wxGenericMessageDialog box(nullptr, wxString::FromUTF8(text.c_str()), "Message", wxOK | wxCENTRE);
+    box.ShowModal();
 }
 
 } // namespace morvik
