@@ -1,0 +1,100 @@
+#include "hud/buttons.h"
+
+#include <cstdlib>
+
+#include "core/clock.h"
+#include "hud/gl_draw.h"
+#include "hud/menu_state.h"
+#include "hud/panel_math.h"
+#include "hud/panel_resources.h"
+#include "play/hint/hint.h"
+
+namespace morvik {
+
+GlSlaveButton::GlSlaveButton(MasterWindow* owner, int mask, int buttonId) : GlSlaveWindow(owner, mask), id(buttonId) {}
+
+void GlSlaveButton::Draw() {
+    const GLuint texture = over ? highlightTexture : normalTexture;
+    if (texture == 0) return;
+    glColor4d(1, 1, 1, 1);
+    texturedQuad(texture, x0, y0, x1, y1);
+    glDisable(GL_BLEND);
+}
+
+void GlSlaveButton::OnClick() { postPanelCommand(game(), id); }
+
+GlDynamicSlaveButton::GlDynamicSlaveButton(MasterWindow* owner)
+    : GlSlaveButton(owner, 191, 0),
+      swing(standardFollower(0)),
+      tilt(makeFollower(-10, -20, 0)),
+      idle(standardFollower(45)),
+      motionStart(clock().nowMs()) {}
+
+void GlDynamicSlaveButton::Draw() {
+    const std::int64_t now = clock().nowMs();
+    // Now and then the badge's clock restarts, so it spins back.
+    if (double(std::rand() % 32768) / 32768.0 * 1000 < 10) motionStart = now;
+    const std::int64_t t = now - motionStart;
+    const double turn = swing.stepToNow(double(t / 1500) * 180);
+    const double roll = tilt.stepToNow(double(t / 3600) * 360 + 180);
+    idle.stepToNow(45);
+    glTranslated(0.5, 0.5, 0);
+    glRotated(roll, 1, 0, 0);
+    glRotated(turn, 0, 1, 0);
+    glTranslated(-0.5, -0.5, 0);
+    const auto& badges = resources().textures.badgeTextures;
+    const auto it = badges.find(selectedChoice ? selectedChoice->id : kDefaultChoiceId);
+    normalTexture = highlightTexture = it == badges.end() ? 0 : it->second;
+    GlSlaveButton::Draw();
+}
+
+GlChoiceBase::GlChoiceBase(MasterWindow* owner, int mask, int buttonId, bool choice, int buttonCode)
+    : GlSlaveWindow(owner, mask), isChoice(choice), code(buttonCode), id(buttonId) {}
+
+void GlChoiceBase::OnClick() {
+    pressed = true;
+    if (isChoice) {
+        hint::dropCurrentHint();
+        selectedChoice = static_cast<GlButton*>(this);
+    }
+    if (game().soundsOn) game().host->playSound(SoundId::ButtonClick);
+    pressed = false;
+    postPanelCommand(game(), id);
+}
+
+void GlChoiceBase::PlayFeedback(bool clicked) {
+    if (clicked) {
+        game().host->playSound(isChoice ? SoundId::ButtonClick : SoundId::MenuClick);
+    } else if (over && !wasOver) {
+        game().host->playSound(isChoice ? SoundId::ButtonHover : SoundId::MenuHover);
+    }
+}
+
+GlMenuButton::GlMenuButton(MasterWindow* owner, int buttonId) : GlChoiceBase(owner, 3, buttonId, false, -1) {}
+
+void GlMenuButton::Draw() {
+    if (!menuHover) return;
+    const auto& menu = resources().textures.menuTextures;
+    glColor4d(1, 1, 1, 1);
+    texturedQuad(menu[over ? 1 : 0], 0, 0, 1, 1, 0, stripBottom, 1, stripTop);
+}
+
+GlButton::GlButton(MasterWindow* owner, int buttonId, int buttonCode) : GlChoiceBase(owner, 64, buttonId, true, buttonCode) {}
+
+GlButton::~GlButton() {
+    if (selectedChoice == this) selectedChoice = nullptr;
+}
+
+void GlButton::Draw() {
+    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    const PanelTextures& t = resources().textures;
+    glColor4d(1, 1, 1, 1);
+    if (over) texturedQuad(t.buttonOverTexture, 0, 0, 1, 1);
+    if (selectedChoice == this) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
+}
+
+} // namespace morvik

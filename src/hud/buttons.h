@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include <GL/gl.h>
+
+#include "core/follower.h"
+#include "hud/slave_window.h"
+
+namespace morvik {
+
+// A texture button: draws its highlighted picture while the pointer is over it, its normal one
+// otherwise (0 draws nothing), and sends its id when clicked.
+class GlSlaveButton : public GlSlaveWindow {
+public:
+    GlSlaveButton(MasterWindow* master, int layerMask, int id);
+    void Draw() override;
+    void OnClick() override;
+
+    int id;
+    double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+    GLuint normalTexture = 0;
+    GLuint highlightTexture = 0;
+};
+
+// The game badge: the chosen game's picture, turning now and then.
+class GlDynamicSlaveButton final : public GlSlaveButton {
+public:
+    explicit GlDynamicSlaveButton(MasterWindow* master);
+    void Draw() override;
+
+    Follower swing, tilt, idle;
+    std::int64_t motionStart;
+};
+
+// The shared behaviour of the menu strips and the matrix menu's choices.
+class GlChoiceBase : public GlSlaveWindow {
+public:
+    GlChoiceBase(MasterWindow* master, int layerMask, int id, bool isChoice, int code);
+    void OnClick() override;
+    void PlayFeedback(bool clicked) override;
+
+    bool pressed = false;
+    bool isChoice;
+    int code;
+    int id;
+};
+
+// One strip of the pop-up menu (setup, statistics, help, exit, top to bottom).
+class GlMenuButton final : public GlChoiceBase {
+public:
+    GlMenuButton(MasterWindow* master, int id);
+    void Draw() override;
+    float stripBottom = 0, stripTop = 1;
+};
+
+// A choice of the matrix menu: the tournament or a game type.
+class GlButton final : public GlChoiceBase {
+public:
+    GlButton(MasterWindow* master, int id, int code);
+    ~GlButton() override;
+    void Draw() override;
+};
+
+} // namespace morvik

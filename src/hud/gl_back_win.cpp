@@ -1,0 +1,175 @@
+#include "hud/gl_back_win.h"
+
+#include <cmath>
+
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+
+#include "hud/gl_draw.h"
+#include "hud/menu_state.h"
+#include "hud/panel_math.h"
+#include "render/textures.h"
+
+namespace morvik {
+
+namespace {
+
+constexpr int kCanvasId = 10099;
+
+const wxGLAttributes& canvasAttributes() {
+    static wxGLAttributes attributes = [] {
+        wxGLAttributes a;
+        a.PlatformDefaults().RGBA().DoubleBuffer().EndList();
+        return a;
+    }();
+    return attributes;
+}
+
+} // namespace
+
+GlBackWin::GlBackWin(wxWindow* parent, GameState& state, PictureStore& pictures)
+    : wxGLCanvas(parent, canvasAttributes(), kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
+      MasterWindow(state),
+      panelResources(state, pictures),
+      fade(standardFollower(0)) {
+    resources = &panelResources;
+    // Every pixel is drawn by OpenGL: the toolkit erases nothing.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &GlBackWin::OnPaint, this);
+    for (const auto& type :
+         {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK,
+          wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_RIGHT_DCLICK, wxEVT_MOTION, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
+          wxEVT_MOUSEWHEEL})
+        Bind(type, &GlBackWin::OnMouse, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &GlBackWin::onCaptureLost, this);
+    Bind(wxEVT_CONTEXT_MENU, &GlBackWin::onContextMenu, this);
+}
+
+GlBackWin::~GlBackWin() {
+    if (HasCapture()) ReleaseMouse();
+    // The slaves hold textures of this context; they go with the canvas.
+    slaves.clear();
+    current = slaves.end();
+}
+
+void GlBackWin::setBackground(const wxImage& flipped) {
+    panelResources.textures.background = flipped;
+    // The new picture is uploaded with the next load.
+    texturesLoaded = false;
+    requestFrame();
+}
+
+void GlBackWin::requestFrame() {
+    if (!game.glReady) texturesLoaded = false;
+    frameRequested = true;
+    if (wakeFrames) wakeFrames();
+}
+
+bool GlBackWin::frameWanted() {
+    // A new game waits for its textures: the panels reload theirs as well.
+    if (!game.glReady) texturesLoaded = false;
+    if (frameRequested || !texturesLoaded) return true;
+    if (fade.y < 0.999) return true;
+    if (badge && badge->visible() && badge->rect.width > 0) return true;
+    return animating && animating();
+}
+
+void GlBackWin::loadTextures() {
+    fade.settle(0);
+    PanelTextures& t = panelResources.textures;
+    LoadPanelTextures(t, panelResources.pictures, game);
+    texturesLoaded = t.texturesLoaded;
+    if (matrixMenuButton) matrixMenuButton->highlightTexture = t.matrixMenuTexture;
+    if (hintButton) hintButton->normalTexture = 0, hintButton->highlightTexture = t.hintButtonTextures[1];
+    if (undoButton) undoButton->normalTexture = t.undoTextures[0], undoButton->highlightTexture = t.undoTextures[1];
+    if (redoButton) redoButton->normalTexture = t.redoTextures[0], redoButton->highlightTexture = t.redoTextures[1];
+}
+
+void GlBackWin::drawFrame() {
+    frameRequested = false;
+    if (!IsShownOnScreen()) return;
+    // The context is made once the window is on screen: GLX needs a realised window.
+    if (!context) context = std::make_unique<wxGLContext>(this);
+    if (!context->IsOK() || !SetCurrent(*context)) return;
+    if (!game.glReady) texturesLoaded = false;
+    if (!texturesLoaded) loadTextures();
+    const double f = fade.stepToNow(1);
+
+    const wxSize size = GetClientSize();
+    glViewport(0, 0, size.x, size.y);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Blending stays on for the background, so it fades in over the clear colour.
+    glColor4d(1, 1, 1, std::clamp(f, 0.0, 1.0));
+    texturedQuad(panelResources.textures.backgroundTexture, 0, 0, 1, 1);
+    for (const auto& slave : slaves) slave->DrawClipped();
+    ++framesDrawn;
+    if (beforeSwap) beforeSwap();
+    SwapBuffers();
+}
+
+void GlBackWin::OnPaint(wxPaintEvent&) {
+    // The frame is drawn by the frame timer, at most one display period from now.
+    wxPaintDC dc(this);
+    requestFrame();
+}
+
+void GlBackWin::OnMouse(wxMouseEvent& event) {
+    event.Skip();
+    const bool leftPress = event.GetEventType() == wxEVT_LEFT_DOWN;
+    if (leftPress && game.wonFlag) {
+        startNextGame(game);
+        requestFrame();
+        return;
+    }
+    if (leftPress) {
+        if (!HasCapture()) CaptureMouse();
+    } else if (event.GetEventType() == wxEVT_LEFT_UP && HasCapture()) {
+        ReleaseMouse();
+    }
+    const int x = event.GetX(), y = event.GetY();
+    if (matrixMenuButton && containsPoint(matrixMenuButton->rect, x, y)) game.panelMode = 64;
+    if (!UpdateHover(x, y, leftPress)) {
+        if (!game.wonFlag) game.panelMode = 1;
+        menuHover = false;
+        requestFrame();
+        return;
+    }
+    if (game.panelMode == 1) menuHover = containsPoint(menuArea, x, y);
+    if (leftPress) {
+        if (GlSlaveWindow* slave = currentSlave()) slave->OnClick();
+    }
+    requestFrame();
+}
+
+void GlBackWin::onCaptureLost(wxMouseCaptureLostEvent&) {}
+
+void GlBackWin::onContextMenu(wxContextMenuEvent&) {
+    // The commands without a button of their own; the application carries them out.
+    wxMenu menu;
+    menu.Append(ID_RESTART, "&Restart\tCtrl+R");
+    menu.Append(ID_UNDO, "&Undo\tCtrl+Z");
+    menu.Append(ID_REDO, "Re&do\tCtrl+Y");
+    menu.AppendSeparator();
+    auto* sizes = new wxMenu;
+    const int boardSizes[] = {3, 5, 7, 11, 13};
+    for (int i = 0; i < 5; ++i)
+        sizes->Append(ID_NEW_GAME_3 + i, wxString::Format("%d x %d\tCtrl+%d", boardSizes[i], boardSizes[i], i + 1));
+    menu.AppendSubMenu(sizes, "&New game");
+    menu.AppendCheckItem(ID_ALT_VIEW, "&Alternative view")->Check(game.altCellView);
+    menu.AppendSeparator();
+    menu.Append(ID_SAVE_GAME, "&Save game");
+    menu.Append(ID_LOAD_GAME, "&Load game");
+    menu.AppendSeparator();
+    menu.Append(ID_HELP_CONTENTS, "&Help contents\tF1");
+    menu.Append(ID_ABOUT, "A&bout");
+    menu.AppendSeparator();
+    menu.Append(ID_QUIT, "&Quit\tCtrl+Q");
+    PopupMenu(&menu);
+}
+
+} // namespace morvik

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <wx/glcanvas.h>
+
+#include "core/follower.h"
+#include "hud/buttons.h"
+#include "hud/panel_resources.h"
+#include "hud/slave_window.h"
+
+namespace morvik {
+
+// The panel canvas: fills the main window, draws the background picture and every panel and
+// button over it, and hands them the pointer. It draws on the frame timer of the board canvas
+// it hosts (wakeFrames), never from its own paint handler.
+class GlBackWin final : public wxGLCanvas, public MasterWindow {
+public:
+    GlBackWin(wxWindow* parent, GameState& game, PictureStore& pictures);
+    ~GlBackWin() override;
+
+    // The picture drawn behind everything, already flipped top to bottom.
+    void setBackground(const wxImage& flipped);
+
+    // Draw again at the next frame.
+    void requestFrame();
+    // Whether a frame is wanted: asked by the frame timer.
+    bool frameWanted();
+    // Draws one frame (the frame timer calls it when one is due).
+    void drawFrame();
+
+    // Wakes the frame timer.
+    std::function<void()> wakeFrames;
+    // Whether something outside the slaves' own animation moves (the main window's bar).
+    std::function<bool()> animating;
+    // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
+    std::function<void()> beforeSwap;
+    std::uint64_t framesDrawn = 0;
+
+    PanelResources panelResources;
+    Follower fade;
+    bool texturesLoaded = false;
+    GlSlaveButton* matrixMenuButton = nullptr;
+    GlSlaveButton* hintButton = nullptr;
+    GlSlaveButton* undoButton = nullptr;
+    GlSlaveButton* redoButton = nullptr;
+    GlDynamicSlaveButton* badge = nullptr;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void onCaptureLost(wxMouseCaptureLostEvent& event);
+    void onContextMenu(wxContextMenuEvent& event);
+    void loadTextures();
+
+    std::unique_ptr<wxGLContext> context;
+    bool frameRequested = true;
+};
+
+} // namespace morvik

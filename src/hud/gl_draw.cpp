@@ -1,0 +1,67 @@
+#include "hud/gl_draw.h"
+
+#include "hud/panel_resources.h"
+#include "hud/slave_window.h"
+
+namespace morvik {
+
+void texturedQuad(GLuint texture, double x0, double y0, double x1, double y1, double s0, double t0, double s1,
+                  double t1) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBegin(GL_QUADS);
+    glTexCoord2d(s0, t0), glVertex2d(x0, y0);
+    glTexCoord2d(s1, t0), glVertex2d(x1, y0);
+    glTexCoord2d(s1, t1), glVertex2d(x1, y1);
+    glTexCoord2d(s0, t1), glVertex2d(x0, y1);
+    glEnd();
+}
+
+void setViewport(const Viewport& v) { glViewport(v.x, v.y, v.width, v.height); }
+
+Viewport currentViewport() {
+    GLint v[4];
+    glGetIntegerv(GL_VIEWPORT, v);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    const Viewport saved = currentViewport();
+    setViewport(flippedViewport(rect, master.masterRect.height));
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, double(rect.width) / rect.height, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor4d(0, 0, 0, 1);
+    master.resources->font.DrawString(text);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    setViewport(saved);
+}
+
+void GlSlaveWindow::DrawClipped() {
+    if (!visible()) return;
+    glMatrixMode(GL_PROJECTION);
+    const Viewport saved = currentViewport();
+    glPushMatrix();
+    setViewport(flippedViewport(rect, saved.height));
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    Draw();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    setViewport(saved);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+} // namespace morvik

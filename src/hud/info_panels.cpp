@@ -1,0 +1,342 @@
+#include "hud/info_panels.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/help_pages.h"
+#include "core/file_lookup.h"
+#include "hud/gl_draw.h"
+#include "hud/menu_state.h"
+#include "hud/panel_math.h"
+#include "hud/panel_resources.h"
+#include "play/hint/hint.h"
+#include "render/glyph_table.h"
+#include "render/picture_store.h"
+#include "render/textures.h"
+
+namespace morvik {
+
+namespace {
+
+// A picture over the panel's unit square, texture coordinates equal to the corners.
+void panelPicture(GLuint texture) {
+    glColor4d(1, 1, 1, 1);
+    texturedQuad(texture, 0, 0, 1, 1);
+}
+
+// A picture over the panel, drawn top-down so it shows upright as stored.
+void uprightPicture(GLuint texture) {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, 1, 1, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glColor4d(1, 1, 1, 1);
+    texturedQuad(texture, 0, 0, 1, 1);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_BLEND);
+}
+
+void freshName(GLuint& name) {
+    if (name != 0 && glIsTexture(name)) glDeleteTextures(1, &name);
+    glGenTextures(1, &name);
+}
+
+// Loads a picture into `name`; a picture that does not load leaves the texture empty.
+void uploadFile(const std::string& path, GLuint name) {
+    wxImage image;
+    if (loadPicture(path, image)) UploadTexture(image, name, TextureFormat::RGBA);
+}
+
+std::string number(long value, const char* format) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- statistics
+
+GlStat::GlStat(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
+
+void GlStat::Draw() {
+    GameState& g = game();
+    if (g.panelMode != 8) return;
+    const PanelTextures& t = resources().textures;
+    panelPicture(t.statTexture);
+    // The reset button is a slave of the canvas too, drawn over this panel in its turn.
+    if (resetButton) resetButton->highlightTexture = t.statResetTexture;
+    const std::string prefix = g.statisticsPrefix();
+    auto read = [&](const char* key) { return g.config ? g.config->readLong(prefix + key, 0) : 0L; };
+    glDisable(GL_TEXTURE_2D);
+    DrawTextIn(*master, lines[0], g.gameName());
+    DrawTextIn(*master, lines[1], number(read("AverageWin"), "%ld"));
+    DrawTextIn(*master, lines[2], number(read("BestWin"), "%ld"));
+    DrawTextIn(*master, lines[3], number(read("TotalWins"), "%ld"));
+    DrawTextIn(*master, lines[4], number(read("TotalLoses"), "%ld"));
+}
+
+void GlStat::OnClick() {
+    GameState& g = game();
+    g.panelMode = 1;
+    if (g.wonFlag) startNextGame(g);
+}
+
+// ---------------------------------------------------------------- bonus
+
+GlBonus::GlBonus(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
+
+void GlBonus::Draw() {
+    const GameState& g = game();
+    if (g.panelMode != 4) return;
+    const PanelTextures& t = resources().textures;
+    const int picture = g.tournamentActive ? (g.tournamentFinished ? 2 : 1) : 0;
+    panelPicture(t.bonusTextures[std::size_t(picture)]);
+    glDisable(GL_TEXTURE_2D);
+    auto text = [](std::int64_t v) { return number(long(std::uint32_t(v)), "%lu"); };
+    DrawTextIn(*master, lines[0], text(g.basicPoints));
+    DrawTextIn(*master, lines[1], text(g.movesBonus));
+    DrawTextIn(*master, lines[2], text(g.timeBonus));
+    DrawTextIn(*master, lines[3], text(std::int64_t(g.basicPoints) + g.timeBonus + g.movesBonus));
+}
+
+void GlBonus::OnClick() {
+    GameState& g = game();
+    g.panelMode = 1;
+    if (g.wonFlag) startNextGame(g);
+    g.host->refreshMainWindow();
+}
+
+// ---------------------------------------------------------------- help
+
+GlHelp::GlHelp(MasterWindow* owner, HelpPageCursor& pages, const std::string& bookName, int pageNumber)
+    : GlSlaveWindow(owner, 32), cursor(pages) {
+    cursor.show(bookName, pageNumber);
+}
+
+void GlHelp::Draw() {
+    if (cursor.displayStarts != shownStart) {
+        shownStart = cursor.displayStarts;
+        pageLoaded = false;
+    }
+    if (!pageLoaded) {
+        loadHelpPage();
+        pageLoaded = true;
+    }
+    uprightPicture(pageTexture);
+}
+
+void GlHelp::loadHelpPage() {
+    const std::string folder = game().dataPath(true) + "Help/" + cursor.pageSet;
+    freshName(pageTexture);
+    uploadFile(helpPagePath(game().dataPath(true), cursor.pageSet, cursor.page), pageTexture);
+    GlSlaveButton* buttons[] = {prevButton, nextButton, closeButton};
+    const char* files[] = {"/prev.png", "/next.png", "/exit.png"};
+    for (int i = 0; i < 3; ++i) {
+        if (!buttons[i]) continue;
+        buttons[i]->normalTexture = 0;
+        freshName(buttons[i]->highlightTexture);
+        uploadFile(folder + files[i], buttons[i]->highlightTexture);
+    }
+}
+
+HelpPageSets collectHelpPages(const std::string& commonFolder) {
+    HelpPageSets sets;
+    namespace fs = std::filesystem;
+    auto collect = [&](const char* book, std::set<std::string>& names) {
+        std::error_code ec;
+        const fs::path folder = resolvePath(commonFolder + "Help/" + book);
+        if (!fs::is_directory(folder, ec)) return;
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::string lower;
+            for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (it->is_regular_file(ec) && lower.starts_with("help") && lower.ends_with(".png"))
+                names.insert(it->path().string());
+        }
+    };
+    collect("ContextHelp", sets.contextHelp);
+    collect("GeneralHelp", sets.generalHelp);
+    return sets;
+}
+
+// ---------------------------------------------------------------- setup
+
+GlSetup::GlSetup(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
+
+bool GlSetup::switchOn(int which) const {
+    const GameState& g = game();
+    switch (which) {
+    case Music: return g.musicOn;
+    case Sounds: return g.soundsOn;
+    case FullScreen: return g.fullScreenOn;
+    default: return g.hintOn;
+    }
+}
+
+void GlSetup::loadSetup() {
+    const std::string folder = game().dataPath(true);
+    freshName(backgroundTexture);
+    freshName(hoverTexture);
+    freshName(checkTexture);
+    uploadFile(folder + "setup.png", backgroundTexture);
+    uploadFile(folder + "CheckBoxOn.png", checkTexture);
+    uploadFile(folder + "CheckBoxOver.png", hoverTexture);
+    for (GlSlaveButton* b : highlightButtons)
+        if (b) b->normalTexture = 0, b->highlightTexture = hoverTexture;
+}
+
+void GlSetup::Draw() {
+    if (!setupLoaded) {
+        loadSetup();
+        setupLoaded = true;
+    }
+    // The check marks follow the switches as they are now, so a click shows at once.
+    for (int i = 0; i < 4; ++i)
+        if (GlSlaveButton* b = checkButtons[std::size_t(i)])
+            b->normalTexture = b->highlightTexture = switchOn(i) ? checkTexture : 0;
+    uprightPicture(backgroundTexture);
+}
+
+// ---------------------------------------------------------------- hint
+
+GlHint::GlHint(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
+
+namespace {
+
+// The squares of an n x n grid in the unit square of the current viewport.
+struct HintGrid {
+    int n;
+    int zr = 0, zc = 0;
+
+    void square(int row, int col) const {
+        const double x = double(col) / n, y = double(n - 1 - row) / n, s = 1.0 / n;
+        glBegin(GL_QUADS);
+        glTexCoord2d(1, -1), glVertex2d(x, y);
+        glTexCoord2d(0, -1), glVertex2d(x, y + s);
+        glTexCoord2d(0, 0), glVertex2d(x + s, y + s);
+        glTexCoord2d(1, 0), glVertex2d(x + s, y);
+        glEnd();
+    }
+    // A square given relative to the free cell (centred coordinates).
+    void relative(int r, int c) const {
+        auto wrap = [this](int v) { return ((v % n) + n) % n; };
+        square(wrap(zr + r - n / 2), wrap(zc + c - n / 2));
+    }
+};
+
+bool isSet(const Cell& c) { return c.first != -1 && c.second != -1; }
+
+void colourAlpha(const std::vector<Colour>& table, int index, int alpha) {
+    if (table.empty()) return;
+    const Colour& c = table[std::size_t(index) % table.size()];
+    glColor4d(c.red / 255.0, c.green / 255.0, c.blue / 255.0, alpha / 255.0);
+}
+
+} // namespace
+
+void GlHint::Draw() {
+    GameState& g = game();
+    hint::Hint& current = hint::currentHint(g);
+    const hint::HintMove move = hint::peekNextMove(current);
+    if (!move.valid || menuHover) return;
+    // peekNextMove may have emptied the slot: read the hint from it again.
+    hint::Hint* h = hint::slotContent();
+    if (!h) return;
+    const PanelTextures& t = resources().textures;
+    glColor4d(1, 1, 1, 1);
+    texturedQuad(t.hintBackgroundTexture, 0, 0, 1, 1);
+
+    const Viewport panel = currentViewport();
+    const int n = static_cast<int>(g.boardSize);
+    if (n <= 0 || g.currentBoard.size() != g.boardSize) return;
+    HintGrid grid{n};
+    g.currentBoard.findZero(grid.zr, grid.zc);
+    auto cellTexture = [&](int v) {
+        return v >= 0 && std::size_t(v) < t.panelCellTextures.size() ? t.panelCellTextures[std::size_t(v)] : 0u;
+    };
+
+    setViewport(areaViewport(panel, matrixArea));
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBindTexture(GL_TEXTURE_2D, cellTexture(0));
+    glColor4d(1, 1, 1, 0.5);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) grid.square(r, c);
+    const Cell cross = h->cells[0];
+    if (isSet(cross)) {
+        for (int i = 0; i < n; ++i) {
+            colourAlpha(g.colourTable, g.targetBoard.cell(cross.first, i), 180);
+            grid.relative(cross.first, i);
+        }
+        for (int i = 0; i < n; ++i) {
+            colourAlpha(g.colourTable, g.targetBoard.cell(i, cross.second), 180);
+            grid.relative(i, cross.second);
+        }
+    }
+    colourAlpha(g.colourTable, h->track + 1, 200);
+    if (h->track >= 0 && std::size_t(h->track) < g.colourGroups.size())
+        for (const Cell& c : g.colourGroups[std::size_t(h->track)]) grid.relative(c.first, c.second);
+    glColor4d(1, 1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, cellTexture(h->colour + 1));
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (g.currentBoard.cell(r, c) == h->colour + 1) grid.square(r, c);
+    glBindTexture(GL_TEXTURE_2D, t.yinYangTexture);
+    glColor4d(1, 1, 1, 128 / 255.0);
+    grid.relative(n / 2, n / 2);
+    glColor4d(1, 1, 1, 1);
+    if (isSet(cross)) {
+        glBindTexture(GL_TEXTURE_2D, t.panelCrossTexture);
+        grid.relative(cross.first, cross.second);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const Cell& c = h->cells[std::size_t(k)];
+        if (!isSet(c)) continue;
+        glBindTexture(GL_TEXTURE_2D, cellTexture(h->model.cell(c.first, c.second)));
+        grid.relative(c.first, c.second);
+    }
+    BitmapFont& font = resources().font;
+    if (!font.loaded) font.LoadFont();
+    glBindTexture(GL_TEXTURE_2D, font.glyphTexture);
+    for (int k = 1; k <= 4; ++k) {
+        const Cell& c = h->cells[std::size_t(k)];
+        if (!isSet(c)) continue;
+        const auto [tc, sc] = GlyphCell(static_cast<char>('a' + k - 1));
+        auto wrap = [n](int v) { return ((v % n) + n) % n; };
+        const int row = wrap(grid.zr + c.first - n / 2), col = wrap(grid.zc + c.second - n / 2);
+        const double x = double(col) / n, y = double(n - 1 - row) / n, s = 1.0 / n;
+        glBegin(GL_QUADS);
+        glTexCoord2d(sc, tc), glVertex2d(x, y);
+        glTexCoord2d(sc, tc + 0.125), glVertex2d(x, y + s);
+        glTexCoord2d(sc + 0.125, tc + 0.125), glVertex2d(x + s, y + s);
+        glTexCoord2d(sc + 0.125, tc), glVertex2d(x + s, y);
+        glEnd();
+    }
+    setViewport(panel);
+
+    const Viewport monitor = areaViewport(panel, monitorArea);
+    setViewport(monitor);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, double(monitorArea.width + 1) / double(monitorArea.height + 1), 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (int i = 0; i < h->planLength; ++i) {
+        texturedQuad(t.hintStepTextures[i < h->advanced ? 1 : 0], 0, 0, 1, 1);
+        glTranslated(1, 0, 0);
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    setViewport(panel);
+}
+
+} // namespace morvik

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+
+#include <GL/gl.h>
+
+#include "hud/buttons.h"
+#include "hud/slave_window.h"
+
+namespace morvik {
+
+struct HelpPageCursor;
+
+// The player's statistics for the current game; a click returns to the game view.
+class GlStat final : public GlSlaveWindow {
+public:
+    GlStat(MasterWindow* master, int layerMask);
+    void Draw() override;
+    void OnClick() override;
+
+    // Game name, average win, best win, wins, losses.
+    std::array<LayoutRect, 5> lines;
+    GlSlaveButton* resetButton = nullptr;
+};
+
+// The scoring figures after a win; a click starts the next game.
+class GlBonus final : public GlSlaveWindow {
+public:
+    GlBonus(MasterWindow* master, int layerMask);
+    void Draw() override;
+    void OnClick() override;
+
+    // Basic, moves, time, total.
+    std::array<LayoutRect, 4> lines;
+};
+
+// The help pages: one picture per page, stepped by the previous and next buttons.
+class GlHelp final : public GlSlaveWindow {
+public:
+    GlHelp(MasterWindow* master, HelpPageCursor& cursor, const std::string& bookName, int pageNumber);
+    void Draw() override;
+    void loadHelpPage();
+
+    HelpPageCursor& cursor;
+    GlSlaveButton* prevButton = nullptr;
+    GlSlaveButton* closeButton = nullptr;
+    GlSlaveButton* nextButton = nullptr;
+    GLuint pageTexture = 0;
+    bool pageLoaded = false;
+
+private:
+    unsigned shownStart = 0;
+};
+
+// The setup switches: a highlight button and a check button per switch.
+class GlSetup final : public GlSlaveWindow {
+public:
+    GlSetup(MasterWindow* master, int layerMask);
+    void Draw() override;
+    void loadSetup();
+
+    enum Switch { Music, Sounds, FullScreen, AutoHint };
+    std::array<GlSlaveButton*, 4> highlightButtons{};
+    std::array<GlSlaveButton*, 4> checkButtons{};
+    GLuint backgroundTexture = 0, hoverTexture = 0, checkTexture = 0;
+    bool setupLoaded = false;
+
+private:
+    bool switchOn(int which) const;
+};
+
+// The running hint: its board area and its progress monitor.
+class GlHint final : public GlSlaveWindow {
+public:
+    GlHint(MasterWindow* master, int layerMask);
+    void Draw() override;
+
+    // Relative to the panel's top-left corner.
+    LayoutRect matrixArea, monitorArea;
+};
+
+// The page pictures of both help books, by book ("ContextHelp", "GeneralHelp").
+struct HelpPageSets {
+    std::set<std::string> contextHelp, generalHelp;
+};
+HelpPageSets collectHelpPages(const std::string& commonFolder);
+
+} // namespace morvik

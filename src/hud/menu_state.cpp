@@ -1,0 +1,11 @@
+#include "hud/menu_state.h"
+
+namespace morvik {
+
+bool menuHover = false;
+LayoutRect menuArea;
+GlButton* selectedChoice = nullptr;
+
+void postPanelCommand(GameState& game, int id) { game.host->queuePanelCommand(id); }
+
+} // namespace morvik

@@ -1,0 +1,82 @@
+#include "hud/panel_math.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace morvik {
+
+Viewport flippedViewport(const LayoutRect& r, int canvasHeight) {
+    return {r.x, canvasHeight - r.height - r.y + 1, r.width, r.height};
+}
+
+Viewport areaViewport(const Viewport& panel, const LayoutRect& area) {
+    return {panel.x + area.x, panel.y + panel.height - area.height - area.y, area.width, area.height};
+}
+
+LayoutRect offsetBy(const LayoutRect& r, const LayoutRect& parent) {
+    return {r.x + parent.x, r.y + parent.y, r.width, r.height};
+}
+
+LayoutRect menuStrip(const LayoutRect& menu, int i) {
+    const int q = menu.height / 4;
+    return {menu.x, menu.y + i * q, menu.width, q};
+}
+
+std::pair<float, float> menuStripBand(int i) { return {1.0f - float(i + 1) / 4.0f, 1.0f - float(i) / 4.0f}; }
+
+std::pair<LayoutRect, LayoutRect> pageButtons(const LayoutRect& stat) {
+    const int f = stat.width / 5;
+    return {{stat.x, stat.y, f, stat.height}, {stat.x + 4 * f, stat.y, f, stat.height}};
+}
+
+std::string clockText(std::uint32_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+std::string scoreText(const GameState& game) {
+    const auto it = game.typeMultiplier.find(game.gameType);
+    const double multiplier = it == game.typeMultiplier.end() ? 0.0 : it->second;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(game.points * multiplier)));
+    return text;
+}
+
+double barTarget(const GameState& game) {
+    if (game.gameType != ZEN) return game.completion * 2 - 1;
+    const auto& groups = game.colourGroups;
+    if (groups.empty() || game.currentBoard.size() == 0) return -1;
+    const Matrix centred = game.currentBoard.centredCopy();
+    int same = 0;
+    for (const auto& group : groups) {
+        if (group.empty()) continue;
+        const auto [r, c] = group.front();
+        if (game.targetBoard.cell(r, c) == centred.cell(r, c)) ++same;
+    }
+    return double(same) / double(groups.size()) * 2 - 1;
+}
+
+bool stepBarLevel(Follower& level, double target) {
+    const double out = level.stepToNow(target);
+    return std::abs(target - out) < 0.005;
+}
+
+Follower standardFollower(double u) {
+    Follower f;
+    f.a12 = 1;
+    f.a21 = -30;
+    f.a22 = -11;
+    f.b2 = 30;
+    f.c1 = 1;
+    f.settle(u);
+    return f;
+}
+
+void startNextGame(GameState& game) {
+    game.wonFlag = false;
+    game.newGameCommand(static_cast<int>(game.boardSize));
+    if (game.tournamentActive && game.tournament) game.setGameType(game.tournament->currentType());
+}
+
+} // namespace morvik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/follower.h"
+#include "core/game_state.h"
+#include "screens/layout.h"
+
+namespace morvik {
+
+// An OpenGL viewport: lower-left corner (bottom-up) and size.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Viewport&) const = default;
+};
+
+// The viewport of a canvas rectangle (top-left origin) on a canvas `canvasHeight` high, shifted
+// one pixel up as every panel of the canvas is.
+Viewport flippedViewport(const LayoutRect& rect, int canvasHeight);
+
+// The viewport of `area` (relative to its panel) inside the panel's own viewport.
+Viewport areaViewport(const Viewport& panel, const LayoutRect& area);
+
+// `rect` moved by the parent's corner.
+LayoutRect offsetBy(const LayoutRect& rect, const LayoutRect& parent);
+
+// Menu strip i (0..3, top to bottom) of the "menu:" rectangle: a quarter of its height each.
+LayoutRect menuStrip(const LayoutRect& menu, int i);
+// The band of the menu picture strip i shows: (bottom, top) in texture heights.
+std::pair<float, float> menuStripBand(int i);
+
+// The help panel's previous- and next-page buttons: the first and the last fifth of "stat:".
+std::pair<LayoutRect, LayoutRect> pageButtons(const LayoutRect& stat);
+
+// The time panel's text: hours, minutes and seconds, each at least two digits.
+std::string clockText(std::uint32_t seconds);
+// The points panel's text: the points weighted by the game type's multiplier, truncated.
+std::string scoreText(const GameState& game);
+
+// Where the progress bar's right edge is heading, -1 (nothing done) .. 1 (solved).
+double barTarget(const GameState& game);
+// Moves the bar's level toward `target` over the time since its last step; true once it is
+// within 0.005 of it.
+bool stepBarLevel(Follower& level, double target);
+
+// The spring every panel animation uses, at rest at `u`.
+Follower standardFollower(double u);
+
+// The first click after a win: the next game of the same size (and the tournament's next type).
+void startNextGame(GameState& game);
+
+} // namespace morvik

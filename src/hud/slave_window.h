@@ -1,0 +1,81 @@
+#pragma once
+
+#include <iterator>
+#include <list>
+#include <memory>
+#include <utility>
+
+#include "core/game_state.h"
+#include "screens/layout.h"
+
+namespace morvik {
+
+class MasterWindow;
+struct PanelResources;
+
+// Whether (x, y) lies in the rectangle (x from rect.x to rect.x + width - 1, y likewise).
+bool containsPoint(const LayoutRect& rect, int x, int y);
+
+// A panel or button of the panel canvas: not a toolkit window but a light object owning a
+// rectangle of its master's canvas (pixels, top-left origin). It shows and reacts only while
+// the game's panelMode shares a bit with its layerMask.
+class GlSlaveWindow {
+public:
+    GlSlaveWindow(MasterWindow* master, int layerMask);
+    virtual ~GlSlaveWindow() = default;
+
+    // Draws the slave with the unit square mapped onto its rectangle.
+    void DrawClipped();
+    virtual void Draw() {}
+    virtual void OnClick() {}
+    // The sound of a click, or of the pointer entering.
+    virtual void PlayFeedback(bool clicked);
+
+    bool visible() const;
+    GameState& game() const;
+    PanelResources& resources() const;
+
+    LayoutRect rect;
+    bool over = false;
+    bool wasOver = false;
+    MasterWindow* master;
+    int layerMask;
+};
+
+// The owner of the slaves: keeps them in drawing and hit-test order and tracks the one under
+// the pointer.
+class MasterWindow {
+public:
+    using SlaveList = std::list<std::shared_ptr<GlSlaveWindow>>;
+
+    explicit MasterWindow(GameState& game);
+    virtual ~MasterWindow() = default;
+
+    // Makes a slave of this master (appended to the list, which owns it).
+    template <typename T, typename... Args>
+    T* make(Args&&... args) {
+        auto slave = std::make_shared<T>(this, std::forward<Args>(args)...);
+        T* raw = slave.get();
+        AddSlave(std::move(slave));
+        return raw;
+    }
+    void AddSlave(std::shared_ptr<GlSlaveWindow> slave);
+
+    // Sets every visible slave's hover flags for the pointer at (x, y) and makes the last one
+    // containing it current; plays its feedback when sounds are on. False when no visible
+    // slave lies under the pointer.
+    bool UpdateHover(int x, int y, bool leftPress);
+    // The same for one slave: 0 outside (or hidden), 1 entered, 2 still inside, 3 left.
+    static int HoverTransition(GlSlaveWindow& slave, int x, int y);
+
+    GlSlaveWindow* currentSlave() const { return current == slaves.end() ? nullptr : current->get(); }
+
+    GameState& game;
+    SlaveList slaves;
+    SlaveList::iterator current;
+    LayoutRect masterRect;
+    // The font and textures of the canvas' own context (set by the canvas that draws).
+    PanelResources* resources = nullptr;
+};
+
+} // namespace morvik

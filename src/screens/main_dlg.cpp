@@ -1,0 +1,233 @@
+#include "screens/main_dlg.h"
+
+#include <cmath>
+
+#include <wx/dcclient.h>
+#include <wx/display.h>
+
+#include "app/help_pages.h"
+#include "core/file_lookup.h"
+#include "hud/menu_state.h"
+#include "hud/panel_math.h"
+#include "play/hint/hint.h"
+#include "screens/layout.h"
+
+namespace morvik {
+
+namespace {
+
+constexpr int kMainDlgId = 10016;
+
+// Panel-button ids of the main window.
+constexpr int kTournament = 10112, kHidden = 10122, kFixed = 10123, kBasic = 10124, kZen = 10125;
+constexpr int kRedo = 10143, kUndo = 10144, kHint = 10145;
+constexpr int kMenuIds[4] = {10146, 10147, 10148, 10149};
+constexpr int kStatReset = 10150, kHelpPrev = 10151, kHelpClose = 10152, kHelpNext = 10153;
+constexpr int kSounds = 10154, kMusic = 10155, kFullScreen = 10156, kAutoHint = 10157;
+
+void place(GlSlaveWindow* slave, const LayoutRect& rect) {
+    if (slave) slave->rect = rect;
+}
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainDlg, wxDialog)
+    EVT_PAINT(MainDlg::onPaint)
+    EVT_IDLE(MainDlg::onIdle)
+    EVT_CLOSE(MainDlg::onClose)
+    EVT_ERASE_BACKGROUND(MainDlg::onEraseBackground)
+    EVT_CHAR(MainDlg::onKey)
+    EVT_KEY_DOWN(MainDlg::onKey)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+MainDlg::MainDlg(GameState& state, HelpPageCursor& helpPages, const wxString& title, const wxSize& size)
+    : wxDialog(nullptr, kMainDlgId, title, wxDefaultPosition, size, wxNO_BORDER | wxFRAME_SHAPED),
+      game(state) {
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // Both canvases draw from the same decoded pictures; the board's cell pictures are read
+    // into them from now on.
+    game.cellPictureLoader = &pictures;
+    game.loadCellPictures();
+    game.glReady = false;
+    createChildren(helpPages);
+    layOut();
+}
+
+MainDlg::~MainDlg() {
+    if (game.cellPictureLoader == &pictures) game.cellPictureLoader = nullptr;
+    menuHover = false;
+}
+
+void MainDlg::createChildren(HelpPageCursor& helpPages) {
+    background = new GlBackWin(this, game, pictures);
+    board = new GLWin(background, game, pictures);
+    board->prepareTextures = [this] { readPictures(); };
+    // One timer paces both canvases: the board canvas' timer draws the panels too.
+    board->companionWantsFrame = [this] { return background->frameWanted(); };
+    board->drawCompanionFrame = [this] { background->drawFrame(); };
+    background->wakeFrames = [this] { board->requestCompanionFrame(); };
+    background->animating = [this] { return bar && std::abs(barTarget(game) - bar->level.y) >= 0.005; };
+
+    GlBackWin& m = *background;
+    hintPanel = m.make<GlHint>(129);
+    for (int i = 0; i < 4; ++i) menuButtons[std::size_t(i)] = m.make<GlMenuButton>(kMenuIds[i]);
+    statPanel = m.make<GlStat>(8);
+    statResetButton = m.make<GlSlaveButton>(statPanel->layerMask, kStatReset);
+    statPanel->resetButton = statResetButton;
+    bonusPanel = m.make<GlBonus>(4);
+    scorePanel = m.make<GlScore>(255);
+    startSemaphore = m.make<GlSemaforStart>(255);
+    endSemaphore = m.make<GlSemaforEnd>(255);
+    bar = m.make<GlBar>(255);
+    timePanel = m.make<GlTime>(255);
+    movesPanel = m.make<GlMoves>(255);
+    gameBadge = m.make<GlDynamicSlaveButton>();
+    m.badge = gameBadge;
+    matrixMenuButton = m.make<GlSlaveButton>(64, 0);
+    m.matrixMenuButton = matrixMenuButton;
+    const int choiceIds[5] = {kTournament, kHidden, kFixed, kBasic, kZen};
+    const int choiceCodes[5] = {63, 53, 52, 51, 54};
+    for (int i = 0; i < 5; ++i) choiceButtons[std::size_t(i)] = m.make<GlButton>(choiceIds[i], choiceCodes[i]);
+    selectedChoice = choiceButtons[3];
+    redoButton = m.make<GlSlaveButton>(255, kRedo);
+    undoButton = m.make<GlSlaveButton>(255, kUndo);
+    hintButton = m.make<GlSlaveButton>(255, kHint);
+    m.redoButton = redoButton;
+    m.undoButton = undoButton;
+    m.hintButton = hintButton;
+    helpPanel = m.make<GlHelp>(helpPages, "ContextHelp", 51);
+    helpPanel->prevButton = m.make<GlSlaveButton>(32, kHelpPrev);
+    helpPanel->closeButton = m.make<GlSlaveButton>(32, kHelpClose);
+    helpPanel->nextButton = m.make<GlSlaveButton>(32, kHelpNext);
+    setupPanel = m.make<GlSetup>(16);
+    const std::pair<int, GlSetup::Switch> switches[4] = {
+        {kSounds, GlSetup::Sounds}, {kMusic, GlSetup::Music}, {kFullScreen, GlSetup::FullScreen}, {kAutoHint, GlSetup::AutoHint}};
+    for (const auto& [id, which] : switches) {
+        setupPanel->highlightButtons[which] = m.make<GlSlaveButton>(16, id);
+        setupPanel->checkButtons[which] = m.make<GlSlaveButton>(16, id);
+    }
+}
+
+void MainDlg::readPictures() {
+    if (!pictures.loadSizePictures(game)) return;
+    if (!commonPicturesRead) commonPicturesRead = pictures.loadCommonPictures(game);
+}
+
+bool MainDlg::layOut() {
+    SetName("MorvikGame");
+    wxImage image;
+    if (!loadPicture(game.dataPath(false) + "background.png", image)) return false;
+    backgroundPicture = wxBitmap(image);
+    game.panelMode = 1;
+    menuHover = false;
+
+    const wxRect screen = wxGetClientDisplayRect();
+    LayoutTable table = loadLayout(resolvePath(game.dataPath(false) + "prozori-shaped.dat"), true,
+                                   ScreenArea{screen.width, screen.height}, game.fullScreenOn);
+
+    const LayoutRect window = table["background:"];
+    // The table is centred on the usable area; that area need not start at the screen's corner.
+    SetSize(screen.x + window.x, screen.y + window.y, window.width, window.height);
+
+    const wxSize client = GetClientSize();
+    background->SetSize(client);
+    const wxSize canvas = GetClientSize();
+    background->masterRect = {0, 0, canvas.x, canvas.y};
+    background->setBackground(image.Mirror(false));
+
+    const LayoutRect frame = table["frame:"];
+    board->SetSize(frame.x, frame.y, frame.width, frame.height);
+
+    place(startSemaphore, table["start:"]);
+    place(endSemaphore, table["end:"]);
+    place(bar, table["bar:"]);
+    place(timePanel, table["time:"]);
+    place(movesPanel, table["moves:"]);
+    place(scorePanel, table["points:"]);
+
+    const LayoutRect setup = table["setup:"];
+    place(setupPanel, setup);
+    const std::pair<const char*, GlSetup::Switch> switchKeys[3] = {
+        {"setup-sound:", GlSetup::Sounds}, {"setup-full-screen:", GlSetup::FullScreen}, {"setup-autohint:", GlSetup::AutoHint}};
+    for (const auto& [key, which] : switchKeys) {
+        const LayoutRect r = offsetBy(table[key], setup);
+        place(setupPanel->highlightButtons[which], r);
+        place(setupPanel->checkButtons[which], r);
+    }
+
+    const LayoutRect stat = table["stat:"];
+    place(statPanel, stat);
+    place(helpPanel, stat);
+    place(statResetButton, offsetBy(table["stat_reset:"], stat));
+    statResetButton->normalTexture = 0;
+    statResetButton->highlightTexture = background->panelResources.textures.statResetTexture;
+    const char* statKeys[5] = {"stat_game_name:", "stat_average_win:", "stat_best_win:", "stat_win_no:", "stat_loss_no:"};
+    for (int i = 0; i < 5; ++i) statPanel->lines[std::size_t(i)] = offsetBy(table[statKeys[i]], stat);
+
+    const LayoutRect bonus = table["bonus:"];
+    place(bonusPanel, bonus);
+    const char* bonusKeys[4] = {"bonus_basic:", "bonus_moves:", "bonus_time:", "bonus_total:"};
+    for (int i = 0; i < 4; ++i) bonusPanel->lines[std::size_t(i)] = offsetBy(table[bonusKeys[i]], bonus);
+
+    // The hint panel draws its two areas inside its own viewport: they count from its corner.
+    place(hintPanel, table["hint_win:"]);
+    hintPanel->matrixArea = table["hint_win_matrix:"];
+    hintPanel->monitorArea = table["hint_win_monitor:"];
+
+    const LayoutRect menu = table["menu:"];
+    place(bonusPanel, menu);
+    menuArea = menu;
+    for (int i = 0; i < 4; ++i) {
+        GlMenuButton* b = menuButtons[std::size_t(i)];
+        b->rect = menuStrip(menu, i);
+        std::tie(b->stripBottom, b->stripTop) = menuStripBand(i);
+    }
+
+    place(undoButton, table["undo:"]);
+    place(redoButton, table["redo:"]);
+    place(hintButton, table["hint:"]);
+
+    const auto [prev, next] = pageButtons(table["stat:"]);
+    place(helpPanel, table["stat:"]);
+    place(helpPanel->prevButton, prev);
+    place(helpPanel->nextButton, next);
+
+    place(gameBadge, table["game_badge:"]);
+    place(matrixMenuButton, table["matrix_menu:"]);
+    matrixMenuButton->normalTexture = 0;
+    matrixMenuButton->highlightTexture = background->panelResources.textures.matrixMenuTexture;
+
+    const std::pair<const char*, int> choiceKeys[5] = {
+        {"mv3:", 0}, {"mv_3_b:", 3}, {"mv_3_z:", 4}, {"mv_3_h:", 1}, {"mv_3_y:", 2}};
+    for (const auto& [key, index] : choiceKeys) place(choiceButtons[std::size_t(index)], table[key]);
+
+    Refresh();
+    return true;
+}
+
+void MainDlg::Refresh(bool, const wxRect*) {
+    if (board) board->requestFrame();
+    if (background) background->requestFrame();
+}
+
+void MainDlg::Update() { Refresh(); }
+
+void MainDlg::onPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (bar) bar->StepBar();
+}
+
+void MainDlg::onIdle(wxIdleEvent&) {
+    // The frame timer animates the bar; idle time only asks for its next frame, never spins.
+    if (bar && background && !bar->StepBar()) background->requestFrame();
+}
+
+void MainDlg::onClose(wxCloseEvent&) {
+    hint::dropCurrentHint();
+    Destroy();
+}
+
+} // namespace morvik

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+#include "core/game_state.h"
+#include "hud/buttons.h"
+#include "hud/counters.h"
+#include "hud/gl_back_win.h"
+#include "hud/info_panels.h"
+#include "render/gl_win.h"
+#include "render/picture_store.h"
+
+namespace morvik {
+
+struct HelpPageCursor;
+
+// The game's main window: a borderless window as large as the background picture of the board
+// size, covered by the panel canvas, which hosts the board canvas and every panel and button.
+// It lays itself out from the size folder's "prozori-shaped.dat" when made and whenever the
+// board size changes.
+class MainDlg final : public wxDialog {
+public:
+    MainDlg(GameState& game, HelpPageCursor& helpPages, const wxString& title, const wxSize& size);
+    ~MainDlg() override;
+
+    // Places the window and its children for the current board size; false when the
+    // background picture does not load (everything keeps its size).
+    bool layOut();
+
+    // Drawing the window again means drawing both canvases at the next frame.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    void Update() override;
+
+    GlBackWin* backWin() const { return background; }
+    GLWin* boardWin() const { return board; }
+
+    GameState& game;
+    PictureStore pictures;
+    wxBitmap backgroundPicture;
+
+    GlHint* hintPanel = nullptr;
+    std::array<GlMenuButton*, 4> menuButtons{};
+    GlStat* statPanel = nullptr;
+    GlSlaveButton* statResetButton = nullptr;
+    GlBonus* bonusPanel = nullptr;
+    GlScore* scorePanel = nullptr;
+    GlSemaforStart* startSemaphore = nullptr;
+    GlSemaforEnd* endSemaphore = nullptr;
+    GlBar* bar = nullptr;
+    GlTime* timePanel = nullptr;
+    GlMoves* movesPanel = nullptr;
+    GlDynamicSlaveButton* gameBadge = nullptr;
+    GlSlaveButton* matrixMenuButton = nullptr;
+    // Tournament, HIDDEN, FIXED, BASIC, ZEN.
+    std::array<GlButton*, 5> choiceButtons{};
+    GlSlaveButton* redoButton = nullptr;
+    GlSlaveButton* undoButton = nullptr;
+    GlSlaveButton* hintButton = nullptr;
+    GlHelp* helpPanel = nullptr;
+    GlSetup* setupPanel = nullptr;
+
+private:
+    void createChildren(HelpPageCursor& helpPages);
+    void readPictures();
+
+    void onPaint(wxPaintEvent& event);
+    void onIdle(wxIdleEvent& event);
+    void onClose(wxCloseEvent& event);
+    void onEraseBackground(wxEraseEvent&) {}
+    void onKey(wxKeyEvent&) {}
+
+    GlBackWin* background = nullptr;
+    GLWin* board = nullptr;
+    bool commonPicturesRead = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+} // namespace morvik

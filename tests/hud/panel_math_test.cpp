@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "hud/panel_math.h"
+#include "test_support.h"
+
+namespace morvik {
+namespace {
+
+TEST(MenuStrips, QuarterHeightsStackedFromTheTop) {
+    struct Case {
+        LayoutRect menu;
+        int strip;
+        LayoutRect expected;
+    };
+    const Case cases[] = {
+        {{5, 40, 30, 10}, 0, {5, 40, 30, 2}},
+        {{5, 40, 30, 10}, 1, {5, 42, 30, 2}},
+        {{5, 40, 30, 10}, 2, {5, 44, 30, 2}},
+        {{5, 40, 30, 10}, 3, {5, 46, 30, 2}},
+        {{812, 290, 404, 220}, 3, {812, 455, 404, 55}},
+        {{0, 0, 10, 3}, 2, {0, 0, 10, 0}},  // too short for a strip: all collapse
+    };
+    for (const Case& c : cases) EXPECT_EQ(menuStrip(c.menu, c.strip), c.expected) << "strip " << c.strip;
+}
+
+TEST(MenuStrips, EachShowsItsBandOfThePictureTopFirst) {
+    const std::pair<float, float> bands[] = {{0.75f, 1.0f}, {0.5f, 0.75f}, {0.25f, 0.5f}, {0.0f, 0.25f}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(menuStripBand(i), bands[i]) << i;
+}
+
+TEST(PageButtons, FirstAndLastFifthOfTheStatisticsPanel) {
+    struct Case {
+        LayoutRect stat, prev, next;
+    };
+    const Case cases[] = {
+        {{10, 20, 101, 50}, {10, 20, 20, 50}, {90, 20, 20, 50}},
+        {{812, 290, 404, 436}, {812, 290, 80, 436}, {1132, 290, 80, 436}},
+        {{3, 4, 4, 9}, {3, 4, 0, 9}, {3, 4, 0, 9}},
+    };
+    for (const Case& c : cases) {
+        const auto [prev, next] = pageButtons(c.stat);
+        EXPECT_EQ(prev, c.prev);
+        EXPECT_EQ(next, c.next);
+    }
+}
+
+TEST(Viewports, CanvasRectanglesFlipToBottomUpOnePixelHigher) {
+    // A 20-high panel at the top of a 100-high canvas starts at GL row 81.
+    EXPECT_EQ(flippedViewport({10, 0, 30, 20}, 100), (Viewport{10, 81, 30, 20}));
+    EXPECT_EQ(flippedViewport({0, 80, 30, 20}, 100), (Viewport{0, 1, 30, 20}));
+    // An area at the panel's top-left corner sits at the top of the panel's viewport; one at
+    // its bottom shares the panel's lowest row.
+    const Viewport panel{100, 50, 400, 200};
+    EXPECT_EQ(areaViewport(panel, {0, 0, 40, 30}), (Viewport{100, 220, 40, 30}));
+    EXPECT_EQ(areaViewport(panel, {22, 170, 40, 30}), (Viewport{122, 50, 40, 30}));
+}
+
+TEST(CounterText, TimeAndPoints) {
+    const std::pair<std::uint32_t, const char*> times[] = {
+        {0, "00:00:00"}, {62, "00:01:02"}, {3725, "01:02:05"}, {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : times) EXPECT_EQ(clockText(seconds), text);
+
+    test::GameFixture f;
+    f.game.fillScoreTables();
+    f.game.gameType = FIXED;
+    f.game.points = 2;
+    EXPECT_EQ(scoreText(f.game), "30");  // 2 x 15.1 truncated
+    f.game.gameType = BASIC;
+    f.game.points = 0;
+    EXPECT_EQ(scoreText(f.game), "0");
+}
+
+TEST(ProgressBar, RunsToTheCompletionAndSaysWhenItIsThere) {
+    test::GameFixture f;
+    f.game.newGame(3);
+    f.game.completion = 0.5;
+    EXPECT_DOUBLE_EQ(barTarget(f.game), 0.0);
+    Follower level = standardFollower(-1);
+    EXPECT_FALSE(stepBarLevel(level, barTarget(f.game)));
+    int steps = 0;
+    bool there = false;
+    double last = level.y;
+    while (!there && steps < 200) {
+        f.clock.advanceMs(16);
+        there = stepBarLevel(level, 0.0);
+        EXPECT_GE(level.y, last - 1e-9) << "the bar never runs back while it rises";
+        EXPECT_LE(level.y, 0.0 + 1e-6) << "no overshoot";
+        last = level.y;
+        ++steps;
+    }
+    EXPECT_TRUE(there);
+    EXPECT_GT(steps, 10) << "the bar moves over several frames, not at once";
+    // A new game drops the completion to 0: the bar runs back to the left edge.
+    f.game.completion = 0;
+    EXPECT_FALSE(stepBarLevel(level, barTarget(f.game)));
+}
+
+TEST(ProgressBar, ZenCountsGroupsWhoseFirstCellMatchesTheGoal) {
+    test::GameFixture f;
+    f.game.newGame(3);
+    f.game.gameType = ZEN;
+    f.game.currentBoard = f.game.targetBoard;
+    EXPECT_DOUBLE_EQ(barTarget(f.game), 1.0);
+    f.game.currentBoard = f.game.targetBoard;
+    // Exchange the colours of two whole groups: two of the four groups no longer match.
+    auto& groups = f.game.colourGroups;
+    ASSERT_EQ(groups.size(), 4u);
+    const int a = f.game.targetBoard.cell(groups[0][0].first, groups[0][0].second);
+    const int b = f.game.targetBoard.cell(groups[1][0].first, groups[1][0].second);
+    Matrix swapped = f.game.targetBoard;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            int& v = swapped.cell(r, c);
+            v = v == a ? b : v == b ? a : v;
+        }
+    f.game.currentBoard = swapped;
+    EXPECT_DOUBLE_EQ(barTarget(f.game), 0.0);
+}
+
+TEST(NextGame, AClickAfterAWinStartsTheSameSizeAgain) {
+    test::GameFixture f;
+    f.game.newGame(5);
+    f.game.wonFlag = true;
+    startNextGame(f.game);
+    EXPECT_FALSE(f.game.wonFlag);
+    EXPECT_EQ(f.game.boardSize, 5u);
+    EXPECT_EQ(f.game.movesCount, 0u);
+}
+
+} // namespace
+} // namespace morvik
