@@ -1,0 +1,208 @@
+// The real morvik program in processes of its own: a clean start and exit, every bad data set
+// with its message box, the single-instance refusal and a setting that survives kill -9.
+#include "process_runner.h"
+#include "raw_zip.h"
+#include "scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/fileconf.h>
+#include <wx/init.h>
+
+namespace morvik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+
+const bool toolkit = [] {
+    static wxInitializer base;  // the configuration files are read with the toolkit's base
+    return true;
+}();
+
+// One player's machine: home, configuration and temporary folder of their own.
+struct Player {
+    Scratch home, temp, logs;
+    std::map<std::string, std::string> env() const {
+        return {{"HOME", home.str()},          {"XDG_CONFIG_HOME", (home / "config").string()},
+                {"TMPDIR", temp.str()},        {"MORVIK_ABORT_ON_ASSERT", "1"},
+                {"ALSOFT_DRIVERS", "null"},    {"GDK_BACKEND", "x11"}};
+    }
+    fs::path configFile() const { return home / "config/MorvikAppDemo.conf"; }
+    std::string stored(const std::string& key) const {
+        wxFileConfig file("MorvikAppDemo", wxEmptyString, configFile().string(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        wxString value;
+        return file.Read(key, &value) ? value.utf8_string() : "(missing)";
+    }
+    void store(const std::string& key, const std::string& value) const {
+        wxFileConfig file("MorvikAppDemo", wxEmptyString, configFile().string(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        fs::create_directories(configFile().parent_path());
+        file.Write(key, wxString::FromUTF8(value.c_str()));
+        file.Flush();
+    }
+    std::unique_ptr<Process> start(const std::vector<std::string>& args, const std::string& tag,
+                                   std::map<std::string, std::string> extra = {}) const {
+        std::vector<std::string> all{MORVIK_TEST_PROGRAM};
+        all.insert(all.end(), args.begin(), args.end());
+        auto environment = env();
+        for (const auto& [key, value] : extra) environment[key] = value;
+        return std::make_unique<Process>(all, environment, logs.path(), tag);
+    }
+};
+
+std::string unpackedDataSet(const Scratch& where) {
+    const std::string folder = (where / "data").string();
+    const std::string command = "unzip -q -o '" MORVIK_TEST_ARCHIVE "' -d '" + folder + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return folder;
+}
+
+TEST(ProgramStart, StartsAndEndsCleanly) {
+    Player player;
+    player.store("MeanSpeed", "1234");
+    auto game = player.start({}, "clean");
+    ASSERT_TRUE(leaveGame(*game)) << game->errors();
+    ASSERT_EQ(game->wait(), 0) << game->errors();
+    EXPECT_EQ(game->errors().find("morvik:"), std::string::npos) << game->errors();
+    EXPECT_EQ(player.stored("MeanSpeed"), "1234") << "read at the start, written back at the exit";
+    EXPECT_NE(player.stored("/OldGameData"), "(missing)") << "the game in progress is saved at the exit";
+    EXPECT_TRUE(fs::is_empty(player.temp.path())) << "the unpacked data is not left behind";
+
+    // With an empty store the historical speed value is written.
+    Player fresh;
+    auto first = fresh.start({}, "fresh");
+    ASSERT_TRUE(leaveGame(*first)) << first->errors();
+    ASSERT_EQ(first->wait(), 0) << first->errors();
+    EXPECT_EQ(fresh.stored("MeanSpeed"), std::to_string(static_cast<std::int32_t>(0xC8013264u)));
+}
+
+TEST(ProgramStart, SetupFileAndFolders) {
+    // "SetupFile" names an archive beside the executable.
+    Player player;
+    // (In a folder of its own: the single-instance lock is "morvik" in the home folder.)
+    fs::create_directories(player.home / "bin");
+    fs::copy_file(MORVIK_TEST_PROGRAM, player.home / "bin/morvik");
+    fs::copy_file(MORVIK_TEST_ARCHIVE, player.home / "bin/big.cst");
+    player.store("SetupFile", "big");
+    Process game({(player.home / "bin/morvik").string()}, player.env(), player.logs.path(), "big");
+    EXPECT_TRUE(leaveGame(game));
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+
+    // A folder as the argument is used in place; its files are checked, not copied.
+    Scratch where;
+    const std::string data = unpackedDataSet(where);
+    auto fromFolder = player.start({data}, "folder");
+    EXPECT_TRUE(leaveGame(*fromFolder));
+    EXPECT_EQ(fromFolder->wait(), 0) << fromFolder->errors();
+    EXPECT_TRUE(fs::is_empty(player.temp.path()));
+
+    // A listed file that is missing is accepted; one of another size ends the start silently.
+    fs::remove(fs::path(data) / "MV3/boje.dat");
+    auto missing = player.start({data}, "missing");
+    EXPECT_TRUE(leaveGame(*missing));
+    EXPECT_EQ(missing->wait(), 0) << missing->errors();
+    writeText(fs::path(data) / "MV3/boje.dat", "1 2 3");
+    auto resized = player.start({data}, "resized");
+    const std::optional<int> status = resized->wait();
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(resized->errors().find("'MV3/boje.dat' has 5 bytes"), std::string::npos) << resized->errors();
+}
+
+TEST(ProgramStart, BadDataShowsItsMessage) {
+    Scratch where;
+    const fs::path text = where / "text.cst";
+    writeText(text, "not a zip archive");
+    const fs::path without7 = where / "without7.cst";
+    fs::copy_file(MORVIK_TEST_ARCHIVE, without7);
+    ASSERT_EQ(std::system(("zip -q -d '" + without7.string() + "' 'MV7/*' >/dev/null").c_str()), 0);
+    const fs::path empty5 = where / "empty5.cst";
+    {
+        RawZip zip;
+        zip.add("MV3/boje.dat", "3");
+        zip.add("MV5/");
+        zip.add("MV7/boje.dat", "7");
+        zip.write(empty5.string());
+    }
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        std::string line;  // the message as one line on stderr
+    };
+    const std::vector<Case> cases{
+        {"missing archive", {(where / "absent.cst").string()}, {}, "MV3 missing Aborting."},
+        {"not a zip file", {text.string()}, {}, "MV3 missing Aborting."},
+        {"archive without MV7", {without7.string()}, {}, "MV7 missing Aborting."},
+        {"empty MV5", {empty5.string()}, {}, "MV5missing Aborting."},
+        {"temporary folder not writable", {}, {{"TMPDIR", "/proc"}}, "Problem writing to folder: '/proc/'  Aborting (sorry).... "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player;
+        auto game = player.start(c.args, "bad", c.env);
+        const std::string box = findMessageBox(game->pid);
+        ASSERT_FALSE(box.empty()) << "no message box; stderr: " << game->errors();
+        EXPECT_NE(game->errors().find("morvik: " + c.line + "\n"), std::string::npos) << game->errors();
+        EXPECT_TRUE(game->running()) << "the box waits for the player";
+        pressKey(box, "Return");
+        const std::optional<int> status = game->wait(std::chrono::seconds(10));
+        ASSERT_TRUE(status) << "the box closed and the program ended";
+        EXPECT_NE(*status, 0);
+        EXPECT_TRUE(fs::is_empty(player.temp.path()));
+        EXPECT_FALSE(fs::exists(player.configFile()) && player.stored("/OldGameData") != "(missing)")
+            << "a start that failed saves no game";
+    }
+}
+
+TEST(ProgramStart, SecondInstanceIsRefused) {
+    Player player;
+    // The first instance waits at its message box, holding the lock.
+    auto first = player.start({(player.home / "absent.cst").string()}, "first");
+    const std::string firstBox = findMessageBox(first->pid);
+    ASSERT_FALSE(firstBox.empty()) << first->errors();
+    const std::string lock = readText(player.home / "morvik");
+
+    auto second = player.start({}, "second");
+    const std::string secondBox = findMessageBox(second->pid);
+    ASSERT_FALSE(secondBox.empty()) << second->errors();
+    EXPECT_NE(secondBox, firstBox);
+    EXPECT_NE(second->errors().find("morvik: Another instance of Morvik Game is already running.\n"), std::string::npos)
+        << second->errors();
+    pressKey(secondBox, "Return");
+    const std::optional<int> status = second->wait(std::chrono::seconds(10));
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+
+    // The first instance goes on as it was.
+    EXPECT_TRUE(first->running());
+    EXPECT_EQ(findMessageBox(first->pid, 1), firstBox);
+    EXPECT_EQ(readText(player.home / "morvik"), lock) << "its lock is untouched";
+    EXPECT_EQ(first->errors().find("Another instance"), std::string::npos);
+    pressKey(firstBox, "Return");
+    EXPECT_TRUE(first->wait(std::chrono::seconds(10)));
+
+    // Once it has ended the game starts again.
+    auto third = player.start({}, "third");
+    EXPECT_TRUE(leaveGame(*third));
+    EXPECT_EQ(third->wait(), 0) << third->errors();
+}
+
+TEST(ProgramStart, SwitchSurvivesKill) {
+    Player player;
+    const std::vector<std::pair<std::string, std::string>> flips{{"SoundsOn", "0"}, {"SoundsOn", "1"}};
+    int run = 0;
+    for (const auto& [key, expected] : flips) {
+        Process child({MORVIK_TEST_SWITCH_CHILD, "10154"}, player.env(), player.logs.path(),
+                      "switch" + std::to_string(++run));
+        for (int i = 0; i < 200 && child.output().find("flipped") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        ASSERT_NE(child.output().find("flipped"), std::string::npos) << child.errors();
+        child.killHard();
+        EXPECT_EQ(child.wait(), 128 + SIGKILL);
+        EXPECT_EQ(player.stored(key), expected);
+    }
+}
+
+} // namespace
+} // namespace morvik
