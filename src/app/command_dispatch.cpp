@@ -51,9 +51,19 @@ void MorvikApp::onAltView(wxCommandEvent&) {
     refreshMainWindow();
 }
 
-void MorvikApp::onUndo(wxCommandEvent&) { undo(); }
+// A hint plans from the board it was made for: a board the history brings back ends it, as
+// the undo and redo buttons do.
+void MorvikApp::onUndo(wxCommandEvent&) {
+    if (undoList.empty()) return;
+    hint_hook::drop();
+    undo();
+}
 
-void MorvikApp::onRedo(wxCommandEvent&) { redo(); }
+void MorvikApp::onRedo(wxCommandEvent&) {
+    if (redoList.empty()) return;
+    hint_hook::drop();
+    redo();
+}
 
 void MorvikApp::onQuit(wxCommandEvent&) { closeMainWindow(); }
 
@@ -163,7 +173,7 @@ void MorvikApp::onChar(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well.
     if (code == 26 && !event.ShiftDown()) {
-        if (!undoList.empty()) undo();
+        runCommand(ID_UNDO);
         return;
     }
     // The commands without a button of their own.

@@ -2,8 +2,7 @@
 
 #include "core/game_state.h"
 
-// The application's only contact with the current-hint slot of the board input. Until that
-// slot is part of the build these do nothing: no hint is ever running.
+// The application's only contact with the current-hint slot of the board input.
 namespace morvik::hint_hook {
 
 // Whether a hint is being carried out.
