@@ -1,0 +1,206 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <wx/uiaction.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/data_archive.h"
+#include "app/wx_settings_store.h"
+#include "core/game_state.h"
+#include "core/host.h"
+#include "play/hint/hint.h"
+#include "render/board_frame.h"
+#include "render/game_message.h"
+#include "gui_session.h"
+
+namespace morvik::render_test {
+
+// The real data set, unpacked once per test program.
+inline const std::string& dataFolder() {
+    static const std::string folder = [] {
+        std::string path = WxEnvironment::scratch() + "/data/";
+        std::filesystem::create_directories(path);
+        const bool done = extractDataArchive(MORVIK_TEST_ARCHIVE, path, true, [](const std::string& text) {
+            ADD_FAILURE() << "data archive: " << text;
+        });
+        EXPECT_TRUE(done);
+        return path;
+    }();
+    return folder;
+}
+
+// The application's side effects as the real one does them: redraws go to the window.
+class WindowHost final : public Host {
+public:
+    void playSound(SoundId) override {}
+    bool musicPlaying() override { return true; }
+    void startMusic() override {}
+    void stopMusic() override {}
+    void refreshMainWindow() override {
+        if (window) window->Refresh();
+    }
+    void updateMainWindow() override {
+        if (window) window->Update();
+    }
+    void queuePanelCommand(int id) override { commands.push_back(id); }
+    void rebuildLayout() override {}
+    bool mainWindowExists() override { return window != nullptr; }
+    bool hintBusy() override { return hint::hintBusy(); }
+    wxWindow* window = nullptr;
+    std::vector<int> commands;
+};
+
+// The pixels of one drawn frame, read from the back buffer before the swap; rows from the top.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    std::array<int, 3> at(int x, int y) const {
+        const std::size_t row = std::size_t(height - 1 - y), k = (row * std::size_t(width) + std::size_t(x)) * 3;
+        return {rgb[k], rgb[k + 1], rgb[k + 2]};
+    }
+    // Sum of absolute channel differences over a rectangle.
+    long difference(const Frame& other, int x0, int y0, int x1, int y1) const {
+        long sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto a = at(x, y), b = other.at(x, y);
+                for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
+            }
+        return sum;
+    }
+};
+
+// A game on the real board window: the real game state with the real data set, the real
+// canvas and textures, driven by the toolkit's input simulator.
+class BoardWindowTest : public ::testing::Test {
+protected:
+    static constexpr int kCanvasSide = 600;
+
+    void SetUp() override {
+        setGameMessageSink([this](const std::string& text) { messages.push_back(text); });
+        config = std::make_unique<WxSettingsStore>(WxEnvironment::scratch() + "/" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                                   ".conf");
+        game.config = config.get();
+        game.host = &host;
+        game.tempPath = dataFolder();
+        game.soundsOn = false;
+        game.musicOn = false;
+        game.fillScoreTables();
+        // The pointer waits off the board.
+        parkPointer();
+    }
+
+    void TearDown() override {
+        hint::dropCurrentHint();
+        if (frame) {
+            host.window = nullptr;
+            frame->Destroy();
+            frame = nullptr;
+            pump(30);
+        }
+        game.host = nullptr;
+        setGameMessageSink(nullptr);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+
+    void open(int n, GameType type = BASIC) {
+        game.gameType = type;
+        game.newGame(static_cast<std::uint32_t>(n));
+        frame = new BoardFrame(game);
+        host.window = frame;
+        frame->SetClientSize(kCanvasSide + 4, kCanvasSide + 4);
+        frame->Show();
+        ASSERT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > 0; }));
+        // The canvas' border takes what it takes: make its client area exactly the side.
+        const wxSize client = canvas()->GetClientSize();
+        frame->SetClientSize(frame->GetClientSize() + wxSize(kCanvasSide, kCanvasSide) - client);
+        ASSERT_TRUE(pumpUntil([&] { return canvas()->GetClientSize() == wxSize(kCanvasSide, kCanvasSide); }));
+        settle();
+    }
+
+    GLWin* canvas() const { return frame->canvas(); }
+    int n() const { return static_cast<int>(game.boardSize); }
+    int cell() const { return kCanvasSide / n(); }
+
+    // The client pixel at a fraction of a board cell.
+    wxPoint cellPoint(int row, int col, double fx = 0.5, double fy = 0.5) const {
+        return {static_cast<int>((col + fx) * cell()), static_cast<int>((row + fy) * cell())};
+    }
+
+    void moveTo(wxPoint client) {
+        const wxPoint p = canvas()->ClientToScreen(client);
+        sim.MouseMove(p);
+        pump(25);
+    }
+    void press() {
+        sim.MouseDown();
+        pump(25);
+    }
+    void release() {
+        sim.MouseUp();
+        pump(25);
+    }
+    // Presses at `from`, moves to `to` in a few steps and releases.
+    void drag(wxPoint from, wxPoint to, int steps = 6) {
+        moveTo(from);
+        press();
+        for (int k = 1; k <= steps; ++k) moveTo(from + (to - from) * k / steps);
+        release();
+    }
+    // Puts the pointer in the screen's corner, away from every window.
+    static void parkPointer() {
+        EXPECT_EQ(std::system("xdotool mousemove 0 0"), 0);
+        pump(25);
+    }
+    void leaveBoard() { parkPointer(); }
+
+    // Lets every animation come to rest.
+    void settle() {
+        pumpUntil([&] { return !canvas()->anythingMoving(); }, 8000);
+        pump(50);
+    }
+
+    // The next frame the canvas draws.
+    Frame capture() {
+        Frame shot;
+        bool taken = false;
+        canvas()->beforeSwap = [&] {
+            shot.width = canvas()->clientWidth;
+            shot.height = canvas()->clientHeight;
+            shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, shot.rgb.data());
+            taken = true;
+        };
+        canvas()->requestFrame();
+        EXPECT_TRUE(pumpUntil([&] { return taken; }));
+        canvas()->beforeSwap = nullptr;
+        return shot;
+    }
+
+    // Where a board cell is drawn: the board fills the canvas less 5 pixels on every side.
+    std::array<int, 4> drawnCell(int row, int col) const {
+        const double side = (kCanvasSide - 10) / double(n());
+        return {5 + static_cast<int>(col * side), 5 + static_cast<int>(row * side),
+                5 + static_cast<int>((col + 1) * side), 5 + static_cast<int>((row + 1) * side)};
+    }
+
+    GameState game;
+    WindowHost host;
+    std::unique_ptr<WxSettingsStore> config;
+    BoardFrame* frame = nullptr;
+    wxUIActionSimulator sim;
+    std::vector<std::string> messages;
+};
+
+} // namespace morvik::render_test

@@ -1,0 +1,326 @@
+// The board window with the real canvas, textures and data set: what the mouse does to the
+// game, and what the player sees.
+#include <algorithm>
+#include <cmath>
+
+#include <wx/image.h>
+
+#include "board_window_fixture.h"
+#include "play/hint/hint.h"
+
+namespace morvik::render_test {
+namespace {
+
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+// A board whose free cell is at (1, 1) and which is one row rotation away from the goal.
+Matrix nearlySolved(const Matrix& target, int row, int k) {
+    Matrix board = target;
+    const int n = static_cast<int>(target.size());
+    board.rotateAllColumns(1 - n / 2);
+    board.rotateAllRows(1 - n / 2);
+    board.rotateRow(k, row);
+    return board;
+}
+
+std::array<int, 2> freeCell(const Matrix& board) {
+    int r = 0, c = 0;
+    board.findZero(r, c);
+    return {r, c};
+}
+
+TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
+    for (int size : {3, 7, 13}) {
+        open(size);
+        const Frame shot = capture();
+        const auto& pictures = frame->pictureStore();
+        // Points of a cell given from its top-left corner, away from the symbol's edges.
+        const std::array<std::array<double, 2>, 3> points = {{{0.5, 0.84}, {0.2, 0.5}, {0.5, 0.17}}};
+        for (int r = 0; r < size; ++r)
+            for (int c = 0; c < size; ++c) {
+                const int v = game.currentBoard.cell(r, c);
+                const wxImage& picture = v == 0 ? pictures[Picture::YinYang] : pictures.cellPictures[std::size_t(v - 1)];
+                const auto [x0, y0, x1, y1] = drawnCell(r, c);
+                for (const auto& [fx, fy] : points) {
+                    // The pictures are stored transposed: across the screen runs down the file.
+                    const int ix = std::min(int(fy * picture.GetWidth()), picture.GetWidth() - 1);
+                    const int iy = std::min(int(fx * picture.GetHeight()), picture.GetHeight() - 1);
+                    const auto got = shot.at(x0 + int(fx * (x1 - x0)), y0 + int(fy * (y1 - y0)));
+                    const std::array<int, 3> want = {picture.GetRed(ix, iy), picture.GetGreen(ix, iy),
+                                                     picture.GetBlue(ix, iy)};
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_NEAR(got[k], want[k], 24) << "size " << size << " cell " << r << "," << c << " value "
+                                                         << v << " at " << fx << "," << fy;
+                }
+            }
+        frame->Destroy();
+        frame = nullptr;
+        host.window = nullptr;
+        pump(30);
+    }
+}
+
+TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
+    open(5);
+    const Frame before = capture();
+    const auto [zr, zc] = freeCell(game.currentBoard);
+    moveTo(cellPoint(zr, zc));
+    EXPECT_TRUE(canvas()->input.marked.empty());
+    const int hr = (zr + 2) % 5, hc = (zc + 1) % 5;
+    moveTo(cellPoint(hr, hc));
+    const int value = game.currentBoard.cell(hr, hc);
+    const auto& marked = canvas()->input.marked;
+    ASSERT_EQ(marked.size(), 4u);
+    for (const Cell& m : marked) EXPECT_EQ(game.currentBoard.cell(m.first, m.second), value);
+
+    // On screen the other cells of that colour change (their mark), the rest stay as they were.
+    pump(100);
+    const Frame after = capture();
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) {
+            // The hovered cell wobbles over its neighbours.
+            if (std::abs(r - hr) <= 1 && std::abs(c - hc) <= 1) continue;
+            const auto [x0, y0, x1, y1] = drawnCell(r, c);
+            const long diff = after.difference(before, x0 + 2, y0 + 2, x1 - 2, y1 - 2);
+            if (game.currentBoard.cell(r, c) == value)
+                EXPECT_GT(diff, 2000) << "marked cell " << r << "," << c;
+            else
+                EXPECT_EQ(diff, 0) << "cell " << r << "," << c;
+        }
+    leaveBoard();
+    EXPECT_TRUE(canvas()->input.marked.empty());
+    EXPECT_EQ(canvas()->input.hoverRow, -1);
+}
+
+TEST_F(BoardWindowTest, LineDragsRoundToTheNearestCell) {
+    open(5);
+    struct Case {
+        bool horizontal;
+        double cells;  // how far, in cells
+        int expected;  // cells the line turns
+    };
+    const int c = kCanvasSide / 5;  // 120 pixels: half a cell is exact
+    for (const Case& k : {Case{true, 1.0, 1}, Case{true, 0.5, 1}, Case{true, 0.49, 0}, Case{true, -0.5, -1},
+                          Case{true, -1.3, -1}, Case{false, 1.0, 1}, Case{false, -0.5, -1}, Case{false, 2.0, 2}}) {
+        const auto [zr, zc] = freeCell(game.currentBoard);
+        const int row = (zr + 2) % 5, col = (zc + 2) % 5;  // a line without the free cell
+        const Matrix before = game.currentBoard;
+        const std::uint32_t moves = game.movesCount;
+        const wxPoint from = cellPoint(row, col, 0.5, 0.5);
+        const int pixels = static_cast<int>(std::lround(k.cells * c));
+        drag(from, from + (k.horizontal ? wxPoint(pixels, 0) : wxPoint(0, pixels)));
+        Matrix expected = before;
+        if (k.horizontal)
+            expected.rotateRow(k.expected, row);
+        else
+            expected.rotateColumn(k.expected, col);
+        EXPECT_EQ(game.currentBoard, expected) << (k.horizontal ? "row " : "column ") << k.cells;
+        EXPECT_EQ(game.movesCount, moves + (k.expected != 0 ? 1u : 0u)) << k.cells;
+        EXPECT_EQ(game.phase, Idle);
+        if (game.wonFlag) break;
+    }
+}
+
+TEST_F(BoardWindowTest, PressAndReleaseWithoutMotionLeavesAnUndoEntryAndNoMove) {
+    open(5);
+    game.redoList.push_back(game.currentBoard);
+    const Matrix before = game.currentBoard;
+    const auto [zr, zc] = freeCell(before);
+    moveTo(cellPoint((zr + 1) % 5, zc));
+    press();
+    release();
+    EXPECT_EQ(game.currentBoard, before);
+    EXPECT_EQ(game.movesCount, 0u);
+    ASSERT_EQ(game.undoList.size(), 1u);
+    EXPECT_EQ(game.undoList.back(), before);
+    EXPECT_TRUE(game.redoList.empty());
+}
+
+TEST_F(BoardWindowTest, DragFromTheFreeCellMovesTheWholeBoardWithoutCountingExceptInFixed) {
+    struct Case {
+        GameType type;
+        bool moves;
+    };
+    for (const Case& k : {Case{BASIC, true}, Case{FIXED, false}}) {
+        open(5, k.type);
+        const Matrix before = game.currentBoard;
+        const auto [zr, zc] = freeCell(before);
+        const wxPoint from = cellPoint(zr, zc);
+        moveTo(from);
+        press();
+        moveTo(from + wxPoint(cell() / 3, 0));
+        moveTo(from + wxPoint(cell() + cell() / 3, cell() / 3));
+        EXPECT_EQ(game.phase, BoardDrag);
+        const Frame during = capture();
+        release();
+        Matrix expected = before;
+        if (k.moves) expected.rotateAllRows(1).rotateAllColumns(0);
+        EXPECT_EQ(game.currentBoard, expected) << k.type;
+        EXPECT_EQ(game.movesCount, 0u);
+        // In FIXED the board did not move on screen either.
+        const Frame after = capture();
+        const auto [x0, y0, x1, y1] = drawnCell(0, 0);
+        if (!k.moves) {
+            EXPECT_EQ(during.difference(after, x0, y0, x1, y1), 0);
+        }
+        frame->Destroy();
+        frame = nullptr;
+        host.window = nullptr;
+        pump(30);
+    }
+}
+
+TEST_F(BoardWindowTest, TheFreeCellsRowIsBlockedInFixedAndZen) {
+    struct Case {
+        GameType type;
+        bool blocked;
+    };
+    for (const Case& k : {Case{FIXED, true}, Case{ZEN, true}, Case{BASIC, false}}) {
+        open(5, k.type);
+        const Matrix before = game.currentBoard;
+        const auto [zr, zc] = freeCell(before);
+        const wxPoint from = cellPoint(zr, (zc + 2) % 5);
+        moveTo(from);
+        press();
+        moveTo(from + wxPoint(cell() / 3, 0));
+        moveTo(from + wxPoint(cell(), 0));
+        EXPECT_EQ(game.phase, k.blocked ? DragBlocked : LineDrag) << k.type;
+        release();
+        Matrix expected = before;
+        if (!k.blocked) expected.rotateRow(1, zr);
+        EXPECT_EQ(game.currentBoard, expected) << k.type;
+        EXPECT_EQ(game.movesCount, k.blocked ? 0u : 1u);
+        frame->Destroy();
+        frame = nullptr;
+        host.window = nullptr;
+        pump(30);
+    }
+}
+
+TEST_F(BoardWindowTest, APressOnAColourOnItsLineShearsTheBoardByTheRotationRule) {
+    open(5);
+    const int n = 5, h = 2;
+    // The goal with two cells of other lines exchanged: not solved, and every line of row 0
+    // still lies on its own line.
+    Matrix board = game.targetBoard;
+    std::swap(board.cell(1, 0), board.cell(3, 0));
+    game.currentBoard = board;
+    canvas()->requestFrame();
+    pump(50);
+    // Row 0: press the colour at column 0, drag it onto the line through column 3.
+    const int pressValue = board.cell(0, 0), pointerValue = board.cell(0, 3);
+    ASSERT_NE(pressValue, board.cell(0, h));
+    moveTo(cellPoint(0, 0));
+    ASSERT_EQ(canvas()->input.marked.size(), std::size_t(n - 1));
+    press();
+    EXPECT_EQ(game.phase, PathMove);
+    for (int k = 1; k <= 6; ++k) moveTo(cellPoint(0, 0) + wxPoint(3 * cell() * k / 6, 0));
+    EXPECT_EQ(game.phase, PathMove);
+    release();
+
+    // Every row but the centre one turns by the column difference of the two lines in it.
+    const auto& lines = game.colourGroups;
+    const auto& from = lines[std::size_t(pressValue - 1)];
+    const auto& to = lines[std::size_t(pointerValue - 1)];
+    Matrix expected = board;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        ASSERT_EQ(from[i].first, to[i].first);
+        expected.rotateRow(to[i].second - from[i].second, from[i].first);
+    }
+    EXPECT_EQ(game.currentBoard, expected);
+    EXPECT_EQ(game.movesCount, 1u);
+    EXPECT_TRUE(canvas()->input.marked.empty());
+}
+
+TEST_F(BoardWindowTest, DoubleClickOnTheFreeCellSwapsItsRowIntoItsColumnOverOneSecond) {
+    open(5);
+    const Matrix before = game.currentBoard;
+    const auto [zr, zc] = freeCell(before);
+    moveTo(cellPoint(zr, zc));
+    sim.MouseDblClick();
+    pump(30);
+    ASSERT_EQ(game.phase, Swap);
+    // Input is ignored while it runs: this drag of another row does nothing.
+    const wxPoint other = cellPoint((zr + 1) % 5, (zc + 1) % 5);
+    drag(other, other + wxPoint(cell(), 0), 3);
+    pump(200);
+    EXPECT_EQ(game.phase, Swap);
+    EXPECT_TRUE(pumpUntil([&] { return game.phase == Idle; }, 3000));
+    Matrix expected = before;
+    for (int k = 1; k < 5; ++k) std::swap(expected.cell(zr, zc - k), expected.cell(zr + k, zc));
+    EXPECT_EQ(game.currentBoard, expected);
+    EXPECT_EQ(game.movesCount, 0u);
+}
+
+TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameOfTheSameSize) {
+    open(5);
+    game.currentBoard = nearlySolved(game.targetBoard, 3, 1);
+    game.evaluate(true);
+    canvas()->requestFrame();
+    pump(50);
+    drag(cellPoint(3, 2), cellPoint(3, 1));
+    ASSERT_TRUE(game.wonFlag);
+    pump(100);
+    const Frame shot = capture();
+
+    // The flash picture covers the board upright: find a point where both of its pictures
+    // are opaque and check that one of them is what is drawn there.
+    const wxImage& eq0 = frame->pictureStore()[Picture::Solved0];
+    const wxImage& eq1 = frame->pictureStore()[Picture::Solved1];
+    int checked = 0;
+    for (double fy = 0.3; fy < 0.71 && checked < 6; fy += 0.05)
+        for (double fx = 0.3; fx < 0.71 && checked < 6; fx += 0.05) {
+            const int ix = int(fx * eq0.GetWidth()), iy = int(fy * eq0.GetHeight());
+            if (eq0.GetAlpha(ix, iy) < 255 || eq1.GetAlpha(ix, iy) < 255) continue;
+            const auto got = shot.at(5 + int(fx * (kCanvasSide - 10)), 5 + int(fy * (kCanvasSide - 10)));
+            auto close = [&](const wxImage& p) {
+                return std::abs(got[0] - p.GetRed(ix, iy)) < 30 && std::abs(got[1] - p.GetGreen(ix, iy)) < 30 &&
+                       std::abs(got[2] - p.GetBlue(ix, iy)) < 30;
+            };
+            EXPECT_TRUE(close(eq0) || close(eq1)) << fx << "," << fy;
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.flashCount == 2; }, 15000));
+
+    moveTo(cellPoint(0, 0));
+    press();
+    release();
+    EXPECT_FALSE(game.wonFlag);
+    EXPECT_EQ(game.boardSize, 5u);
+    EXPECT_EQ(canvas()->input.flashCount, 0);
+    EXPECT_EQ(game.movesCount, 0u);
+    EXPECT_FALSE(game.evaluate(true));
+    // The new game's pictures are uploaded again and drawn.
+    const std::uint64_t frames = canvas()->framesDrawn;
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > frames && game.glReady; }));
+}
+
+TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {
+    open(5);
+    const Frame plain = capture();
+    hint::requestHint(game);
+    ASSERT_NE(hint::slotContent(), nullptr);
+    const hint::HintMove move = hint::peekNextMove(hint::currentHint(game));
+    ASSERT_TRUE(move.valid);
+    // The arrow fades in and out each second: look at it near full strength.
+    pumpUntil([&] { return canvas()->hintBlink.y > 0.9; }, 4000);
+    const Frame shown = capture();
+    const auto [zr, zc] = freeCell(game.currentBoard);
+    const int r = ((move.fromRow - 2 + zr) % 5 + 5) % 5, c = ((move.fromCol - 2 + zc) % 5 + 5) % 5;
+    const auto [x0, y0, x1, y1] = drawnCell(r, c);
+    EXPECT_GT(shown.difference(plain, x0, y0, x1, y1), 5000);
+}
+
+TEST_F(BoardWindowTest, ResizingStoresTheSizeUnderTheBoardSizesKeys) {
+    open(7);
+    frame->SetClientSize(500, 420);
+    pump(100);
+    EXPECT_EQ(game.config->readLong("MV7/width", 0), canvas()->GetSize().x);
+    EXPECT_EQ(game.config->readLong("MV7/height", 0), canvas()->GetSize().y);
+    EXPECT_FALSE(game.config->has("MV5/width"));
+    EXPECT_EQ(canvas()->input.cellWidth, canvas()->GetClientSize().x / 7);
+}
+
+} // namespace
+} // namespace morvik::render_test
