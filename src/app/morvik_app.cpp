@@ -199,8 +199,6 @@ int MorvikApp::OnExit() {
 
 // ---- the screens ----
 
-int MorvikApp::showStartScreen() { return 0; }
-
 void MorvikApp::collectHelpPages() {}
 
 bool MorvikApp::openMainWindow() {
@@ -215,10 +213,6 @@ bool MorvikApp::openMainWindow() {
     frame->Show();
     return true;
 }
-
-void MorvikApp::showExitScreen() {}
-
-void MorvikApp::showAboutDialog() {}
 
 void MorvikApp::showHelpContents() {
     if (!helpController) return;

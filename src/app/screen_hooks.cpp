@@ -1,0 +1,16 @@
+// The start screen, the exit screen and the About box, run from the application.
+#include <wx/intl.h>
+
+#include "app/morvik_app.h"
+#include "screens/about_dialog.h"
+#include "screens/start_dialog.h"
+
+namespace morvik {
+
+int MorvikApp::showStartScreen() { return runStartDialog(*this, "welcome.png", "start.png"); }
+
+void MorvikApp::showExitScreen() { runStartDialog(*this, "exit.png", ""); }
+
+void MorvikApp::showAboutDialog() { showAboutMorvikGame(mainWindow, executableFolder()); }
+
+} // namespace morvik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include <GL/gl.h>
+#include <wx/image.h>
+
+#include "screens/layout.h"
+#include "screens/logo_shapes.h"
+
+namespace morvik {
+
+// The animated logo of the start and exit screens: a textured sheet that turns and morphs
+// through its five shapes, one step per drawn frame. It draws into its rectangle of the
+// screen's canvas, in the canvas' GL context.
+class GLDemoWin {
+public:
+    // Loads the picture (PNG, not flipped: the sheet samples it bottom-up) from `picturePath`.
+    GLDemoWin(const LayoutRect& rect, const std::string& picturePath);
+    // The texture goes with the canvas' context.
+    ~GLDemoWin() = default;
+    GLDemoWin(const GLDemoWin&) = delete;
+    GLDemoWin& operator=(const GLDemoWin&) = delete;
+
+    // Sets the viewport to the rectangle (the canvas being canvasHeight pixels high), draws,
+    // and restores the viewport and projection.
+    void DrawClipped(int canvasHeight);
+    // The sheet with its own projection; nothing until the picture has loaded.
+    void Draw();
+
+    LayoutRect rect;
+    LogoMorph morph;
+    bool textureReady = false;
+
+private:
+    LogoShapes shapes;
+    wxImage picture;
+    GLuint texture = 0;
+    std::string pictureName;
+};
+
+} // namespace morvik

@@ -1,0 +1,363 @@
+#include "screens/gl_start_win.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <wx/dcclient.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "core/clock.h"
+#include "core/file_lookup.h"
+#include "render/picture_store.h"
+#include "render/textures.h"
+#include "screens/start_dialog.h"
+
+namespace morvik {
+
+namespace {
+
+// After the intro the screen animates at the display rate, never above 60 frames a second.
+constexpr int kFramePeriodMs = 16;
+constexpr double kFadeStep = 0.005;
+constexpr double kCreditsSpeed = 0.02;  // of the credits picture's height per second
+
+const wxGLAttributes& canvasAttributes() {
+    static wxGLAttributes attributes = [] {
+        wxGLAttributes a;
+        // The logo is a solid that needs its depth test.
+        a.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
+        return a;
+    }();
+    return attributes;
+}
+
+GlStartWin::LinkOpener& linkOpener() {
+    static GlStartWin::LinkOpener opener = [](const std::string& address) {
+        wxLaunchDefaultBrowser(wxString::FromUTF8(address));
+    };
+    return opener;
+}
+
+// The video's failures are captioned "Error"; like the game's other messages they also go to
+// stderr as one line.
+void reportVideoFailure(const std::string& text) {
+    std::fprintf(stderr, "morvik: %s\n", text.c_str());
+    std::fflush(stderr);
+    wxGenericMessageDialog box(nullptr, wxString::FromUTF8(text), "Error", wxOK | wxCENTRE);
+    box.ShowModal();
+}
+
+std::int64_t wallClockNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool timingWanted() {
+    const char* value = std::getenv("MORVIK_TIMING");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+// A picture as a texture of the current context; 0 when there is no picture.
+GLuint makeTexture(const wxImage& image, TextureFormat format, bool clamped) {
+    if (!image.IsOk()) return 0;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (!UploadTexture(image, name, format)) {
+        glDeleteTextures(1, &name);
+        return 0;
+    }
+    if (clamped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    return name;
+}
+
+// A button picture of the exit screen: missing ones leave the button without texture.
+wxImage optionalPicture(const std::string& path, bool flipped) {
+    wxLogNull quiet;
+    wxImage image;
+    if (!loadPicture(path, image)) return {};
+    return flipped ? image.Mirror(false) : image;
+}
+
+} // namespace
+
+void GlStartWin::setLinkOpener(LinkOpener opener) { linkOpener() = std::move(opener); }
+
+GlStartWin::GlStartWin(StartDialog* owner, GameState& state, bool exit)
+    : wxGLCanvas(owner, canvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
+      state(exit ? Farewell : Intro), dialog(owner), game(state), exitScreen(exit),
+      keyClick(resolvePath(state.dataPath(true) + "2-0.wav")), timer(this, kTimerId) {
+    game.playerName.clear();
+    if (!exitScreen) video = std::make_unique<AviReader>(resolvePath(game.dataPath(true) + "intro.avi"), reportVideoFailure);
+    lastFarewellMs = clock().nowMs();
+
+    Bind(wxEVT_PAINT, &GlStartWin::onPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_LEFT_DOWN, &GlStartWin::onLeftDown, this);
+    Bind(wxEVT_MOTION, &GlStartWin::onMotion, this);
+    Bind(wxEVT_KEY_DOWN, &GlStartWin::onKeyDown, this);
+    Bind(wxEVT_TIMER, &GlStartWin::onTimer, this, kTimerId);
+}
+
+GlStartWin::~GlStartWin() {
+    timer.Stop();
+    keyClick.stop();
+}
+
+void GlStartWin::placeControls(LayoutTable& layout, int width, int height) {
+    logo = std::make_unique<GLDemoWin>(layout["torus:"],
+                                       resolvePath(game.dataPath(true) + (exitScreen ? "MV-end.png" : "MV-start.png")));
+    if (exitScreen) {
+        webButton = std::make_unique<ScreenButton>(kWebButtonId, layout["www:"], width, height);
+        friendButton = std::make_unique<ScreenButton>(kFriendButtonId, layout["friend:"], width, height);
+        creditsButton = std::make_unique<ScreenButton>(0, layout["credits:"], width, height);
+    } else {
+        nameLine = std::make_unique<NameLabel>(layout["name:"], width, height, game);
+    }
+}
+
+void GlStartWin::startTimer() {
+    timer.Start(state == Intro && video ? std::max(1, video->framePeriod) : kFramePeriodMs);
+    SetFocus();
+}
+
+void GlStartWin::makeTextures() {
+    firstTexture = makeTexture(dialog->firstPicture, TextureFormat::RGB, true);
+    if (exitScreen) {
+        const std::string folder = game.dataPath(true);
+        webTextures = {makeTexture(optionalPicture(folder + "www.png", true), TextureFormat::RGBA, false),
+                       makeTexture(optionalPicture(folder + "wwwOver.png", true), TextureFormat::RGBA, false)};
+        friendTextures = {makeTexture(optionalPicture(folder + "friend.png", true), TextureFormat::RGBA, false),
+                          makeTexture(optionalPicture(folder + "friendOver.png", true), TextureFormat::RGBA, false)};
+        webButton->normalTexture = webTextures[0];
+        webButton->highlightTexture = webTextures[1];
+        friendButton->normalTexture = friendTextures[0];
+        friendButton->highlightTexture = friendTextures[1];
+        // The credits are read top row first: through the scrolling texture transform, which
+        // turns them over, they stand upright.
+        creditsTexture = makeTexture(optionalPicture(folder + "Credits.png", false), TextureFormat::RGBA, false);
+        creditsButton->normalTexture = creditsButton->highlightTexture = creditsTexture;
+    } else {
+        secondTexture = makeTexture(dialog->secondPicture, TextureFormat::RGB, true);
+        newGameTextures = {makeTexture(dialog->newGamePictures[0], TextureFormat::RGBA, false),
+                           makeTexture(dialog->newGamePictures[1], TextureFormat::RGBA, false)};
+        lastGameTextures = {makeTexture(dialog->lastGamePictures[0], TextureFormat::RGBA, false),
+                            makeTexture(dialog->lastGamePictures[1], TextureFormat::RGBA, false)};
+        dialog->newGameButton->normalTexture = newGameTextures[0];
+        dialog->newGameButton->highlightTexture = newGameTextures[1];
+        dialog->lastGameButton->normalTexture = lastGameTextures[0];
+        dialog->lastGameButton->highlightTexture = lastGameTextures[1];
+    }
+}
+
+void GlStartWin::drawFullScreen(GLuint texture, double opacity) const {
+    if (texture == 0) return;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor4d(1, 1, 1, opacity);
+    glBegin(GL_QUADS);
+    glTexCoord2d(0, 0);
+    glVertex2d(0, 0);
+    glTexCoord2d(1, 0);
+    glVertex2d(1, 0);
+    glTexCoord2d(1, 1);
+    glVertex2d(1, 1);
+    glTexCoord2d(0, 1);
+    glVertex2d(0, 1);
+    glEnd();
+}
+
+void GlStartWin::drawIntro() {
+    glBindTexture(GL_TEXTURE_2D, firstTexture);
+    // One video frame per timer tick; a paint the system asks for (the window uncovered)
+    // shows the same frame again.
+    if (frameDue && video) {
+        frameDue = false;
+        const bool fits = dialog->firstPicture.GetWidth() >= AviReader::outputWidth &&
+                          dialog->firstPicture.GetHeight() >= AviReader::outputHeight;
+        if (video->decodeNextFrame() && fits && firstTexture != 0) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, AviReader::outputWidth, AviReader::outputHeight, GL_RGB,
+                            GL_UNSIGNED_BYTE, video->pixels());
+        }
+    }
+    drawFullScreen(firstTexture, 1);
+}
+
+void GlStartWin::drawFarewell() {
+    drawFullScreen(firstTexture, 1);
+    logo->DrawClipped(GetClientSize().GetHeight());
+    webButton->Draw();
+    friendButton->Draw();
+
+    const std::int64_t now = clock().nowMs();
+    creditsScroll += static_cast<float>((now - lastFarewellMs) / 1000.0 * kCreditsSpeed);
+    lastFarewellMs = now;
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glTranslated(0, creditsScroll, 0);
+    glScaled(1, -0.1, 1);
+    creditsButton->Draw();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void GlStartWin::onPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (!IsShownOnScreen()) return;
+    // GLX needs a realised window: the context is made at the first paint.
+    if (!context) context = std::make_unique<wxGLContext>(this);
+    if (!context->IsOK() || !SetCurrent(*context)) return;
+    if (!glReady) {
+        makeTextures();
+        glReady = true;
+    }
+    const wxSize size = GetClientSize();
+    glViewport(0, 0, size.GetWidth(), size.GetHeight());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0.9f, 0.9f, 0.9f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    switch (state) {
+    case Intro: drawIntro(); break;
+    case FadeIn:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        drawFullScreen(firstTexture, 1);
+        drawFullScreen(secondTexture, std::min(1.0, fade));
+        glDisable(GL_BLEND);
+        fade += kFadeStep;
+        if (fade > 1) state = Menu;
+        break;
+    case Menu:
+        ++paintCount;
+        drawFullScreen(secondTexture, 1);
+        logo->DrawClipped(size.GetHeight());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 1, 0, 1, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        nameLine->Draw(nameLineText(game.playerName, paintCount));
+        if (hasName) {
+            dialog->newGameButton->Draw();
+            dialog->lastGameButton->Draw();
+        }
+        break;
+    case Farewell: drawFarewell(); break;
+    }
+    glFlush();
+    SwapBuffers();
+    ++paints;
+
+    if (!firstFrameReported) {
+        firstFrameReported = true;
+        if (timingWanted())
+            std::fprintf(stderr, "morvik: timing: first screen frame at %lld ns\n", static_cast<long long>(wallClockNs()));
+    }
+}
+
+void GlStartWin::startFade() {
+    state = FadeIn;
+    timer.Start(kFramePeriodMs);
+}
+
+void GlStartWin::onTimer(wxTimerEvent&) {
+    if (state == Intro) {
+        if (!video || video->nextFrame >= video->frameCount) startFade();
+        else frameDue = true;
+    }
+    Refresh(false);
+}
+
+void GlStartWin::playSound(SoundId id) const {
+    if (game.soundsOn && game.host) game.host->playSound(id);
+}
+
+void GlStartWin::endScreen(int result) {
+    timer.Stop();
+    dialog->EndModal(result);
+}
+
+void GlStartWin::onLeftDown(wxMouseEvent& event) {
+    event.Skip();
+    const int x = event.GetX(), y = event.GetY();
+    if (state == Intro) return;
+    if (state == Farewell) {
+        const HoverChange web = webButton->hover.update(webButton->rect, x, y);
+        const HoverChange mail = friendButton->hover.update(friendButton->rect, x, y);
+        // A press inside a button is its click, whether or not a motion announced the pointer.
+        if (web == Entered || web == StillInside) {
+            Refresh(false);
+            linkOpener()(webAddress(game.config));
+        } else if (mail == Entered || mail == StillInside) {
+            game.soundsOn = !game.soundsOn;
+            Refresh(false);
+            linkOpener()(friendMailLink(webAddress(game.config)));
+        } else {
+            endScreen(0);
+        }
+        return;
+    }
+    if (!hasName) return;
+    ScreenButton& newGame = *dialog->newGameButton;
+    ScreenButton& lastGame = *dialog->lastGameButton;
+    const HoverChange onNew = newGame.hover.update(newGame.rect, x, y);
+    const HoverChange onLast = lastGame.hover.update(lastGame.rect, x, y, hasSavedGame);
+    if (onNew == Entered || onLast == Entered) playSound(SoundId::MenuClick);
+    if (newGame.hover.over) endScreen(0);
+    else if (lastGame.hover.over) endScreen(1);
+}
+
+void GlStartWin::onMotion(wxMouseEvent& event) {
+    event.Skip();
+    const int x = event.GetX(), y = event.GetY();
+    ScreenButton* first = nullptr;
+    ScreenButton* second = nullptr;
+    bool secondCounts = true;
+    if (state == Farewell) {
+        first = webButton.get();
+        second = friendButton.get();
+    } else if (hasName) {
+        first = dialog->newGameButton.get();
+        second = dialog->lastGameButton.get();
+        secondCounts = hasSavedGame;
+    } else {
+        return;
+    }
+    const HoverChange a = first->hover.update(first->rect, x, y);
+    const HoverChange b = second->hover.update(second->rect, x, y, secondCounts);
+    if (a == Entered || b == Entered) playSound(SoundId::MenuHover);
+    if (a == Entered || a == Left || b == Entered || b == Left) Refresh(false);
+}
+
+void GlStartWin::onKeyDown(wxKeyEvent& event) {
+    event.Skip();
+    if (state == Farewell) return;
+    const int code = event.GetKeyCode();
+    if (state == Intro && code == WXK_SPACE) {
+        startFade();
+        Refresh(false);
+        return;
+    }
+    if (game.soundsOn) keyClick.play();
+    applyNameKey(game.playerName, code);
+    hasName = !game.playerName.empty();
+    if (hasName) hasSavedGame = morvik::hasSavedGame(game.config, game.playerName);
+    Refresh(false);
+}
+
+} // namespace morvik

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <GL/gl.h>
+#include <wx/glcanvas.h>
+#include <wx/timer.h>
+
+#include "core/game_state.h"
+#include "screens/avi_reader.h"
+#include "screens/gl_demo_win.h"
+#include "screens/layout.h"
+#include "screens/screen_button.h"
+#include "screens/sound.h"
+#include "screens/start_screen_rules.h"
+
+namespace morvik {
+
+class StartDialog;
+
+// The canvas of the start and exit screen: plays the intro video, fades the start picture in,
+// takes the player's name and the choice of game, or shows the farewell with its links and
+// credits. Its own timer (id 9001) paces every frame: at the video's frame rate during the
+// intro, at the display rate afterwards.
+class GlStartWin : public wxGLCanvas {
+public:
+    static constexpr int kTimerId = 9001;
+    static constexpr int kWebButtonId = 11101;
+    static constexpr int kFriendButtonId = 11102;
+
+    GlStartWin(StartDialog* dialog, GameState& game, bool exitScreen);
+    ~GlStartWin() override;
+
+    // Places the logo, the name line and the exit screen's buttons on a canvas of that size.
+    void placeControls(LayoutTable& layout, int canvasWidth, int canvasHeight);
+    void startTimer();
+
+    // Opens the web page and the mail link (the platform's browser unless replaced).
+    using LinkOpener = std::function<void(const std::string& address)>;
+    static void setLinkOpener(LinkOpener opener);
+
+    StartScreenState state;
+    std::unique_ptr<AviReader> video;
+    std::unique_ptr<GLDemoWin> logo;
+    std::unique_ptr<NameLabel> nameLine;
+    std::unique_ptr<ScreenButton> webButton, friendButton, creditsButton;
+    bool hasName = false;
+    bool hasSavedGame = false;
+    bool glReady = false;
+    double fade = 0.001;
+    unsigned paintCount = 0;
+    float creditsScroll = 0;
+    // Paints since the canvas was made (tests watch the screen advance).
+    unsigned paints = 0;
+
+private:
+    void onPaint(wxPaintEvent& event);
+    void onLeftDown(wxMouseEvent& event);
+    void onMotion(wxMouseEvent& event);
+    void onKeyDown(wxKeyEvent& event);
+    void onTimer(wxTimerEvent& event);
+
+    void makeTextures();
+    void drawFullScreen(GLuint texture, double opacity) const;
+    void drawIntro();
+    void drawFarewell();
+    void startFade();
+    void playSound(SoundId id) const;
+    void endScreen(int result);
+
+    StartDialog* dialog;
+    GameState& game;
+    bool exitScreen;
+    Sound keyClick;
+    std::unique_ptr<wxGLContext> context;
+    wxTimer timer;
+    GLuint firstTexture = 0, secondTexture = 0;
+    GLuint creditsTexture = 0;
+    std::array<GLuint, 2> webTextures{}, friendTextures{};
+    std::array<GLuint, 2> newGameTextures{}, lastGameTextures{};
+    // A timer tick asked for the next video frame.
+    bool frameDue = true;
+    std::int64_t lastFarewellMs = 0;
+    bool firstFrameReported = false;
+};
+
+} // namespace morvik

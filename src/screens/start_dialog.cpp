@@ -1,0 +1,79 @@
+#include "screens/start_dialog.h"
+
+#include <wx/dcclient.h>
+
+#include "core/file_lookup.h"
+#include "render/game_message.h"
+#include "render/picture_store.h"
+#include "screens/gl_start_win.h"
+
+namespace morvik {
+
+StartDialog::StartDialog(GameState& state, const std::string& firstPictureName, const std::string& secondPictureName)
+    : game(state) {
+    firstPicture = loadScreenPicture(firstPictureName);
+    exitScreen = secondPictureName.empty();
+    if (!exitScreen) {
+        secondPicture = loadScreenPicture(secondPictureName);
+        newGamePictures = {loadScreenPicture("newgame.png"), loadScreenPicture("newgameover.png")};
+        lastGamePictures = {loadScreenPicture("lastgame.png"), loadScreenPicture("lastgameover.png")};
+    }
+    layout = loadLayout(resolvePath(game.dataPath(true) + (exitScreen ? "prozori-end.dat" : "prozori-start.dat")), false);
+    if (exitScreen && game.soundsOn && game.host) game.host->startMusic();
+
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    Create(nullptr, kWindowId, wxEmptyString, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE);
+    // The dialog itself draws nothing: the canvas covers it.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) { wxPaintDC dc(this); });
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    // Leaving the screen any other way (Escape, the window manager's close) is the same as a
+    // new game; on the exit screen it simply closes.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (IsModal()) EndModal(0);
+        else Hide();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) EndModal(0);
+        else event.Skip();
+    });
+    CreateControls();
+    Centre(wxBOTH);
+}
+
+StartDialog::~StartDialog() = default;
+
+wxImage StartDialog::loadScreenPicture(const std::string& name) {
+    wxImage image;
+    if (!loadPicture(game.dataPath(true) + name, image)) {
+        showGameMessage("Problem loading " + name);
+        throw ScreenPictureMissing(name);
+    }
+    return image.Mirror(false);
+}
+
+void StartDialog::CreateControls() {
+    canvas = new GlStartWin(this, game, exitScreen);
+    const LayoutRect size = layout["size:"];
+    SetSize(size.x, size.y, size.width, size.height);
+    const wxSize client = GetClientSize();
+    canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
+    canvas->placeControls(layout, client.GetWidth(), client.GetHeight());
+    if (!exitScreen) {
+        newGameButton = std::make_unique<ScreenButton>(0, layout["new_game:"], client.GetWidth(), client.GetHeight());
+        lastGameButton = std::make_unique<ScreenButton>(1, layout["last_game:"], client.GetWidth(), client.GetHeight());
+    }
+    canvas->startTimer();
+}
+
+int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName) {
+    std::unique_ptr<StartDialog> dialog;
+    try {
+        dialog = std::make_unique<StartDialog>(game, firstPictureName, secondPictureName);
+    } catch (const ScreenPictureMissing&) {
+        return 0;
+    }
+    const int result = dialog->ShowModal();
+    return result == 1 ? 1 : 0;
+}
+
+} // namespace morvik

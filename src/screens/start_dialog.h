@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <wx/dialog.h>
+#include <wx/image.h>
+
+#include "core/game_state.h"
+#include "screens/layout.h"
+#include "screens/screen_button.h"
+
+namespace morvik {
+
+class GlStartWin;
+
+// A picture of the screen could not be loaded (the player has been told).
+class ScreenPictureMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The start screen (first picture "welcome.png", second "start.png": intro video, name entry,
+// new game or last game) and the exit screen (first picture "exit.png", no second: farewell,
+// credits, web and tell-a-friend links). A borderless dialog whose only child, the GL canvas,
+// draws everything. Modal result: 0 a new game (and the exit screen), 1 the last game.
+class StartDialog : public wxDialog {
+public:
+    static constexpr int kWindowId = 10000;
+    static constexpr int kCanvasId = 10002;
+
+    // Throws ScreenPictureMissing after the "Problem loading " message.
+    StartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName);
+    ~StartDialog() override;
+
+    GameState& game;
+    LayoutTable layout;
+    wxImage firstPicture, secondPicture;
+    std::array<wxImage, 2> newGamePictures, lastGamePictures;  // normal, pointer over it
+    bool exitScreen = false;
+    GlStartWin* canvas = nullptr;
+    std::unique_ptr<ScreenButton> newGameButton, lastGameButton;
+
+private:
+    void CreateControls();
+    wxImage loadScreenPicture(const std::string& name);
+};
+
+// Shows a screen modally and returns its result; a screen whose pictures are missing is
+// skipped (result 0) after its message.
+int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName);
+
+} // namespace morvik

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "core/settings_store.h"
+#include "screens/layout.h"
+
+namespace morvik {
+
+// What the start and exit screen shows: the intro video, the start picture fading in, the menu
+// with the name entry, or the farewell picture of the exit screen.
+enum StartScreenState { Intro = 0, FadeIn = 1, Menu = 2, Farewell = 3 };
+
+// Key codes of the name entry: letters arrive as their upper-case code whatever Shift does.
+constexpr int kBackspaceKey = 8;
+constexpr std::size_t kMaxNameLength = 8;
+
+// Applies one key to the player's name: Backspace removes the last character, A-Z and 0-9
+// append while the name is shorter than eight characters, every other key changes nothing.
+void applyNameKey(std::string& name, int keyCode);
+
+// Whether the settings store holds a saved game of that player.
+bool hasSavedGame(const SettingsStore* store, const std::string& playerName);
+
+// The name line: the name followed by a cursor that blinks every 100 menu frames.
+std::string nameLineText(const std::string& name, unsigned paintCount);
+
+// A rectangle of the screen's canvas (pixels, top-left origin) as corners of the canvas' unit
+// square (bottom-left origin).
+struct ScreenQuad {
+    double left = 0, right = 0, bottom = 0, top = 0;
+};
+ScreenQuad screenQuad(const LayoutRect& rect, int canvasWidth, int canvasHeight);
+
+// Pointer tracking of a screen button, as the panel buttons do it.
+enum HoverChange { Outside = 0, Entered = 1, StillInside = 2, Left = 3 };
+struct HoverTracker {
+    bool over = false;
+    bool wasOver = false;
+    // `counts` false (a hidden button, or the last-game button without a saved game) clears
+    // both flags.
+    HoverChange update(const LayoutRect& rect, int x, int y, bool counts = true);
+};
+
+// The tell-a-friend link for the web address.
+std::string friendMailLink(const std::string& webAddress);
+
+// Where the web page lives unless the setting "WebAddress" says otherwise.
+inline constexpr const char* kDefaultWebAddress = "https://www.morvikgame.example/promo.html";
+inline constexpr const char* kWebAddressKey = "WebAddress";
+std::string webAddress(const SettingsStore* store);
+
+} // namespace morvik

@@ -1,0 +1,98 @@
+// The start and exit screen's decisions without a window: the name entry, the saved-game
+// check on a real configuration file, the placement of its buttons and the pointer tracking.
+#include "screens/start_screen_rules.h"
+#include "app/wx_settings_store.h"
+#include "scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+
+namespace morvik {
+namespace {
+
+std::string typed(std::string name, std::initializer_list<int> keys) {
+    for (int key : keys) applyNameKey(name, key);
+    return name;
+}
+
+TEST(NameEntry, KeysTable) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::initializer_list<int> keys;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"letters and digits", "", {'A', 'N', '7'}, "AN7"},
+        {"nine letters keep the first eight", "", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'}, "ABCDEFGH"},
+        {"backspace removes the last", "ANNA", {kBackspaceKey}, "ANN"},
+        {"backspace on empty stays empty", "", {kBackspaceKey, kBackspaceKey}, ""},
+        {"backspace frees room again", "ABCDEFGH", {'X', kBackspaceKey, 'Z'}, "ABCDEFGZ"},
+        {"lower-case codes, space, punctuation and keypad digits change nothing", "A", {'a', ' ', '-', '_', 324, 0x13A}, "A"},
+        {"codes just outside the ranges", "", {'@', '[', '/', ':'}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed(c.before, c.keys), c.after) << c.what;
+}
+
+TEST(NameEntry, CursorBlinksEveryHundredMenuFrames) {
+    EXPECT_EQ(nameLineText("ANNA", 0), "ANNA_");
+    EXPECT_EQ(nameLineText("ANNA", 99), "ANNA_");
+    EXPECT_EQ(nameLineText("ANNA", 100), "ANNA");
+    EXPECT_EQ(nameLineText("ANNA", 199), "ANNA");
+    EXPECT_EQ(nameLineText("", 200), "_");
+}
+
+TEST(SavedGameCheck, LooksForThePlayersSavedGameInTheStore) {
+    wxInitializer toolkit;
+    test::ScratchDir dir;
+    WxSettingsStore store((dir / "MorvikAppDemo.conf").string());
+    store.writeString("ANNA/OldGameData", "3 0 ...");
+    store.writeLong("BOB/MV3/BASIC/TotalWins", 2);
+    store.flush();
+    WxSettingsStore reopened((dir / "MorvikAppDemo.conf").string());
+    EXPECT_TRUE(hasSavedGame(&reopened, "ANNA"));
+    EXPECT_FALSE(hasSavedGame(&reopened, "BOB")) << "statistics alone are no saved game";
+    EXPECT_FALSE(hasSavedGame(&reopened, "ANN"));
+    EXPECT_FALSE(hasSavedGame(&reopened, ""));
+    EXPECT_FALSE(hasSavedGame(nullptr, "ANNA"));
+
+    EXPECT_EQ(webAddress(&reopened), kDefaultWebAddress);
+    reopened.writeString(kWebAddressKey, "https://elsewhere.example/promo.html");
+    EXPECT_EQ(webAddress(&reopened), "https://elsewhere.example/promo.html");
+    EXPECT_EQ(friendMailLink("https://x.example/promo.html"),
+              "mailto:?subject=morvik game&body=https://x.example/promo.html");
+}
+
+TEST(ScreenPlacement, CornersInTheUnitSquare) {
+    const ScreenQuad q = screenQuad({120, 486, 190, 60}, 640, 640);
+    EXPECT_DOUBLE_EQ(q.left, 120 / 640.0);
+    EXPECT_DOUBLE_EQ(q.right, 309 / 640.0);
+    EXPECT_DOUBLE_EQ(q.bottom, 1 - 545 / 640.0);
+    EXPECT_DOUBLE_EQ(q.top, 1 - 486 / 640.0);
+    const ScreenQuad none = screenQuad({1, 2, 3, 4}, 0, 0);
+    EXPECT_EQ(none.left, 0);
+    EXPECT_EQ(none.top, 0);
+}
+
+TEST(ScreenPlacement, HoverTrackingThroughAButton) {
+    const LayoutRect button{100, 50, 20, 10};
+    HoverTracker hover;
+    struct Step {
+        int x, y;
+        bool counts;
+        HoverChange change;
+    };
+    const Step walk[] = {
+        {99, 55, true, Outside},      {100, 55, true, Entered}, {119, 59, true, StillInside},
+        {120, 55, true, Left},        {110, 60, true, Outside}, {110, 50, true, Entered},
+        {110, 50, false, Outside},    // the button stops counting (no saved game): flags cleared
+        {110, 50, true, Entered},     // and entering again is announced again
+    };
+    for (const Step& s : walk) EXPECT_EQ(hover.update(button, s.x, s.y, s.counts), s.change) << s.x << "," << s.y;
+    HoverTracker zero;
+    EXPECT_EQ(zero.update({0, 0, 0, 0}, 0, 0), Outside) << "a button missing from the layout is never hit";
+}
+
+} // namespace
+} // namespace morvik

@@ -1,0 +1,325 @@
+// The start and exit screen as the player meets them: the real dialog, canvas, video and
+// data set under X, driven with simulated pointer and keys.
+#include "gui_fixture.h"
+#include "render/game_message.h"
+#include "screens/gl_start_win.h"
+#include "screens/start_dialog.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/utils.h>
+
+namespace morvik {
+namespace {
+
+using namespace test;
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ScreensEnvironment);
+
+// The start screen's picture, as the player sees it (upright).
+wxImage dataPicture(const std::string& name) {
+    return wxImage(wxString::FromUTF8(ScreensEnvironment::dataFolder() + name), wxBITMAP_TYPE_PNG);
+}
+
+// Centre of a layout rectangle of the screen.
+wxPoint centreOf(StartDialog* dialog, const char* key) {
+    const LayoutRect r = dialog->layout[key];
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+struct StartRun {
+    explicit StartRun(GameState& game) : dialog(new StartDialog(game, "welcome.png", "start.png")), canvas(dialog->canvas) {}
+    ~StartRun() { dialog->Destroy(); }
+    StartDialog* dialog;
+    GlStartWin* canvas;
+    wxWindow* window() { return canvas; }
+};
+
+TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) {
+    ScreenGame g;
+    StartRun run(g.game);
+    GlStartWin* canvas = run.canvas;
+    wxWindow* window = canvas;
+    wxImage early, later, menu;
+    int early_frame = -1, later_frame = -1, frameAtFade = -1;
+    ModalScript script({
+        when([&] { return canvas->paints >= 3 && canvas->video->nextFrame >= 5; }),
+        act([&] {
+            early = grab(window);
+            early_frame = canvas->video->nextFrame;
+        }),
+        pause(400),
+        act([&] {
+            later = grab(window);
+            later_frame = canvas->video->nextFrame;
+        }),
+        when([&] {
+            if (canvas->state == Intro) return false;
+            frameAtFade = canvas->video->nextFrame;
+            return true;
+        }),
+        when([&] { return canvas->state == Menu; }),
+        pause(100),
+        act([&] { menu = grab(window); }),
+        keys("zoe"),
+        pause(150),
+        moveTo(&window, centreOf(run.dialog, "new_game:").x, centreOf(run.dialog, "new_game:").y),
+        pause(100),
+        click(),
+    });
+    const int result = run.dialog->ShowModal();
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(g.game.playerName, "ZOE");
+
+    ASSERT_TRUE(early.IsOk() && later.IsOk() && menu.IsOk());
+    if (const char* keep = std::getenv("MORVIK_KEEP_SHOTS")) {
+        early.SaveFile(std::string(keep) + "/intro-early.png", wxBITMAP_TYPE_PNG);
+        later.SaveFile(std::string(keep) + "/intro-later.png", wxBITMAP_TYPE_PNG);
+        menu.SaveFile(std::string(keep) + "/menu.png", wxBITMAP_TYPE_PNG);
+    }
+    EXPECT_GT(later_frame, early_frame + 5) << "the timer plays the video on";
+    EXPECT_GT(meanDifference(early, later), 3.0) << "the picture changes from frame to frame";
+    EXPECT_EQ(frameAtFade, canvas->video->frameCount) << "without a key the fade starts after the last frame";
+
+    const wxImage start = dataPicture("start.png");
+    ASSERT_EQ(menu.GetSize(), start.GetSize());
+    // Above the logo the menu shows the start picture itself, upright.
+    EXPECT_LT(meanDifference(menu, start, wxRect(0, 0, start.GetWidth(), 90)), 4.0);
+    EXPECT_GT(meanDifference(later, start, wxRect(0, 0, start.GetWidth(), 90)), 4.0);
+}
+
+TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
+    ScreenGame g;
+    g.game.playerName = "OLD";
+    StartRun run(g.game);
+    GlStartWin* canvas = run.canvas;
+    wxWindow* window = canvas;
+    EXPECT_EQ(g.game.playerName, "") << "the screen starts with an empty name";
+    int frameAtSpace = -1;
+    std::string nameDuringIntro;
+    ModalScript script({
+        moveTo(&window, 20, 20),
+        when([&] { return canvas->paints >= 2; }),
+        keys("k"),
+        when([&] { return !g.game.playerName.empty(); }),
+        act([&] { nameDuringIntro = g.game.playerName; }),
+        key(WXK_SPACE),
+        when([&] {
+            if (canvas->state == Intro) return false;
+            frameAtSpace = canvas->video->nextFrame;
+            return true;
+        }),
+        keys("abcdefghij"),
+        when([&] { return g.game.playerName.size() >= 8; }),
+        pause(100),
+        act([&] { EXPECT_EQ(g.game.playerName, "KABCDEFG") << "nine more letters: the first eight characters stay"; }),
+        key(WXK_BACK),
+        key(WXK_BACK),
+        when([&] { return g.game.playerName.size() == 6; }),
+        keys("7-"),
+        pause(150),
+        act([&] { run.dialog->EndModal(5); }),
+    });
+    run.dialog->ShowModal();
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_EQ(nameDuringIntro, "K");
+    EXPECT_LT(frameAtSpace, canvas->video->frameCount) << "Space ends the video early";
+    EXPECT_EQ(g.game.playerName, "KABCDE7") << "Backspace removes, digits append, other keys do nothing";
+    EXPECT_TRUE(canvas->hasName);
+}
+
+// With a name typed, the last-game button answers only when that player has a saved game.
+TEST(StartScreen, ButtonsEndTheScreenAndLastGameNeedsASavedGame) {
+    struct Case {
+        const char* name;
+        bool saved;
+        const char* firstClick;
+        int expected;
+    };
+    const Case cases[] = {
+        {"ann", true, "last_game:", 1},
+        {"bob", false, "last_game:", 0},  // the click does nothing; the new-game button then ends it
+        {"cy", true, "new_game:", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenGame g;
+        if (c.saved) {
+            std::string key = c.name;
+            for (char& ch : key) ch = static_cast<char>(std::toupper(ch));
+            g.store.writeString(key + "/OldGameData", "3 0 0 0 0 0");
+        }
+        StartRun run(g.game);
+        GlStartWin* canvas = run.canvas;
+        wxWindow* window = canvas;
+        const wxPoint first = centreOf(run.dialog, c.firstClick), fresh = centreOf(run.dialog, "new_game:");
+        bool stillOpenAfterFirstClick = false;
+        ModalScript script({
+            moveTo(&window, 30, 30),
+            when([&] { return canvas->paints >= 2; }),
+            key(WXK_SPACE),
+            keys(c.name),
+            when([&] { return canvas->hasName && g.game.playerName.size() == std::strlen(c.name); }),
+            moveTo(&window, first.x, first.y),
+            pause(150),
+            click(),
+            pause(400),
+            act([&] { stillOpenAfterFirstClick = run.dialog->IsModal(); }),
+            moveTo(&window, fresh.x, fresh.y),
+            pause(150),
+            click(),
+        });
+        const int result = run.dialog->ShowModal();
+        ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(stillOpenAfterFirstClick, !c.saved && std::string(c.firstClick) == "last_game:");
+        // Entering a button that answers sounds its hover.
+        EXPECT_NE(std::find(g.host.sounds.begin(), g.host.sounds.end(), SoundId::MenuHover), g.host.sounds.end());
+    }
+}
+
+TEST(StartScreen, ABrokenIntroShowsItsMessageOnceAndTheMenuFollows) {
+    // A copy of the data set whose intro is not a video.
+    ScratchDir copy;
+    std::filesystem::copy(ScreensEnvironment::dataFolder(), copy.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy / "intro.avi", std::ios::trunc) << "RIFF but nothing more";
+    ScreenGame g(copy.path().string() + "/");
+
+    std::vector<std::string> boxes;
+    GlStartWin* canvas = nullptr;
+    ModalScript script({
+        // The message comes while the screen is being made.
+        when([&] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* box = dynamic_cast<wxGenericMessageDialog*>(w); box && box->IsModal()) {
+                    boxes.push_back(box->GetTitle().utf8_string() + ": " + box->GetMessage().utf8_string());
+                    box->EndModal(wxID_OK);
+                    return true;
+                }
+            return false;
+        }),
+        when([&] { return canvas != nullptr && canvas->state == Menu; }),
+        pause(300),
+        act([&] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (dynamic_cast<wxGenericMessageDialog*>(w)) boxes.push_back("another box");
+            ModalScript::endEveryModal();
+        }),
+    });
+    StartRun run(g.game);
+    canvas = run.canvas;
+    run.dialog->ShowModal();
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error: Failed To Open The AVI Stream"});
+    EXPECT_EQ(canvas->video->frameCount, 0);
+}
+
+TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
+    ScratchDir copy;
+    std::filesystem::copy(ScreensEnvironment::dataFolder(), copy.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(copy / "lastgameover.png");
+    ScreenGame g(copy.path().string() + "/");
+    std::vector<std::string> messages;
+    setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
+    EXPECT_EQ(runStartDialog(g.game, "welcome.png", "start.png"), 0) << "the game goes on with a new game";
+    EXPECT_EQ(runStartDialog(g.game, "nothing.png", ""), 0);
+    setGameMessageSink({});
+    EXPECT_EQ(messages, (std::vector<std::string>{"Problem loading lastgameover.png", "Problem loading nothing.png"}));
+}
+
+struct ExitRun {
+    explicit ExitRun(GameState& game) : dialog(new StartDialog(game, "exit.png", "")), canvas(dialog->canvas) {}
+    ~ExitRun() { dialog->Destroy(); }
+    StartDialog* dialog;
+    GlStartWin* canvas;
+};
+
+TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
+    ScreenGame g;
+    g.store.writeString("WebAddress", "https://test.example/promo.html");
+    std::vector<std::string> opened;
+    GlStartWin::setLinkOpener([&](const std::string& address) { opened.push_back(address); });
+    ExitRun run(g.game);
+    EXPECT_EQ(g.host.musicStarts, 1) << "the music starts with the exit screen while sound effects are on";
+    wxWindow* window = run.canvas;
+    const wxPoint web = centreOf(run.dialog, "www:"), mail = centreOf(run.dialog, "friend:");
+    std::vector<bool> soundsAfterClicks;
+    std::size_t hoversBefore = 0;
+    ModalScript script({
+        when([&] { return run.canvas->paints >= 2; }),
+        moveTo(&window, web.x, web.y),
+        pause(150),
+        click(),
+        pause(150),
+        moveTo(&window, mail.x, mail.y),
+        pause(150),
+        click(),
+        pause(150),
+        act([&] {
+            soundsAfterClicks.push_back(g.game.soundsOn);
+            hoversBefore = g.host.sounds.size();
+        }),
+        // Out and in again: with the effects switched off by the friend button, no hover sound.
+        moveTo(&window, 10, 10),
+        pause(100),
+        moveTo(&window, mail.x, mail.y),
+        pause(150),
+        act([&] { EXPECT_EQ(g.host.sounds.size(), hoversBefore); }),
+        click(),
+        pause(150),
+        act([&] { soundsAfterClicks.push_back(g.game.soundsOn); }),
+        act([&] { EXPECT_TRUE(run.dialog->IsModal()) << "the links keep the screen open"; }),
+        moveTo(&window, 20, 600),
+        pause(100),
+        click(),
+    });
+    const int result = run.dialog->ShowModal();
+    GlStartWin::setLinkOpener([](const std::string& address) { wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "https://test.example/promo.html",
+                          "mailto:?subject=morvik game&body=https://test.example/promo.html",
+                          "mailto:?subject=morvik game&body=https://test.example/promo.html",
+                      }));
+    EXPECT_EQ(soundsAfterClicks, (std::vector<bool>{false, true})) << "the friend button flips the sound effects";
+    EXPECT_EQ(run.canvas->state, Farewell);
+    EXPECT_GT(run.canvas->creditsScroll, 0) << "the credits scroll";
+}
+
+TEST(Screens, EscapeLeavesEitherScreenAsANewGame) {
+    for (const char* second : {"start.png", ""}) {
+        SCOPED_TRACE(*second ? "start screen" : "exit screen");
+        ScreenGame g;
+        g.store.writeString("/OldGameData", "3 0 0 0 0 0");  // a saved game of the empty name
+        auto* dialog = new StartDialog(g.game, *second ? "welcome.png" : "exit.png", second);
+        wxWindow* window = dialog->canvas;
+        ModalScript script({
+            when([&] { return dialog->canvas->paints >= 2; }),
+            moveTo(&window, 5, 5),
+            key(WXK_ESCAPE),
+        });
+        EXPECT_EQ(dialog->ShowModal(), 0);
+        EXPECT_FALSE(script.timedOut);
+        dialog->Destroy();
+    }
+}
+
+TEST(ExitScreen, SilentWithSoundEffectsOff) {
+    ScreenGame g;
+    g.game.soundsOn = false;
+    g.game.musicOn = true;
+    ExitRun run(g.game);
+    EXPECT_EQ(g.host.musicStarts, 0);
+    run.dialog->Show();
+}
+
+} // namespace
+} // namespace morvik
+
+wxIMPLEMENT_APP_NO_MAIN(morvik::test::ScreensTestApp);
