@@ -1,0 +1,245 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/uiaction.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/assert_handler.h"
+#include "app/data_archive.h"
+#include "app/morvik_app.h"
+#include "core/file_lookup.h"
+#include "hud/menu_state.h"
+#include "hud/panel_math.h"
+#include "play/hint/hint.h"
+#include "render/game_message.h"
+#include "screens/layout.h"
+#include "screens/main_dlg.h"
+
+namespace morvik::mainwindow_test {
+
+// Runs the toolkit's events (timers, paints, input) for a while.
+inline void pump(int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        if (wxTheApp) wxTheApp->ProcessPendingEvents();
+        if (auto* loop = wxEventLoopBase::GetActive()) loop->DispatchTimeout(2);
+        // Idle time sends the idle events and deletes the windows closed meanwhile.
+        if (wxTheApp) wxTheApp->ProcessIdle();
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        pump(5);
+    }
+    return true;
+}
+
+// The real application object in the test process (started without its start-up sequence),
+// its settings in a private folder, the generated data set unpacked once.
+class MainWindowEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        char pattern[] = "/tmp/morvik-mainwindow-test-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern));
+        scratch() = pattern;
+        std::filesystem::create_directories(scratch() + "/home");
+        std::filesystem::create_directories(scratch() + "/config");
+        std::filesystem::create_directories(scratch() + "/data");
+        setenv("HOME", (scratch() + "/home").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (scratch() + "/config").c_str(), 1);
+        setenv("GDK_BACKEND", "x11", 1);
+        setenv("NO_AT_BRIDGE", "1", 1);
+        setenv("MORVIK_ABORT_ON_ASSERT", "1", 1);
+        static int argc = 1;
+        static char name[] = "mainwindow_test";
+        static char* argv[] = {name, nullptr};
+        ASSERT_TRUE(wxEntryStart(argc, argv)) << "the toolkit did not start (no display?)";
+        installAssertHandler();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        std::string data = scratch() + "/data/";
+        ASSERT_TRUE(extractDataArchive(MORVIK_TEST_ARCHIVE, data, true,
+                                       [](const std::string& text) { ADD_FAILURE() << text; }));
+        loop = std::make_unique<wxGUIEventLoop>();
+        wxEventLoopBase::SetActive(loop.get());
+    }
+    void TearDown() override {
+        pump(20);
+        wxEventLoopBase::SetActive(nullptr);
+        loop.reset();
+        wxEntryCleanup();
+        std::error_code ec;
+        std::filesystem::remove_all(scratch(), ec);
+    }
+    static std::string& scratch() {
+        static std::string folder;
+        return folder;
+    }
+
+private:
+    std::unique_ptr<wxGUIEventLoop> loop;
+};
+
+// Pixels of one frame of the panel canvas, read from the back buffer before the swap; rows
+// from the top.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    std::array<int, 3> at(int x, int y) const {
+        const std::size_t k = (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 3;
+        return {rgb[k], rgb[k + 1], rgb[k + 2]};
+    }
+    // Mean absolute channel difference over a rectangle.
+    double difference(const Frame& other, const LayoutRect& r) const {
+        double sum = 0;
+        long count = 0;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                const auto a = at(x, y), b = other.at(x, y);
+                for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
+                ++count;
+            }
+        return count ? sum / double(count) : 0;
+    }
+    // How many pixels of the rectangle are dark (text ink).
+    long darkPixels(const LayoutRect& r) const {
+        long dark = 0;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                const auto p = at(x, y);
+                if (p[0] + p[1] + p[2] < 200) ++dark;
+            }
+        return dark;
+    }
+};
+
+// The main window of the real application on the real data set, driven by the toolkit's
+// input simulator.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setGameMessageSink([this](const std::string& text) { messages.push_back(text); });
+        app.loadSettings();
+        app.tempPath = MainWindowEnvironment::scratch() + "/data/";
+        app.playerName = "tester";
+        app.soundsOn = false;
+        app.musicOn = false;
+        app.hintOn = false;
+        app.tournamentActive = false;
+        app.tournament.reset();
+        app.moveMade = false;
+        app.wonFlag = false;
+        app.gameType = BASIC;
+        app.fillScoreTables();
+        app.newGame(3);
+        ASSERT_TRUE(app.openMainWindow());
+        window = dynamic_cast<MainDlg*>(app.mainWindow);
+        ASSERT_NE(window, nullptr);
+        // The simulator works through the top window: the pointer waits off the window.
+        sim.MouseMove(1, 1);
+        ASSERT_TRUE(pumpUntil([&] { return back()->framesDrawn > 0 && board()->framesDrawn > 0; }));
+        settle();
+    }
+
+    void TearDown() override {
+        if (app.mainWindow) {
+            app.mainWindow->Close();
+            EXPECT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
+        }
+        pump(30);
+        setGameMessageSink(nullptr);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+
+    GlBackWin* back() const { return window->backWin(); }
+    GLWin* board() const { return window->boardWin(); }
+
+    LayoutTable table() const {
+        const wxRect screen = wxGetClientDisplayRect();
+        return loadLayout(resolvePath(app.dataPath(false) + "prozori-shaped.dat"), true,
+                          ScreenArea{screen.width, screen.height}, app.fullScreenOn);
+    }
+
+    // Lets the background fade in and the bar and board come to rest.
+    void settle() {
+        pumpUntil([&] { return back()->fade.y > 0.995 && !back()->frameWanted() && !board()->anythingMoving(); }, 3000);
+        pump(60);
+    }
+
+    // The next frame the panel canvas draws.
+    Frame capture() {
+        Frame shot;
+        bool taken = false;
+        back()->beforeSwap = [&] {
+            const wxSize size = back()->GetClientSize();
+            shot.width = size.x;
+            shot.height = size.y;
+            shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, shot.rgb.data());
+            taken = true;
+        };
+        back()->requestFrame();
+        EXPECT_TRUE(pumpUntil([&] { return taken; }));
+        back()->beforeSwap = nullptr;
+        return shot;
+    }
+
+    // The pointer to a point of the panel canvas (or of the board canvas).
+    void moveTo(wxPoint canvasPoint, wxWindow* on = nullptr) {
+        sim.MouseMove((on ? on : static_cast<wxWindow*>(back()))->ClientToScreen(canvasPoint));
+        pump(40);
+    }
+    static wxPoint centre(const LayoutRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+    void click(wxPoint canvasPoint) {
+        moveTo(canvasPoint);
+        sim.MouseDown();
+        pump(40);
+        sim.MouseUp();
+        pump(60);
+    }
+    void awayFromPanels() { moveTo({4, 4}); }
+
+    // Drags the board canvas from one point to another in a few steps.
+    void dragOnBoard(wxPoint from, wxPoint to) {
+        moveTo(from, board());
+        sim.MouseDown();
+        pump(40);
+        for (int k = 1; k <= 6; ++k) moveTo(from + (to - from) * k / 6, board());
+        sim.MouseUp();
+        pump(60);
+    }
+
+    // Saves the whole screen for a look, when MORVIK_SCREENSHOTS names a folder.
+    void screenshot(const std::string& name) {
+        const char* folder = std::getenv("MORVIK_SCREENSHOTS");
+        if (!folder || !*folder) return;
+        pump(100);
+        const std::string command = "import -window root '" + std::string(folder) + "/" + name + ".png'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    MorvikApp& app = wxGetApp();
+    MainDlg* window = nullptr;
+    wxUIActionSimulator sim;
+    std::vector<std::string> messages;
+};
+
+} // namespace morvik::mainwindow_test

@@ -1,0 +1,178 @@
+// The panels of the main window on the real application: statistics, setup, undo and redo,
+// the hint, the counters and the bonus after a win.
+#include <fstream>
+#include <sstream>
+
+#include "main_window_fixture.h"
+
+namespace morvik::mainwindow_test {
+namespace {
+
+using PanelsTest = MainWindowTest;
+
+std::string configFileText() {
+    std::ifstream in(MainWindowEnvironment::scratch() + "/config/MorvikAppDemo.conf");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetWritesZeros) {
+    const LayoutTable t = table();
+    const std::string prefix = app.statisticsPrefix();
+    // The stored figures are drawn as text in their lines: an empty store shows a single 0,
+    // a long figure shows more ink.
+    click(centre(menuStrip(t.at("menu:"), 1)));
+    ASSERT_EQ(app.panelMode, 8);
+    const LayoutRect wins = window->statPanel->lines[3], name = window->statPanel->lines[0];
+    const Frame zero = capture();
+    app.config->writeLong(prefix + "TotalWins", 123456);
+    app.config->writeLong(prefix + "BestWin", 777);
+    const Frame stored = capture();
+    EXPECT_GT(zero.darkPixels(wins), 10);
+    EXPECT_GT(stored.darkPixels(wins), 3 * zero.darkPixels(wins));
+    EXPECT_GT(stored.darkPixels(name), 40) << "the game name " << app.gameName();
+    screenshot("statistics");
+
+    click(centre(offsetBy(t.at("stat_reset:"), t.at("stat:"))));
+    pump(100);
+    for (const char* key : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
+        EXPECT_EQ(app.config->readLong(prefix + key, -1), 0) << key;
+    EXPECT_NE(configFileText().find("TotalWins=0"), std::string::npos);
+    const Frame reset = capture();
+    EXPECT_LT(reset.difference(zero, wins), 1.0);
+    awayFromPanels();
+    EXPECT_EQ(app.panelMode, 1);
+}
+
+TEST_F(PanelsTest, ASetupSwitchFlipsShowsItsMarkAndIsStoredAtOnce) {
+    const LayoutTable t = table();
+    click(centre(menuStrip(t.at("menu:"), 0)));
+    ASSERT_EQ(app.panelMode, 16);
+    GlSlaveButton* check = window->setupPanel->checkButtons[GlSetup::AutoHint];
+    const LayoutRect box = check->rect;
+    moveTo({box.x - 30, box.y + box.height / 2});  // on the panel, off the box
+    const Frame off = capture();
+    ASSERT_FALSE(app.hintOn);
+    click(centre(box));
+    pump(100);
+    EXPECT_TRUE(app.hintOn);
+    EXPECT_NE(configFileText().find("HintOn=1"), std::string::npos);
+    moveTo({box.x - 30, box.y + box.height / 2});
+    const Frame on = capture();
+    EXPECT_GT(on.difference(off, box), 5.0) << "the check mark shows";
+    screenshot("setup");
+    click(centre(box));
+    pump(100);
+    EXPECT_FALSE(app.hintOn);
+    EXPECT_NE(configFileText().find("HintOn=0"), std::string::npos);
+    moveTo({box.x - 30, box.y + box.height / 2});
+    EXPECT_LT(capture().difference(off, box), 1.0);
+}
+
+TEST_F(PanelsTest, HelpPagesStepWithThePageButtons) {
+    const LayoutTable t = table();
+    click(centre(menuStrip(t.at("menu:"), 2)));
+    ASSERT_EQ(app.panelMode, 32);
+    EXPECT_EQ(app.helpPages.pageSet, "GeneralHelp");
+    EXPECT_EQ(app.helpPages.page, 1);
+    const LayoutRect stat = t.at("stat:");
+    moveTo({stat.x + stat.width / 2, stat.y + stat.height / 2});
+    const Frame first = capture();
+    screenshot("help");
+    const auto [prev, next] = pageButtons(stat);
+    click(centre(next));
+    pump(100);
+    EXPECT_EQ(app.helpPages.page, 2);
+    moveTo({stat.x + stat.width / 2, stat.y + stat.height / 2});
+    EXPECT_GT(capture().difference(first, stat), 2.0) << "another page shows";
+    click(centre(prev));
+    click(centre(prev));
+    pump(100);
+    EXPECT_EQ(app.helpPages.page, 1) << "no page before the first";
+}
+
+TEST_F(PanelsTest, UndoAndRedoButtonsAndTheCounters) {
+    const LayoutTable t = table();
+    const Matrix start = app.currentBoard;
+    const LayoutRect moves = t.at("moves:"), time = t.at("time:");
+    const Frame before = capture();
+    // A real drag of the top row by one cell.
+    const int side = board()->GetClientSize().x / 3;
+    dragOnBoard({side / 2, side / 2}, {side / 2 + side, side / 2});
+    settle();
+    ASSERT_EQ(app.movesCount, 1u);
+    ASSERT_FALSE(app.currentBoard == start);
+    const Matrix moved = app.currentBoard;
+    EXPECT_TRUE(pumpUntil([&] { return app.secondsCount >= 1; }, 3000)) << "time counts from the first move";
+    const Frame after = capture();
+    EXPECT_GT(after.difference(before, moves), 1.0);
+    EXPECT_GT(after.difference(before, time), 1.0);
+
+    click(centre(t.at("undo:")));
+    pump(100);
+    EXPECT_TRUE(app.currentBoard == start);
+    click(centre(t.at("redo:")));
+    pump(100);
+    EXPECT_TRUE(app.currentBoard == moved);
+}
+
+TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
+    const LayoutTable t = table();
+    const LayoutRect hintWin = t.at("hint_win:");
+    awayFromPanels();
+    const Frame before = capture();
+    click(centre(t.at("hint:")));
+    pump(150);
+    ASSERT_NE(hint::slotContent(), nullptr);
+    EXPECT_TRUE(hint::slotContent()->isReal());
+    moveTo({hintWin.x + 4, hintWin.y + hintWin.height + 4});
+    const Frame shown = capture();
+    EXPECT_GT(shown.difference(before, hintWin), 5.0);
+    EXPECT_TRUE(board()->anythingMoving()) << "the board blinks its arrow";
+    screenshot("hint");
+    // Closing the window drops the hint.
+    app.mainWindow->Close();
+    EXPECT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
+    EXPECT_TRUE(!hint::slotContent() || !hint::slotContent()->isReal());
+}
+
+TEST_F(PanelsTest, AWinShowsTheBonusAndAClickStartsTheNextGame) {
+    const LayoutTable t = table();
+    const LayoutRect bar = t.at("bar:"), start = t.at("start:"), end = t.at("end:"), menu = t.at("menu:");
+    // One move from the goal: the top row of the solved board turned by one.
+    Matrix nearly = app.targetBoard;
+    nearly.rotateRow(1, app.boardSize - 1);
+    app.currentBoard = nearly;
+    app.startBoard = nearly;
+    app.evaluate(false);
+    settle();
+    const Frame playing = capture();
+    ASSERT_FALSE(app.wonFlag);
+    const int side = board()->GetClientSize().x / 3;
+    dragOnBoard({side + side / 2, side / 2}, {side / 2, side / 2});
+    if (!app.wonFlag) dragOnBoard({side / 2, side / 2}, {side + side / 2, side / 2});
+    ASSERT_TRUE(pumpUntil([&] { return app.wonFlag; }, 2000));
+    EXPECT_EQ(app.panelMode, 4);
+    EXPECT_GT(app.basicPoints, 0);
+    moveTo(centre(menu));
+    settle();
+    const Frame won = capture();
+    EXPECT_GT(won.difference(playing, menu), 5.0) << "the bonus panel shows";
+    EXPECT_GT(won.darkPixels(window->bonusPanel->lines[3]), 20) << "the total";
+    EXPECT_GT(won.difference(playing, {bar.x + bar.width * 3 / 4, bar.y, bar.width / 4, bar.height}), 2.0)
+        << "the bar has run to the end";
+    EXPECT_GT(won.difference(playing, end), 2.0) << "the end semaphore shows the completed groups";
+    EXPECT_GT(won.difference(playing, start), 2.0) << "the start semaphore empties";
+    screenshot("bonus");
+
+    click(centre(menu));
+    pump(150);
+    EXPECT_FALSE(app.wonFlag);
+    EXPECT_EQ(app.movesCount, 0u);
+    EXPECT_FALSE(app.currentBoard == app.targetBoard);
+    EXPECT_EQ(app.boardSize, 3u);
+}
+
+} // namespace
+} // namespace morvik::mainwindow_test
