@@ -164,13 +164,24 @@ void GLWin::tick() {
     ++updatesRun;
     const std::int64_t now = steadyMicros();
     bool wanted = frameRequested || anythingMoving();
-    if (wanted && pacer.frameDue(now)) {
-        frameRequested = false;
-        drawFrame();
+    bool companion = companionWantsFrame && companionWantsFrame();
+    if ((wanted || companion) && pacer.frameDue(now)) {
+        if (wanted) {
+            frameRequested = false;
+            drawFrame();
+        }
+        if (companion && drawCompanionFrame) drawCompanionFrame();
         pacer.frameDrawn(now);
         wanted = frameRequested || anythingMoving();
+        companion = companionWantsFrame && companionWantsFrame();
     }
-    schedule(wanted);
+    schedule(wanted || companion);
+}
+
+void GLWin::requestCompanionFrame() {
+    // Inside the per-frame update the tick asks the companion itself; a timer set for a frame
+    // fires soon enough.
+    if (!insideFrameUpdate && !waitingForFrame) schedule(true);
 }
 
 // ---------------------------------------------------------------- events

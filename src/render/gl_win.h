@@ -53,6 +53,13 @@ public:
     std::function<void()> prepareTextures;
     // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
     std::function<void()> beforeSwap;
+    // A canvas of the hosting window that draws on this canvas' timer, so one timer paces both:
+    // asked after every per-frame update whether it wants a frame, drawn (after the board, when
+    // the board draws too) once the frame is due.
+    std::function<bool()> companionWantsFrame;
+    std::function<void()> drawCompanionFrame;
+    // Wakes the timer for a frame of the companion canvas.
+    void requestCompanionFrame();
     std::uint64_t framesDrawn = 0;
     std::uint64_t updatesRun = 0;
 
