@@ -14,6 +14,7 @@
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
@@ -23,7 +24,8 @@
 #include "app/message_box.h"
 #include "app/required_check.h"
 #include "app/required_files.h"
-#include "render/board_frame.h"
+#include "hud/info_panels.h"
+#include "screens/main_dlg.h"
 
 wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 
@@ -199,18 +201,21 @@ int MorvikApp::OnExit() {
 
 // ---- the screens ----
 
-void MorvikApp::collectHelpPages() {}
+void MorvikApp::collectHelpPages() {
+    const HelpPageSets sets = morvik::collectHelpPages(dataPath(true));
+    contextHelpPages = sets.contextHelp;
+    generalHelpPages = sets.generalHelp;
+}
 
 bool MorvikApp::openMainWindow() {
-    // Until the main window exists, the board plays in a plain window of its own.
-    auto* frame = new BoardFrame(*this);
-    mainWindow = frame;
-    frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == frame) mainWindow = nullptr;
+    auto* window = new MainDlg(*this, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+    mainWindow = window;
+    window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == window) mainWindow = nullptr;
         event.Skip();
     });
-    SetTopWindow(frame);
-    frame->Show();
+    SetTopWindow(window);
+    window->Show();
     return true;
 }
 
@@ -223,7 +228,9 @@ void MorvikApp::showHelpContents() {
     helpController->DisplayContents();
 }
 
-void MorvikApp::rebuildLayout() {}
+void MorvikApp::rebuildLayout() {
+    if (auto* window = dynamic_cast<MainDlg*>(mainWindow)) window->layOut();
+}
 
 void MorvikApp::refreshMainWindow() {
     if (mainWindow) mainWindow->Refresh();

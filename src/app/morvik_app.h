@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <wx/app.h>
@@ -71,6 +72,8 @@ public:
     wxTopLevelWindow* mainWindow = nullptr;
     // The page the help panel shows.
     HelpPageCursor helpPages;
+    // The page pictures found at start-up, per help book.
+    std::set<std::string> contextHelpPages, generalHelpPages;
     // When the start-up work before the start screen ended (wall clock, nanoseconds since
     // the epoch, so a launcher can compare it with its own start time), and how long the
     // data extraction took. Printed on stderr when MORVIK_TIMING=1.
