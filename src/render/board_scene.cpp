@@ -10,6 +10,20 @@ std::array<QuadVertex, 4> cellQuadVertices(double s, double bendDegrees) {
     return {{{0, -c, 1, 0}, {s, c, 1, 1}, {s, s - c, 0, 1}, {0, s + c, 0, 0}}};
 }
 
+std::array<QuadVertex, 4> pieceVertices(double x, double y, double span, double wobble, double turn, double bend) {
+    constexpr double kRadians = 3.14159265358979323846 / 180.0;
+    const double half = span / 2;
+    const double cosTurn = std::cos(turn * kRadians);
+    const double cosTilt = std::cos(wobble * kRadians), sinTilt = std::sin(wobble * kRadians);
+    auto corners = cellQuadVertices(span, bend);
+    for (QuadVertex& v : corners) {
+        const double px = (v.x - half) * cosTurn, py = v.y - half;
+        v.x = x + half + px * cosTilt - py * sinTilt;
+        v.y = y + half + px * sinTilt + py * cosTilt;
+    }
+    return corners;
+}
+
 BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int height)
     : n(std::max(static_cast<int>(state.currentBoard.size()), 1)),
       span(2.0 / n),

@@ -20,6 +20,11 @@ struct QuadVertex {
 // edges different heights, so a turning card looks tilted.
 std::array<QuadVertex, 4> cellQuadVertices(double side, double bendDegrees);
 
+// The corners of a piece's quad on the board: the cell quad (bent by the piece's bend) turned
+// around the vertical axis and tilted around the view axis, both about the cell's centre, then
+// placed at the piece's corner. The projection is orthographic, so depth plays no part.
+std::array<QuadVertex, 4> pieceVertices(double x, double y, double span, double wobble, double turn, double bend);
+
 // Which cell a slot of the board shows, and how far it is moved from its place.
 struct SlotSource {
     double dx = 0, dy = 0;

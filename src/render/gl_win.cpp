@@ -54,19 +54,62 @@ bool settled(const Follower& f, double target) {
     return std::abs(f.y - target) < 0.01 && std::abs(double(f.c1) * f.x2) < 0.1;
 }
 
-void quadAt(double x, double y, double side, double bend) {
-    glPushMatrix();
-    glTranslated(x, y, 0);
-    glBegin(GL_QUADS);
-    for (const QuadVertex& v : cellQuadVertices(side, bend)) {
-        glTexCoord2d(v.s, v.t);
-        glVertex2d(v.x, v.y);
+// Quads gathered for one texture and sent in one batch: immediate mode, but one begin and end
+// per picture instead of per cell.
+class QuadBatch {
+public:
+    void add(const std::array<QuadVertex, 4>& corners, const Colour& c, double alpha = 1.0) {
+        for (const QuadVertex& v : corners)
+            vertices.push_back({v, float(c.red / 255.0), float(c.green / 255.0), float(c.blue / 255.0), float(alpha)});
     }
-    glEnd();
-    glPopMatrix();
+    void draw() const {
+        if (vertices.empty()) return;
+        glBegin(GL_QUADS);
+        for (const Vertex& v : vertices) {
+            glColor4f(v.r, v.g, v.b, v.a);
+            glTexCoord2d(v.corner.s, v.corner.t);
+            glVertex2d(v.corner.x, v.corner.y);
+        }
+        glEnd();
+    }
+
+private:
+    struct Vertex {
+        QuadVertex corner;
+        float r, g, b, a;
+    };
+    std::vector<Vertex> vertices;
+};
+
+// Batches in the order their pictures first appear.
+class BatchesByTexture {
+public:
+    QuadBatch& operator[](GLuint texture) {
+        for (auto& [name, batch] : batches)
+            if (name == texture) return batch;
+        return batches.emplace_back(texture, QuadBatch{}).second;
+    }
+    void draw() const {
+        for (const auto& [name, batch] : batches) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            batch.draw();
+        }
+    }
+
+private:
+    std::vector<std::pair<GLuint, QuadBatch>> batches;
+};
+
+std::array<QuadVertex, 4> placedQuad(double x, double y, double side) {
+    auto corners = cellQuadVertices(side, 0);
+    for (QuadVertex& v : corners) {
+        v.x += x;
+        v.y += y;
+    }
+    return corners;
 }
 
-void colourOf(const Colour& c, double alpha = 1.0) { glColor4d(c.red / 255.0, c.green / 255.0, c.blue / 255.0, alpha); }
+const Colour kWhite{255, 255, 255, 255};
 
 } // namespace
 
@@ -158,17 +201,20 @@ void GLWin::schedule(bool frameWanted) {
 void GLWin::onTimer(wxTimerEvent&) { tick(); }
 
 void GLWin::tick() {
+    const std::int64_t started = steadyMicros();
     insideFrameUpdate = true;
     game.frameUpdate(input.hoverRow, input.hoverCol);
     insideFrameUpdate = false;
     ++updatesRun;
     const std::int64_t now = steadyMicros();
+    updateMicros += now - started;
     bool wanted = frameRequested || anythingMoving();
     bool companion = companionWantsFrame && companionWantsFrame();
     if ((wanted || companion) && pacer.frameDue(now)) {
         if (wanted) {
             frameRequested = false;
             drawFrame();
+            drawMicros += steadyMicros() - now;
         }
         if (companion && drawCompanionFrame) drawCompanionFrame();
         pacer.frameDrawn(now);
@@ -303,10 +349,9 @@ void GLWin::drawFrame() {
 }
 
 void GLWin::drawTintedTiles(const std::vector<TintedTile>& tiles, double span) {
-    for (const TintedTile& tile : tiles) {
-        colourOf(game.colourFor(tile.value));
-        quadAt(tile.x, tile.y, span, 0);
-    }
+    QuadBatch batch;
+    for (const TintedTile& tile : tiles) batch.add(placedQuad(tile.x, tile.y, span), game.colourFor(tile.value));
+    batch.draw();
 }
 
 void GLWin::drawTargetUnderlay(const BoardScene& scene) {
@@ -324,8 +369,10 @@ void GLWin::drawCells(const BoardScene& scene) {
     input.advanceSwap();
     // The centre picture is asked once a frame: asking may end the flip.
     int centre = -2;
-    const double half = scene.span / 2;
-    glColor4d(1, 1, 1, 1);
+    // Pieces at rest go in one batch per picture; moving ones (which may reach over their
+    // neighbours) are drawn after them, in board order.
+    BatchesByTexture still;
+    std::vector<std::pair<GLuint, std::array<QuadVertex, 4>>> moving;
     for (const Piece& p : scene.pieces()) {
         GLuint texture = textures.yinYangTexture;
         int value = p.value;
@@ -337,14 +384,18 @@ void GLWin::drawCells(const BoardScene& scene) {
             if (value < 0 || std::size_t(value) >= textures.cellTextures.size()) continue;
             texture = textures.cellTextures[std::size_t(value)];
         }
+        const auto corners = pieceVertices(p.x, p.y, scene.span, p.wobble, p.turn, p.bend);
+        if (p.wobble != 0 || p.turn != 0 || p.bend != 0)
+            moving.emplace_back(texture, corners);
+        else
+            still[texture].add(corners, kWhite);
+    }
+    still.draw();
+    for (const auto& [texture, corners] : moving) {
+        QuadBatch one;
+        one.add(corners, kWhite);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glPushMatrix();
-        glTranslated(p.x + half, p.y + half, 0);
-        glRotated(p.wobble, 0, 0, 1);
-        glRotated(p.turn, 0, 1, 0);
-        glTranslated(-half, -half, 0);
-        quadAt(0, 0, scene.span, p.bend);
-        glPopMatrix();
+        one.draw();
     }
 }
 
@@ -360,12 +411,11 @@ void GLWin::drawMarks(const BoardScene& scene) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glColor4d(1, 1, 1, 1);
     input.advanceSwap();
-    for (const MarkTile& mark : scene.marks()) {
-        glBindTexture(GL_TEXTURE_2D, textures.markTextures[std::size_t(mark.texture)]);
-        quadAt(mark.x, mark.y, scene.span, 0);
-    }
+    BatchesByTexture batches;
+    for (const MarkTile& mark : scene.marks())
+        batches[textures.markTextures[std::size_t(mark.texture)]].add(placedQuad(mark.x, mark.y, scene.span), kWhite);
+    batches.draw();
 }
 
 void GLWin::drawHint(const BoardScene& scene) {

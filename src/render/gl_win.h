@@ -61,6 +61,8 @@ public:
     // Wakes the timer for a frame of the companion canvas.
     void requestCompanionFrame();
     std::uint64_t framesDrawn = 0;
+    // Wall time spent drawing frames and running the per-frame update, in microseconds.
+    std::int64_t drawMicros = 0, updateMicros = 0;
     std::uint64_t updatesRun = 0;
 
 private:

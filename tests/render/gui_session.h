@@ -2,20 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -23,80 +13,9 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "xvfb_server.h"
+
 namespace morvik::render_test {
-
-// A private X server for one test process (unless one is already given in DISPLAY), with
-// GTK on X11 and HOME and XDG_CONFIG_HOME in a fresh temporary folder.
-class XvfbServer {
-public:
-    XvfbServer() {
-        char pattern[] = "/tmp/morvik-render-test-XXXXXX";
-        if (mkdtemp(pattern)) scratch = pattern;
-        const std::string home = scratch + "/home", config = scratch + "/config";
-        std::filesystem::create_directories(home);
-        std::filesystem::create_directories(config);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("GDK_BACKEND", "x11", 1);
-        setenv("NO_AT_BRIDGE", "1", 1);
-        const char* given = std::getenv("DISPLAY");
-        if (given && *given) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            // The server goes with the test program, and keeps quiet on its output.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                dup2(null, STDOUT_FILENO);
-                dup2(null, STDERR_FILENO);
-            }
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char ch;
-        while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
-        close(fds[0]);
-        if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
-    }
-    ~XvfbServer() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        std::error_code ec;
-        if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
-    }
-    std::string scratch;
-
-private:
-    pid_t pid = -1;
-};
-
-// Runs the toolkit's events (timers, paints, input) for a while.
-inline void pump(int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        if (wxTheApp) wxTheApp->ProcessPendingEvents();
-        if (auto* loop = wxEventLoopBase::GetActive()) loop->DispatchTimeout(2);
-    } while (std::chrono::steady_clock::now() < until);
-}
-
-// Runs events until `done` holds or the time is up; whether it held.
-inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        pump(5);
-    }
-    return true;
-}
 
 // The toolkit started once for the whole test program, with an active event loop.
 class WxEnvironment : public ::testing::Environment {
