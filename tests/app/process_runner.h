@@ -106,16 +106,15 @@ inline void pressKey(const std::string& window, const std::string& key) {
     commandOutput("xdotool windowfocus --sync " + window + " 2>/dev/null; xdotool key " + key + " 2>/dev/null");
 }
 
-// Leaves the game as a player who wants out at once: Escape on the start and exit screens,
-// Ctrl+Q in the main window. True when the program ended within the time.
+// Leaves the game as a player who wants out at once: Ctrl+Q (quit) in the main window,
+// Escape on the start and exit screens. True when the program ended within the time.
 inline bool leaveGame(Process& game, int seconds = 60) {
-    for (int i = 0; i < seconds * 2; ++i) {
-        if (!game.running()) return true;
-        if (const std::string main = visibleWindow(game.pid, "MainDlg"); !main.empty())
-            pressKey(main, "ctrl+q");
-        else if (const std::string screen = visibleWindow(game.pid); !screen.empty())
-            pressKey(screen, "Escape");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < seconds; ++i) {
+        for (const char* key : {"ctrl+q", "Escape"}) {
+            if (!game.running()) return true;
+            if (const std::string window = visibleWindow(game.pid); !window.empty()) pressKey(window, key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
     }
     return !game.running();
 }
