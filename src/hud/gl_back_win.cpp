@@ -1,5 +1,6 @@
 #include "hud/gl_back_win.h"
 
+#include <chrono>
 #include <cmath>
 
 #include <wx/dcclient.h>
@@ -15,6 +16,14 @@ namespace morvik {
 namespace {
 
 constexpr int kCanvasId = 10099;
+// The badge, the bar and the fade move smoothly enough at 20 frames a second; drawing the whole
+// canvas for them at the display rate would keep a software renderer busy.
+constexpr std::int64_t kAnimationPeriodUs = 1'000'000 / 20 - 1000;
+
+std::int64_t steadyMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 const wxGLAttributes& canvasAttributes() {
     static wxGLAttributes attributes = [] {
@@ -65,6 +74,12 @@ void GlBackWin::requestFrame() {
     if (wakeFrames) wakeFrames();
 }
 
+void GlBackWin::requestFrameIfChanged(std::uint64_t viewSignature) {
+    if (viewSignature == lastSignature && game.glReady && texturesLoaded) return;
+    lastSignature = viewSignature;
+    requestFrame();
+}
+
 bool GlBackWin::frameWanted() {
     // A new game waits for its textures: the panels reload theirs as well.
     if (!game.glReady) texturesLoaded = false;
@@ -86,8 +101,12 @@ void GlBackWin::loadTextures() {
 }
 
 void GlBackWin::drawFrame() {
+    const std::int64_t now = steadyMicros();
+    if (!game.glReady) texturesLoaded = false;
+    if (!frameRequested && texturesLoaded && now - lastFrameUs < kAnimationPeriodUs) return;
     frameRequested = false;
     if (!IsShownOnScreen()) return;
+    lastFrameUs = now;
     // The context is made once the window is on screen: GLX needs a realised window.
     if (!context) context = std::make_unique<wxGLContext>(this);
     if (!context->IsOK() || !SetCurrent(*context)) return;
@@ -102,10 +121,26 @@ void GlBackWin::drawFrame() {
     glOrtho(0, 1, 0, 1, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glClear(GL_COLOR_BUFFER_BIT);
-    // Blending stays on for the background, so it fades in over the clear colour.
+    // While it fades in, the background is blended over the clear colour; afterwards it covers
+    // every pixel by itself.
+    const bool fading = f < 0.999;
+    if (fading) glClear(GL_COLOR_BUFFER_BIT);
     glColor4d(1, 1, 1, std::clamp(f, 0.0, 1.0));
-    texturedQuad(panelResources.textures.backgroundTexture, 0, 0, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, panelResources.textures.backgroundTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    if (fading) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2d(0, 0), glVertex2d(0, 0);
+    glTexCoord2d(1, 0), glVertex2d(1, 0);
+    glTexCoord2d(1, 1), glVertex2d(1, 1);
+    glTexCoord2d(0, 1), glVertex2d(0, 1);
+    glEnd();
     for (const auto& slave : slaves) slave->DrawClipped();
     ++framesDrawn;
     if (beforeSwap) beforeSwap();

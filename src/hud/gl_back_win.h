@@ -26,6 +26,9 @@ public:
 
     // Draw again at the next frame.
     void requestFrame();
+    // Draw again at the next frame if what the game view shows has changed since the last one
+    // (the per-frame update asks for a redraw at every tick, most of them for nothing).
+    void requestFrameIfChanged(std::uint64_t viewSignature);
     // Whether a frame is wanted: asked by the frame timer.
     bool frameWanted();
     // Draws one frame (the frame timer calls it when one is due).
@@ -57,6 +60,9 @@ private:
 
     std::unique_ptr<wxGLContext> context;
     bool frameRequested = true;
+    std::uint64_t lastSignature = 0;
+    // Frames drawn only because something turns or fades are spaced wider than input frames.
+    std::int64_t lastFrameUs = 0;
 };
 
 } // namespace morvik

@@ -1,0 +1,84 @@
+// Figures of the main window, printed for the record (no assertions on time): the share of
+// one core the idle window takes, and the frames a second both canvases draw during a drag
+// on the 13 x 13 board. Run: xvfb-run -a -s "-screen 0 1280x1024x24" mainwindow_measure
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include <wx/timer.h>
+
+#include "main_window_fixture.h"
+
+namespace morvik::mainwindow_test {
+namespace {
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the toolkit's own event loop for `ms`, calling `step` every `stepMs` meanwhile.
+void runLoop(int ms, int stepMs = 0, const std::function<void()>& step = {}) {
+    wxGUIEventLoop loop;
+    wxTimer stop, stepper;
+    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    stepper.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { step(); });
+    stop.StartOnce(ms);
+    if (step) stepper.Start(stepMs);
+    loop.Run();
+    stepper.Stop();
+}
+
+using Measure = MainWindowTest;
+
+TEST_F(Measure, IdleWindowAndDragAtSize13) {
+    awayFromPanels();
+    settle();
+    for (const int n : {3, 13}) {
+        if (n == 13) app.runCommand(ID_NEW_GAME_13);
+        settle();
+        awayFromPanels();
+        runLoop(1000);
+        const auto boardFrames = board()->framesDrawn, panelFrames = back()->framesDrawn;
+        const double cpu = cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        runLoop(10000);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("idle main window, size %d: %.1f %% of one core; %.1f board and %.1f panel frames a second\n", n,
+                    100 * (cpuSeconds() - cpu) / wall, double(board()->framesDrawn - boardFrames) / wall,
+                    double(back()->framesDrawn - panelFrames) / wall);
+    }
+
+    // A row dragged back and forth across the board for five seconds.
+    const int side = board()->GetClientSize().x;
+    const wxPoint from{side / 26, side / 2};
+    moveTo(from, board());
+    sim.MouseDown();
+    pump(40);
+    int k = 0;
+    const auto boardFrames = board()->framesDrawn, panelFrames = back()->framesDrawn;
+    const double cpu = cpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    runLoop(5000, 16, [&] {
+        const int x = from.x + (k % 120 < 60 ? k % 60 : 60 - k % 60) * side / 70;
+        ++k;
+        sim.MouseMove(board()->ClientToScreen(wxPoint(x, from.y)));
+    });
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sim.MouseUp();
+    pump(100);
+    std::printf("drag at size 13: %.1f board frames and %.1f panel frames a second, %.1f %% of one core\n",
+                double(board()->framesDrawn - boardFrames) / wall, double(back()->framesDrawn - panelFrames) / wall,
+                100 * (cpuSeconds() - cpu) / wall);
+}
+
+} // namespace
+} // namespace morvik::mainwindow_test
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new morvik::mainwindow_test::MainWindowEnvironment);
+    return RUN_ALL_TESTS();
+}
