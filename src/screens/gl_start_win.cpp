@@ -254,7 +254,8 @@ void GlStartWin::onPaint(wxPaintEvent&) {
         nameLine->Draw(nameLineText(game.playerName, paintCount));
         if (hasName) {
             dialog->newGameButton->Draw();
-            dialog->lastGameButton->Draw();
+            // Without a saved game the last-game button does not answer: it shows faded.
+            dialog->lastGameButton->Draw(hasSavedGame ? 1.0 : 0.4);
         }
         break;
     case Farewell: drawFarewell(); break;

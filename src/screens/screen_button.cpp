@@ -5,7 +5,7 @@ namespace morvik {
 ScreenButton::ScreenButton(int buttonId, const LayoutRect& placed, int canvasWidth, int canvasHeight)
     : id(buttonId), rect(placed), quad(screenQuad(placed, canvasWidth, canvasHeight)) {}
 
-void ScreenButton::Draw() const {
+void ScreenButton::Draw(double opacity) const {
     const GLuint texture = hover.over ? highlightTexture : normalTexture;
     if (texture == 0) return;
     glEnable(GL_TEXTURE_2D);
@@ -13,7 +13,7 @@ void ScreenButton::Draw() const {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glColor3d(1, 1, 1);
+    glColor4d(1, 1, 1, opacity);
     glBegin(GL_QUADS);
     glTexCoord2d(0, 0);
     glVertex2d(quad.left, quad.bottom);

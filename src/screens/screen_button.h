@@ -16,8 +16,8 @@ namespace morvik {
 struct ScreenButton {
     ScreenButton(int id, const LayoutRect& rect, int canvasWidth, int canvasHeight);
 
-    // With blending; nothing when the texture to show is 0.
-    void Draw() const;
+    // With blending, at the given opacity; nothing when the texture to show is 0.
+    void Draw(double opacity = 1) const;
 
     int id;
     LayoutRect rect;

@@ -33,6 +33,10 @@ TEST(AboutDialog, OpensAroundItsPictureAndClosesWithOk) {
             const wxRect placed = about.GetScreenRect();
             centreOffset = (placed.GetTopLeft() - screen.GetTopLeft()) - (screen.GetBottomRight() - placed.GetBottomRight());
         }),
+        act([&] {
+            if (const char* keep = std::getenv("MORVIK_KEEP_SHOTS"))
+                grab(&about).SaveFile(std::string(keep) + "/about.png", wxBITMAP_TYPE_PNG);
+        }),
         moveTo(&button, 10, 10),
         pause(100),
         click(),
