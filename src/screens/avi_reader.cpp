@@ -65,6 +65,11 @@ bool AviReader::open(const std::string& path, const ErrorReport& report) {
     }
     const AVCodec* codec = nullptr;
     streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (streamIndex == AVERROR_DECODER_NOT_FOUND) {
+        // A video stream is there, but nothing here can decode its frames.
+        report("Failed To Open The AVI Frame");
+        return false;
+    }
     if (streamIndex < 0) {
         report("Failed To Open The AVI Stream");
         return false;

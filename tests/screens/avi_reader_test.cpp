@@ -135,6 +135,21 @@ TEST(AviReader, BrokenFilesReportOnceAndHaveNoFrames) {
     }
 }
 
+TEST(AviReader, AStreamNoDecoderKnowsReportsTheFrameMessage) {
+    ScratchDir dir;
+    ASSERT_TRUE(makeVideo(dir / "mjpeg.avi", "-c:v mjpeg", 10, 25));
+    std::ifstream in(dir / "mjpeg.avi", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // The same file with a codec tag nothing knows.
+    for (std::size_t at = bytes.find("MJPG"); at != std::string::npos; at = bytes.find("MJPG", at)) bytes.replace(at, 4, "ZZZZ");
+    std::ofstream(dir / "unknown.avi", std::ios::binary) << bytes;
+    AviReader* reader = nullptr;
+    EXPECT_EQ(messagesOf(dir / "unknown.avi", &reader), std::vector<std::string>{"Failed To Open The AVI Frame"});
+    EXPECT_EQ(reader->frameCount, 0);
+    EXPECT_FALSE(reader->decodeNextFrame());
+    delete reader;
+}
+
 TEST(AviReader, VideoCutShortEndsWhereItsDataEnds) {
     ScratchDir dir;
     ASSERT_TRUE(makeVideo(dir / "whole.avi", "-c:v mjpeg", 50, 25));
