@@ -88,6 +88,20 @@ TEST_F(LayoutWindowTest, EachSizeIsLaidOutFromItsOwnFolderCentredOnTheScreen) {
     }
 }
 
+TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChild) {
+    app.fullScreenOn = true;
+    window->layOut();
+    settle();
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxRect rect = window->GetRect();
+    EXPECT_EQ(rect.GetPosition(), screen.GetPosition());
+    EXPECT_NEAR(rect.width, screen.width, 1);
+    EXPECT_NEAR(rect.height, screen.height, 1);
+    expectEveryKeyPlaced(*window, table());
+    app.fullScreenOn = false;
+    window->layOut();
+}
+
 // Where nothing is drawn over it, the panel canvas shows the size's background picture.
 TEST_F(LayoutWindowTest, TheCanvasShowsTheBackgroundPictureUpright) {
     wxImage picture;
