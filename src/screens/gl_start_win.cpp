@@ -90,10 +90,10 @@ wxImage optionalPicture(const std::string& path, bool flipped) {
 
 void GlStartWin::setLinkOpener(LinkOpener opener) { linkOpener() = std::move(opener); }
 
-GlStartWin::GlStartWin(StartDialog* owner, GameState& state, bool exit)
+GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
     : wxGLCanvas(owner, canvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
-      state(exit ? Farewell : Intro), dialog(owner), game(state), exitScreen(exit),
-      keyClick(resolvePath(state.dataPath(true) + "2-0.wav")), timer(this, kTimerId) {
+      state(exit ? Farewell : Intro), dialog(owner), game(gameState), exitScreen(exit),
+      keyClick(resolvePath(gameState.dataPath(true) + "2-0.wav")), timer(this, kTimerId) {
     game.playerName.clear();
     if (!exitScreen) video = std::make_unique<AviReader>(resolvePath(game.dataPath(true) + "intro.avi"), reportVideoFailure);
     lastFarewellMs = clock().nowMs();

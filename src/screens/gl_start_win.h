@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,7 +32,7 @@ public:
     static constexpr int kWebButtonId = 11101;
     static constexpr int kFriendButtonId = 11102;
 
-    GlStartWin(StartDialog* dialog, GameState& game, bool exitScreen);
+    GlStartWin(StartDialog* dialog, GameState& gameState, bool exitScreen);
     ~GlStartWin() override;
 
     // Places the logo, the name line and the exit screen's buttons on a canvas of that size.

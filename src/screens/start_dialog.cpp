@@ -9,8 +9,8 @@
 
 namespace morvik {
 
-StartDialog::StartDialog(GameState& state, const std::string& firstPictureName, const std::string& secondPictureName)
-    : game(state) {
+StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureName, const std::string& secondPictureName)
+    : game(gameState) {
     firstPicture = loadScreenPicture(firstPictureName);
     exitScreen = secondPictureName.empty();
     if (!exitScreen) {
