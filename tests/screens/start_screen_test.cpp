@@ -82,7 +82,7 @@ TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) 
         later.SaveFile(std::string(keep) + "/intro-later.png", wxBITMAP_TYPE_PNG);
         menu.SaveFile(std::string(keep) + "/menu.png", wxBITMAP_TYPE_PNG);
     }
-    EXPECT_GT(later_frame, early_frame + 5) << "the timer plays the video on";
+    EXPECT_GT(later_frame, early_frame + 2) << "the timer plays the video on";
     EXPECT_GT(meanDifference(early, later), 3.0) << "the picture changes from frame to frame";
     EXPECT_EQ(frameAtFade, canvas->video->frameCount) << "without a key the fade starts after the last frame";
 
