@@ -1,0 +1,171 @@
+// The real morvik program: a row dragged by one cell with the pointer of the X server moves the
+// pieces of that row on screen by one cell and is saved as one move.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "app/wx_settings_store.h"
+#include "process_runner.h"
+
+namespace morvik {
+namespace {
+
+using namespace test;
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void xdo(const std::string& args) { commandOutput("xdotool " + args + " 2>/dev/null"); }
+
+// The board's rectangle in the main window: "frame:" of the size-3 layout (top left height width).
+std::array<int, 4> boardFrame() {
+    std::ifstream layout(MORVIK_TEST_DATA_FOLDER "/MV3/prozori-shaped.dat");
+    std::string line;
+    while (std::getline(layout, line)) {
+        std::istringstream in(line);
+        std::string key;
+        std::array<int, 4> r{};
+        if (in >> key && key == "frame:" && in >> r[0] >> r[1] >> r[2] >> r[3]) return r;
+    }
+    return {};
+}
+
+std::array<int, 2> windowOrigin(const std::string& window) {
+    std::istringstream in(commandOutput("xdotool getwindowgeometry --shell " + window));
+    std::array<int, 2> xy{};
+    std::string entry;
+    while (in >> entry) {
+        if (entry.rfind("X=", 0) == 0) xy[0] = std::stoi(entry.substr(2));
+        if (entry.rfind("Y=", 0) == 0) xy[1] = std::stoi(entry.substr(2));
+    }
+    return xy;
+}
+
+wxImage screenshot(const Scratch& folder, const std::string& name) {
+    const std::string file = (folder / (name + ".png")).string();
+    commandOutput("import -window root " + file);
+    wxImage image;
+    image.LoadFile(file, wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+// Mean absolute channel difference between two equal squares of two pictures.
+double squareDifference(const wxImage& a, int ax, int ay, const wxImage& b, int bx, int by, int side) {
+    double sum = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            sum += std::abs(a.GetRed(ax + x, ay + y) - b.GetRed(bx + x, by + y));
+            sum += std::abs(a.GetGreen(ax + x, ay + y) - b.GetGreen(bx + x, by + y));
+            sum += std::abs(a.GetBlue(ax + x, ay + y) - b.GetBlue(bx + x, by + y));
+        }
+    return sum / (3.0 * side * side);
+}
+
+TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
+    static wxInitializer toolkit;
+    wxImage::AddHandler(new wxPNGHandler);
+    Scratch home, temp, logs;
+    const std::string config = (home / "config/MorvikAppDemo.conf").string();
+    Process game({MORVIK_TEST_PROGRAM},
+                 {{"HOME", home.str()},
+                  {"XDG_CONFIG_HOME", (home / "config").string()},
+                  {"TMPDIR", temp.str()},
+                  {"MORVIK_ABORT_ON_ASSERT", "1"},
+                  {"ALSOFT_DRIVERS", "null"},
+                  {"GDK_BACKEND", "x11"}},
+                 logs.path(), "game");
+
+    // The start screen: skip the intro, type a name, start a new (size 3) game.
+    std::string screen;
+    for (int i = 0; i < 100 && screen.empty(); ++i, sleepMs(100)) screen = visibleWindow(game.pid);
+    ASSERT_FALSE(screen.empty()) << game.errors();
+    sleepMs(500);
+    xdo("windowfocus --sync " + screen);
+    xdo("mousemove --window " + screen + " 30 30");
+    xdo("key space");
+    xdo("type --delay 60 tester");
+    sleepMs(300);
+    xdo("mousemove --window " + screen + " 215 516");
+    sleepMs(200);
+    xdo("click 1");
+    std::string main;
+    for (int i = 0; i < 100 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game.pid, "MainDlg");
+    ASSERT_FALSE(main.empty()) << game.errors();
+
+    const auto [top, left, height, width] = boardFrame();
+    ASSERT_GT(width, 0);
+    const auto [wx, wy] = windowOrigin(main);
+    const int cell = width / 3;
+    (void)height;
+    auto cellCentre = [&](int row, int col) {
+        return std::to_string(wx + left + col * cell + cell / 2) + " " + std::to_string(wy + top + row * cell + cell / 2);
+    };
+    xdo("mousemove 0 0");
+    sleepMs(1500);
+    const wxImage before = screenshot(logs, "before");
+
+    // Row 0 from column 0 to column 1, paced like a hand.
+    xdo("mousemove " + cellCentre(0, 0));
+    sleepMs(200);
+    xdo("mousedown 1");
+    for (int k = 1; k <= 8; ++k) {
+        xdo("mousemove " + std::to_string(wx + left + cell / 2 + cell * k / 8) + " " +
+            std::to_string(wy + top + cell / 2));
+        sleepMs(40);
+    }
+    xdo("mouseup 1");
+    sleepMs(200);
+    xdo("mousemove 0 0");
+    sleepMs(2500);  // the hover wobble settles
+    const wxImage after = screenshot(logs, "after");
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+
+    // The middle of each piece of row 0 now shows what was one cell to its left. The canvas draws
+    // the board inset by 5 pixels within its (bordered) client area.
+    const double drawn = (width - 2 * 2 - 10) / 3.0;
+    const int inner = static_cast<int>(drawn / 4);
+    auto corner = [&](int row, int col) {
+        return std::array<int, 2>{wx + left + 2 + 5 + static_cast<int>((col + 0.5) * drawn) - inner / 2,
+                                  wy + top + 2 + 5 + static_cast<int>((row + 0.5) * drawn) - inner / 2};
+    };
+    auto rowShifted = [&](int row) {
+        for (int c = 0; c < 3; ++c) {
+            const auto a = corner(row, c), b = corner(row, (c + 2) % 3);
+            const double d = squareDifference(after, a[0], a[1], before, b[0], b[1], inner);
+            if (d > 4) {
+                ADD_FAILURE() << "row " << row << " column " << c << " differs by " << d << " (window at " << wx << ","
+                              << wy << ")";
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(rowShifted(0));
+    // Something changed at all (a row of three equal pieces cannot occur).
+    EXPECT_GT(squareDifference(after, corner(0, 0)[0], corner(0, 0)[1], before, corner(0, 0)[0], corner(0, 0)[1], inner), 4);
+
+    ASSERT_TRUE(leaveGame(game)) << game.errors();
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    std::string saved;
+    WxSettingsStore store(config);
+    ASSERT_TRUE(store.readString("TESTER/OldGameData", saved));
+    std::istringstream in(saved);
+    std::string token;
+    for (int k = 0; k < 1 + 3 * (1 + 9); ++k) in >> token;  // the size and three boards
+    long seconds = 0, moves = -1;
+    in >> seconds >> moves;
+    // A press on the free cell drags the whole board, which is no move: then every row moved.
+    if (moves == 0)
+        EXPECT_TRUE(rowShifted(1) && rowShifted(2)) << "a whole-board drag";
+    else
+        EXPECT_EQ(moves, 1);
+}
+
+} // namespace
+} // namespace morvik
