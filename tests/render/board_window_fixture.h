@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <wx/image.h>
 #include <wx/uiaction.h>
 
 #include <array>
@@ -185,7 +186,25 @@ protected:
         canvas()->requestFrame();
         EXPECT_TRUE(pumpUntil([&] { return taken; }));
         canvas()->beforeSwap = nullptr;
+        keepForLooking(shot);
         return shot;
+    }
+
+    // With MORVIK_RENDER_SHOTS naming a folder, every captured frame is kept there as a PNG, so
+    // a person can look at what the tests saw.
+    void keepForLooking(const Frame& shot) {
+        const char* folder = std::getenv("MORVIK_RENDER_SHOTS");
+        if (!folder || !*folder || shot.rgb.empty()) return;
+        wxImage image(shot.width, shot.height);
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const auto p = shot.at(x, y);
+                image.SetRGB(x, y, static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]),
+                             static_cast<unsigned char>(p[2]));
+            }
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        image.SaveFile(wxString::FromUTF8(std::string(folder) + "/" + name + "-" + std::to_string(++shotsKept) + ".png"),
+                       wxBITMAP_TYPE_PNG);
     }
 
     // Where a board cell is drawn: the board fills the canvas less 5 pixels on every side.
@@ -201,6 +220,7 @@ protected:
     BoardFrame* frame = nullptr;
     wxUIActionSimulator sim;
     std::vector<std::string> messages;
+    int shotsKept = 0;
 };
 
 } // namespace morvik::render_test

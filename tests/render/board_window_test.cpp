@@ -282,6 +282,7 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
         }
     EXPECT_GT(checked, 0);
     EXPECT_TRUE(pumpUntil([&] { return canvas()->input.flashCount == 2; }, 15000));
+    capture();  // the flash at rest on its first picture
 
     moveTo(cellPoint(0, 0));
     press();
