@@ -11,8 +11,6 @@
 namespace morvik::render_test {
 namespace {
 
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
-
 // A board whose free cell is at (1, 1) and which is one row rotation away from the goal.
 Matrix nearlySolved(const Matrix& target, int row, int k) {
     Matrix board = target;

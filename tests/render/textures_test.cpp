@@ -1,0 +1,182 @@
+// Pictures into textures in a real GL context: the panel set with its reload and mirror rules,
+// the badges, the upload's refusals, and the bitmap font's picture.
+#include <filesystem>
+
+#include "board_window_fixture.h"
+#include "render/bitmap_font.h"
+#include "render/textures.h"
+
+namespace morvik::render_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TexturesTest : public BoardWindowTest {
+protected:
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        // A data folder of this test's own, so files can be changed and removed.
+        data = WxEnvironment::scratch() + "/textures-data/";
+        fs::remove_all(data);
+        fs::copy(dataFolder(), data, fs::copy_options::recursive);
+        open(3);
+    }
+
+    // Runs `work` with the canvas' GL context current (between drawing and the swap).
+    void inContext(const std::function<void()>& work) {
+        bool done = false;
+        canvas()->beforeSwap = [&] {
+            work();
+            done = true;
+        };
+        canvas()->requestFrame();
+        ASSERT_TRUE(pumpUntil([&] { return done; }));
+        canvas()->beforeSwap = nullptr;
+    }
+
+    // A game state on the test's own data folder, reading cell pictures into `store`.
+    void useOwnData(GameState& state, PictureStore& store, int size) {
+        state.tempPath = data;
+        state.cellPictureLoader = &store;
+        state.soundsOn = state.musicOn = false;
+        state.newGame(static_cast<std::uint32_t>(size));
+    }
+
+    static wxImage fileImage(const std::string& path) {
+        wxImage image;
+        EXPECT_TRUE(loadPicture(path, image)) << path;
+        return image;
+    }
+
+    // The RGBA bytes of a texture of the current context.
+    static std::vector<unsigned char> texturePixels(GLuint name, int& w, int& h) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        std::vector<unsigned char> rgba(std::size_t(w) * std::size_t(h) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+
+    static bool samePixels(const wxImage& a, const wxImage& b) {
+        if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return false;
+        const std::size_t n = std::size_t(a.GetWidth()) * std::size_t(a.GetHeight());
+        return std::equal(a.GetData(), a.GetData() + 3 * n, b.GetData()) &&
+               (!a.HasAlpha() || std::equal(a.GetAlpha(), a.GetAlpha() + n, b.GetAlpha()));
+    }
+
+    std::string data;
+};
+
+TEST_F(TexturesTest, PanelSetUploadsEveryPictureAndTheBadgeOfEachButton) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 5);
+    PanelTextures t;
+    t.background = wxImage(8, 8);
+    bool loaded = false;
+    inContext([&] { loaded = LoadPanelTextures(t, store, state); });
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(t.texturesLoaded);
+    // Size 5 has six cell pictures: seven entries, the tile first.
+    EXPECT_EQ(store.cellPictures.size(), 6u);
+    EXPECT_EQ(t.panelCellTextures.size(), 7u);
+    EXPECT_EQ(t.badgeTextures.size(), 19u);
+
+    // The size-3 FIXED button shows "3f.png", uploaded as it is stored.
+    const wxImage badge = fileImage(data + "3f.png");
+    inContext([&] {
+        int w = 0, h = 0;
+        const auto rgba = texturePixels(t.badgeTextures.at(10123), w, h);
+        ASSERT_EQ(w, badge.GetWidth());
+        ASSERT_EQ(h, badge.GetHeight());
+        for (int y = 0; y < h; y += 7)
+            for (int x = 0; x < w; x += 5) {
+                const std::size_t k = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+                ASSERT_EQ(rgba[k], badge.GetRed(x, y));
+                ASSERT_EQ(rgba[k + 3], badge.GetAlpha(x, y));
+            }
+    });
+    // Mirrored pictures are turned top to bottom at load; the others are kept as stored.
+    EXPECT_TRUE(samePixels(store[Picture::Stat], fileImage(data + "stat.png").Mirror(false)));
+    EXPECT_TRUE(samePixels(store[Picture::MatrixMenu], fileImage(data + "MatrixMenu.png").Mirror(false)));
+    EXPECT_TRUE(samePixels(store[Picture::HintBackground], fileImage(data + "hintBG.png")));
+    EXPECT_TRUE(samePixels(store[Picture::Tile], fileImage(data + "MV5/t1.png")));
+}
+
+TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonPictures) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 3);
+    PanelTextures t;
+    t.background = wxImage(8, 8);
+    inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
+    const wxImage statBefore = store[Picture::Stat];
+
+    // The common picture changes on disk; the next size brings its own tile.
+    fs::copy_file(data + "bonus.png", data + "stat.png", fs::copy_options::overwrite_existing);
+    state.newGame(7);
+    inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
+    EXPECT_TRUE(samePixels(store[Picture::Stat], statBefore));
+    EXPECT_TRUE(samePixels(store[Picture::Tile], fileImage(data + "MV7/t1.png")));
+    EXPECT_TRUE(samePixels(store[Picture::Mark2], fileImage(data + "MV7/mark2.png")));
+    EXPECT_EQ(t.panelCellTextures.size(), 9u);
+}
+
+TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 5);
+    fs::remove(data + "MV5/hidden.png");
+    PanelTextures t;
+    t.background = wxImage(8, 8);
+    bool loaded = true;
+    inContext([&] { loaded = LoadPanelTextures(t, store, state); });
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(t.texturesLoaded);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Problem loading 'hidden.png'");
+    messages.clear();
+}
+
+TEST_F(TexturesTest, UploadRefusesPicturesItCannotUse) {
+    wxImage opaque(4, 4);  // no alpha channel
+    wxImage withAlpha(4, 4);
+    withAlpha.InitAlpha();
+    inContext([&] {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        EXPECT_FALSE(UploadTexture(wxImage(), name, TextureFormat::RGB));
+        EXPECT_FALSE(UploadTexture(opaque, name, TextureFormat::RGBA));
+        EXPECT_TRUE(UploadTexture(opaque, name, TextureFormat::RGB));
+        EXPECT_TRUE(UploadTexture(withAlpha, name, TextureFormat::RGBA));
+        glDeleteTextures(1, &name);
+    });
+    // Refusing a picture without alpha is silent: its caller reports the failure.
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TexturesTest, FontReportsAMissingPictureAndLoadsOnceItIsBack) {
+    GameState state;
+    state.tempPath = data;
+    fs::rename(data + "font.png", data + "font.hidden");
+    BitmapFont font(state);
+    inContext([&] { font.DrawString("00:01:02"); });
+    EXPECT_FALSE(font.loaded);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Problem loading 'font.png'");
+    messages.clear();
+
+    fs::rename(data + "font.hidden", data + "font.png");
+    inContext([&] {
+        glPushMatrix();
+        font.DrawString("MOVES");
+        glPopMatrix();
+    });
+    EXPECT_TRUE(font.loaded);
+    EXPECT_NE(font.glyphTexture, 0u);
+}
+
+} // namespace
+} // namespace morvik::render_test
