@@ -155,7 +155,9 @@ void GlBackWin::OnPaint(wxPaintEvent&) {
 
 void GlBackWin::OnMouse(wxMouseEvent& event) {
     event.Skip();
-    const bool leftPress = event.GetEventType() == wxEVT_LEFT_DOWN;
+    // The toolkit reports the second press of a quick double click only as a double click: it
+    // is a press all the same, so a quick second click on a button is not lost.
+    const bool leftPress = event.GetEventType() == wxEVT_LEFT_DOWN || event.GetEventType() == wxEVT_LEFT_DCLICK;
     if (leftPress && game.wonFlag) {
         startNextGame(game);
         requestFrame();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 
@@ -37,8 +38,9 @@ wxBEGIN_EVENT_TABLE(MainDlg, wxDialog)
     EVT_IDLE(MainDlg::onIdle)
     EVT_CLOSE(MainDlg::onClose)
     EVT_ERASE_BACKGROUND(MainDlg::onEraseBackground)
-    EVT_CHAR(MainDlg::onKey)
-    EVT_KEY_DOWN(MainDlg::onKey)
+    EVT_CHAR(MainDlg::onChar)
+    EVT_KEY_DOWN(MainDlg::onKeyDown)
+    EVT_CHAR_HOOK(MainDlg::onCharHook)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -249,6 +251,27 @@ void MainDlg::onPaint(wxPaintEvent&) {
 void MainDlg::onIdle(wxIdleEvent&) {
     // The frame timer animates the bar; idle time only asks for its next frame, never spins.
     if (bar && background && !bar->StepBar()) background->requestFrame();
+}
+
+void MainDlg::onKeyDown(wxKeyEvent& event) {
+    // Let the toolkit make the character: the game's shortcuts are characters.
+    event.Skip();
+}
+
+void MainDlg::onChar(wxKeyEvent& event) {
+    // The dialog's own key handling (Escape closing it, Enter pressing a default button) never
+    // runs; the game's shortcuts do.
+    if (wxTheApp) wxTheApp->ProcessEvent(event);
+}
+
+void MainDlg::onCharHook(wxKeyEvent& event) {
+    // Every key pressed anywhere in the window comes here first, whichever canvas has the
+    // focus: it goes to the game's shortcuts as the character it makes, and no further.
+    wxKeyEvent character(event);
+    character.SetEventType(wxEVT_CHAR);
+    const int key = event.GetKeyCode();
+    if (event.ControlDown() && key >= 'A' && key <= 'Z') character.m_keyCode = key - 'A' + 1;
+    onChar(character);
 }
 
 void MainDlg::onClose(wxCloseEvent&) {

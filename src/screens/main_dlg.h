@@ -70,7 +70,9 @@ private:
     void onIdle(wxIdleEvent& event);
     void onClose(wxCloseEvent& event);
     void onEraseBackground(wxEraseEvent&) {}
-    void onKey(wxKeyEvent&) {}
+    void onKeyDown(wxKeyEvent& event);
+    void onChar(wxKeyEvent& event);
+    void onCharHook(wxKeyEvent& event);
 
     GlBackWin* background = nullptr;
     GLWin* board = nullptr;
