@@ -6,6 +6,8 @@ cd "$(dirname "$(readlink -f "$0")")"
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
+# A failed toolkit assertion aborts the run instead of opening a dialog that would hang it.
+export MORVIK_ABORT_ON_ASSERT=1
 
 echo "== Release build and full test suite"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
