@@ -117,6 +117,26 @@ TEST_F(PanelsTest, UndoAndRedoButtonsAndTheCounters) {
     EXPECT_TRUE(app.currentBoard == moved);
 }
 
+TEST_F(PanelsTest, KeysPressedInTheWindowReachTheGameShortcuts) {
+    const Matrix start = app.currentBoard;
+    const int side = board()->GetClientSize().x / 3;
+    dragOnBoard({side / 2, side / 2}, {side / 2 + side, side / 2});
+    settle();
+    ASSERT_FALSE(app.currentBoard == start);
+    const Matrix moved = app.currentBoard;
+    sim.Char('z', wxMOD_CONTROL);
+    pump(150);
+    EXPECT_TRUE(app.currentBoard == start) << "Ctrl+Z undoes";
+    sim.Char('y', wxMOD_CONTROL);
+    pump(150);
+    EXPECT_TRUE(app.currentBoard == moved) << "Ctrl+Y redoes";
+    // Escape would close an ordinary dialog; the main window stays.
+    sim.Char(WXK_ESCAPE);
+    pump(150);
+    EXPECT_NE(app.mainWindow, nullptr);
+    EXPECT_TRUE(window->IsShown());
+}
+
 TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
     const LayoutTable t = table();
     const LayoutRect hintWin = t.at("hint_win:");
