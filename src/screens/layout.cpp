@@ -41,7 +41,14 @@ bool leadingInteger(const std::string& token, std::int32_t& value, bool& complet
     return true;
 }
 
-std::int32_t scaled(std::int32_t value, double factor) { return static_cast<std::int32_t>(value * factor); }
+// A file's numbers can be anything: results beyond the 32-bit range stop at its ends.
+std::int32_t clampedInt32(double value) {
+    if (value >= double(INT32_MAX)) return INT32_MAX;
+    if (value <= double(INT32_MIN)) return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t scaled(std::int32_t value, double factor) { return clampedInt32(value * factor); }
 
 } // namespace
 
@@ -71,8 +78,8 @@ LayoutTable readLayout(std::istream& in, bool mainWindow) {
 
 void fitLayout(LayoutTable& table, ScreenArea screen, bool fullScreen) {
     LayoutRect& background = table["background:"];
-    background.x = (screen.width - background.width) / 2;
-    background.y = (screen.height - background.height) / 2;
+    background.x = clampedInt32((std::int64_t{screen.width} - background.width) / 2);
+    background.y = clampedInt32((std::int64_t{screen.height} - background.height) / 2);
     if (!fullScreen || background.width == 0 || background.height == 0) return;
 
     const double sx = double(screen.width) / background.width;

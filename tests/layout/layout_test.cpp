@@ -83,6 +83,16 @@ TEST(LayoutFitting, ABackgroundWithoutSizeStaysUnscaled) {
     EXPECT_EQ(table["background:"], (LayoutRect{800, 585, 0, 0}));
 }
 
+TEST(LayoutFitting, ExtremeNumbersStopAtTheEndsOfTheirRange) {
+    LayoutTable table = read("background: 0 0 1 -2147483648\nframe: 2147483647 -2147483648 7 -3\n");
+    fitLayout(table, {800, 600}, false);
+    EXPECT_EQ(table["background:"], (LayoutRect{1073742224, 299, INT32_MIN, 1}));
+
+    fitLayout(table, {800, 600}, true);
+    EXPECT_EQ(table["background:"], (LayoutRect{0, 0, 800, 600}));
+    EXPECT_EQ(table["frame:"], (LayoutRect{800, INT32_MAX, 0, 4200}));
+}
+
 TEST(LayoutFile, AMissingFileGivesAnEmptyTableAndTheNameIgnoresCase) {
     EXPECT_TRUE(loadLayout("/nonexistent/prozori-start.dat", false).empty());
 
