@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
+#include "hud/command_menu.h"
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
@@ -94,6 +95,14 @@ void GlBackWin::loadTextures() {
     PanelTextures& t = panelResources.textures;
     LoadPanelTextures(t, panelResources.pictures, game);
     texturesLoaded = t.texturesLoaded;
+    // Drawn pixel for pixel unless stretched to a full screen: no filtering is needed then, and
+    // a software renderer fills the canvas much faster without it.
+    const wxSize size = GetClientSize();
+    if (t.background.IsOk() && size == t.background.GetSize()) {
+        glBindTexture(GL_TEXTURE_2D, t.backgroundTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     if (matrixMenuButton) matrixMenuButton->highlightTexture = t.matrixMenuTexture;
     if (hintButton) hintButton->normalTexture = 0, hintButton->highlightTexture = t.hintButtonTextures[1];
     if (undoButton) undoButton->normalTexture = t.undoTextures[0], undoButton->highlightTexture = t.undoTextures[1];
@@ -186,27 +195,9 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
 void GlBackWin::onCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void GlBackWin::onContextMenu(wxContextMenuEvent&) {
-    // The commands without a button of their own; the application carries them out.
-    wxMenu menu;
-    menu.Append(ID_RESTART, "&Restart\tCtrl+R");
-    menu.Append(ID_UNDO, "&Undo\tCtrl+Z");
-    menu.Append(ID_REDO, "Re&do\tCtrl+Y");
-    menu.AppendSeparator();
-    auto* sizes = new wxMenu;
-    const int boardSizes[] = {3, 5, 7, 11, 13};
-    for (int i = 0; i < 5; ++i)
-        sizes->Append(ID_NEW_GAME_3 + i, wxString::Format("%d x %d\tCtrl+%d", boardSizes[i], boardSizes[i], i + 1));
-    menu.AppendSubMenu(sizes, "&New game");
-    menu.AppendCheckItem(ID_ALT_VIEW, "&Alternative view")->Check(game.altCellView);
-    menu.AppendSeparator();
-    menu.Append(ID_SAVE_GAME, "&Save game");
-    menu.Append(ID_LOAD_GAME, "&Load game");
-    menu.AppendSeparator();
-    menu.Append(ID_HELP_CONTENTS, "&Help contents\tF1");
-    menu.Append(ID_ABOUT, "A&bout");
-    menu.AppendSeparator();
-    menu.Append(ID_QUIT, "&Quit\tCtrl+Q");
-    PopupMenu(&menu);
+    // The commands without a button of their own, with their keys; the application carries
+    // them out.
+    PopupMenu(makeCommandMenu(game).get());
 }
 
 } // namespace morvik
