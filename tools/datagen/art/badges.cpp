@@ -35,7 +35,7 @@ void badge(const std::filesystem::path& file, const std::string& top, const std:
 } // namespace
 
 void writeBadges(const std::filesystem::path& tree) {
-    for (int n : {3, 5, 7}) {
+    for (int n : {3, 5, 7, 11, 13}) {
         const std::string size = std::to_string(n);
         for (char type : {'b', 'f', 'h', 'z'})
             badge(tree / (size + type + ".png"), size, std::string(1, char(std::toupper(type))), false);

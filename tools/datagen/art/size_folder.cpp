@@ -101,29 +101,22 @@ void writeMarks(const std::filesystem::path& dir, bool withSpare) {
     drawLock(lock.cr(), s - 30, 30, 34);
     lock.save(dir / "mark3.png", kOnBoard);
 
-    // The selected choice of the matrix menu: a gold frame in the tiles' proportions.
-    auto frame = [&](const char* name, double width, double glow) {
+    // Frames laid over the matrix menu's choices. The label of the tile must stay as crisp as
+    // when nothing is drawn over it, so they are rings with a transparent inside. The hovered
+    // choice is ringed at the tile's edge, the selected one in deeper gold just inside it, so a
+    // pointer over the selected choice shows both.
+    auto frame = [&](const char* name, double inset, double width, const Rgb& colour) {
         Canvas c(96, 140, Channels::Rgba);
         cairo_t* cr = c.cr();
-        roundedRect(cr, 4, 4, 88, 132, 12);
-        setColour(cr, palette::gold, glow);
-        cairo_fill_preserve(cr);
-        setColour(cr, palette::goldDeep);
+        roundedRect(cr, inset, inset, 96 - 2 * inset, 140 - 2 * inset, 12);
+        setColour(cr, colour);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
         c.save(dir / name, Orientation::FlippedVertically);
     };
-    frame("mark4.png", 5, 0.12);
-    frame("button_selected.png", 3, 0.2);
-
-    Canvas over(96, 140, Channels::Rgba);
-    roundedRect(over.cr(), 3, 3, 90, 134, 12);
-    setColour(over.cr(), palette::goldPale, 0.55);
-    cairo_fill_preserve(over.cr());
-    setColour(over.cr(), palette::gold, 0.9);
-    cairo_set_line_width(over.cr(), 2.5);
-    cairo_stroke(over.cr());
-    over.save(dir / "button_over.png", Orientation::FlippedVertically);
+    frame("mark4.png", 7, 5, palette::goldDeep);
+    frame("button_selected.png", 7, 5, palette::goldDeep);
+    frame("button_over.png", 2.5, 4, palette::gold);
 }
 
 void writeBar(const std::filesystem::path& dir) {
