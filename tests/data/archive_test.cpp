@@ -57,6 +57,24 @@ TEST(DataArchive, CommonFilesUseTheLoadersSpelling) {
         EXPECT_TRUE(archive().count(std::string(badge) + ".png")) << badge;
 }
 
+TEST(DataArchive, SizesWithoutAChoiceButtonHaveTheirOwnBadges) {
+    // The game badge shows the size being played; these sizes are reached from the menu and the
+    // keys. They are not required files: the game falls back to the size-3 picture without them.
+    const wxImage model = loadPicture(archive().at("3b.png"));
+    ASSERT_TRUE(model.IsOk());
+    for (const char* size : {"11", "13"})
+        for (const char* kind : {"b", "h", "f", "z", "T"}) {
+            const std::string name = std::string(size) + kind + ".png";
+            ASSERT_TRUE(archive().count(name)) << name;
+            const wxImage badge = loadPicture(archive().at(name));
+            ASSERT_TRUE(badge.IsOk()) << name;
+            EXPECT_TRUE(badge.HasAlpha()) << name << " would fail its RGBA upload";
+            EXPECT_EQ(badge.GetWidth(), model.GetWidth()) << name;
+            EXPECT_EQ(badge.GetHeight(), model.GetHeight()) << name;
+            EXPECT_NE(archive().at(name), archive().at(std::string("3") + kind + ".png")) << name << " shows size 3";
+        }
+}
+
 TEST(DataArchive, HelpPagesRunWithoutGapsAndStopAtTheLast) {
     // Page turning tests the neighbour's file, so the run must be unbroken and end.
     for (int p = 1; p <= 7; ++p)

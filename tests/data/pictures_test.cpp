@@ -2,9 +2,12 @@
 // exactly where the game uploads RGBA, and the pictures with fixed rules keep them.
 
 #include "data_archive.h"
+#include "layout_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -66,6 +69,61 @@ TEST(DataPictures, PicturesWithFixedSizesKeepThem) {
     ASSERT_TRUE(about.IsOk());
     EXPECT_EQ(about.GetWidth(), 480);
     EXPECT_EQ(about.GetHeight(), 640);
+}
+
+TEST(DataPictures, MatrixMenuFramesLeaveTheChoiceLabelsUncovered) {
+    // Laid over a choice tile while it is hovered or selected: a gold rim and nothing inside,
+    // so the tile's glyph and label show exactly as without them.
+    const struct {
+        const char* file;
+        std::array<int, 3> rim;
+    } frames[] = {{"button_over.png", {0xE0, 0xA8, 0x3A}},
+                  {"button_selected.png", {0xB9, 0x82, 0x1E}},
+                  {"mark4.png", {0xB9, 0x82, 0x1E}}};
+    for (int n : kBoardSizes)
+        for (const auto& frame : frames) {
+            const std::string name = "MV" + std::to_string(n) + "/" + frame.file;
+            const wxImage image = loadPicture(archive().at(name));
+            ASSERT_TRUE(image.IsOk() && image.HasAlpha()) << name;
+            const int w = image.GetWidth(), h = image.GetHeight(), margin = std::max(w, h) / 10;
+            int covered = 0;
+            for (int y = margin; y < h - margin; ++y)
+                for (int x = margin; x < w - margin; ++x) covered += image.GetAlpha(x, y) > 0;
+            EXPECT_EQ(covered, 0) << name << ": pixels inside the rim would tint the label";
+            // The most opaque pixel of the left edge at mid height is the rim.
+            int rimX = 0;
+            for (int x = 1; x < margin; ++x)
+                if (image.GetAlpha(x, h / 2) > image.GetAlpha(rimX, h / 2)) rimX = x;
+            EXPECT_GE(image.GetAlpha(rimX, h / 2), 240) << name;
+            EXPECT_NEAR(image.GetRed(rimX, h / 2), frame.rim[0], 12) << name;
+            EXPECT_NEAR(image.GetGreen(rimX, h / 2), frame.rim[1], 12) << name;
+            EXPECT_NEAR(image.GetBlue(rimX, h / 2), frame.rim[2], 12) << name;
+        }
+}
+
+TEST(DataPictures, MatrixMenuLabelsStayClearOfTheFrames) {
+    // The frames keep to a tile's outer 6 pixels on screen; ink of a label there would be cut.
+    const Layout layout = parseLayout(archive().at("MV3/prozori-shaped.dat"), true);
+    const Rect menu = layout.at("matrix_menu:");
+    const wxImage picture = loadPicture(archive().at("MatrixMenu.png"));
+    ASSERT_TRUE(picture.IsOk() && picture.HasAlpha());
+    ASSERT_EQ(picture.GetWidth(), menu.w);
+    for (const char* key : {"mv3:", "mv_3_b:", "mv_3_z:", "mv_3_h:", "mv_3_y:"}) {
+        const Rect tile = layout.at(key);
+        const int left = tile.x - menu.x, top = tile.y - menu.y;
+        int ink = 0, inkNearEdge = 0;
+        // The label is the lower third of the tile; ink is dark and opaque.
+        for (int y = top + tile.h * 2 / 3; y < top + tile.h; ++y)
+            for (int x = left; x < left + tile.w; ++x) {
+                const bool dark = picture.GetAlpha(x, y) > 128 && picture.GetRed(x, y) < 110 &&
+                                  picture.GetGreen(x, y) < 110 && picture.GetBlue(x, y) < 120;
+                if (!dark) continue;
+                ++ink;
+                inkNearEdge += x < left + 6 || x >= left + tile.w - 6;
+            }
+        EXPECT_GT(ink, 40) << key << " has no label";
+        EXPECT_EQ(inkNearEdge, 0) << key;
+    }
 }
 
 TEST(DataPictures, FontGlyphsStayInTheMiddleHalfOfTheirCells) {

@@ -216,7 +216,11 @@ void writeMatrixMenu(const fs::path& tree) {
         fillRounded(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 10, palette::paper);
         drawTypeGlyph(cr, choices[i].glyph, r.x + r.w / 2.0, r.y + 38, 24, i == 4 ? palette::goldDeep : palette::ink,
                       palette::card);
-        text(cr, choices[i].label, r.x + r.w / 2.0, r.y + r.h - 16, Face::SansBold, 13, palette::ink, Align::Centre);
+        // The hover and selection frames take the tile's outer 6 pixels; a long label shrinks
+        // to stay clear of them.
+        const double room = r.w - 2 * 8, wide = textWidth(cr, choices[i].label, Face::SansBold, 13);
+        const double size = wide > room ? 13 * room / wide : 13;
+        text(cr, choices[i].label, r.x + r.w / 2.0, r.y + r.h - 16, Face::SansBold, size, palette::ink, Align::Centre);
     }
     c.save(tree / "MatrixMenu.png");
 }

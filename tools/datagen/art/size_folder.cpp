@@ -114,9 +114,11 @@ void writeMarks(const std::filesystem::path& dir, bool withSpare) {
         cairo_stroke(cr);
         c.save(dir / name, Orientation::FlippedVertically);
     };
-    frame("mark4.png", 7, 5, palette::goldDeep);
-    frame("button_selected.png", 7, 5, palette::goldDeep);
-    frame("button_over.png", 2.5, 4, palette::gold);
+    // Drawn over a 72-pixel-wide tile they stay within its outer 6 pixels, which the labels of
+    // the matrix menu leave free.
+    frame("mark4.png", 5.5, 4, palette::goldDeep);
+    frame("button_selected.png", 5.5, 4, palette::goldDeep);
+    frame("button_over.png", 2, 3.5, palette::gold);
 }
 
 void writeBar(const std::filesystem::path& dir) {
