@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/clock.h"
+#include "hud/badge_choice.h"
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
@@ -42,8 +43,13 @@ void GlDynamicSlaveButton::Draw() {
     glRotated(roll, 1, 0, 0);
     glRotated(turn, 0, 1, 0);
     glTranslated(-0.5, -0.5, 0);
-    const auto& badges = resources().textures.badgeTextures;
-    const auto it = badges.find(selectedChoice ? selectedChoice->id : kDefaultChoiceId);
+    // The game being played, not the last choice pressed: sizes 5 to 13 start from the menu
+    // and the keys too. A size whose badge the data set lacks shows its size-3 picture.
+    const GameState& played = game();
+    const std::int32_t tournament = runningTournamentKind(played);
+    const auto& badges = resources().textures.badgeTexturesByFile;
+    auto it = badges.find(badgeFileName(played.boardSize, played.gameType, tournament));
+    if (it == badges.end()) it = badges.find(fallbackBadgeFileName(played.gameType, tournament));
     normalTexture = highlightTexture = it == badges.end() ? 0 : it->second;
     GlSlaveButton::Draw();
 }

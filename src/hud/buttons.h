@@ -23,7 +23,8 @@ public:
     GLuint highlightTexture = 0;
 };
 
-// The game badge: the chosen game's picture, turning now and then.
+// The game badge: the picture of the game being played (its size and type, or its
+// tournament), turning now and then.
 class GlDynamicSlaveButton final : public GlSlaveButton {
 public:
     explicit GlDynamicSlaveButton(MasterWindow* master);

@@ -12,10 +12,8 @@ class GlButton;
 extern bool menuHover;
 // The "menu:" rectangle of the main window.
 extern LayoutRect menuArea;
-// The game-type (or tournament) choice made last; the game badge shows its picture.
+// The game-type (or tournament) choice made last; the matrix menu frames it.
 extern GlButton* selectedChoice;
-// The id the game badge shows while no choice exists.
-constexpr int kDefaultChoiceId = 10124;
 
 // Queues a panel command with the button's id for the application's event loop.
 void postPanelCommand(GameState& game, int id);

@@ -128,14 +128,38 @@ bool BuildTextures(BoardTextures& t, const PictureStore& pictures) {
     return up.ok;
 }
 
+namespace {
+
+// Badges of the sizes no choice button starts. Older data sets lack them; the game badge then
+// shows the size-3 picture of the same game, so a missing one is no reason to complain.
+constexpr const char* kSizeOnlyBadges[] = {"11b.png", "11h.png", "11f.png", "11z.png", "11T.png",
+                                           "13b.png", "13h.png", "13f.png", "13z.png", "13T.png"};
+
+void loadSizeOnlyBadges(PanelTextures& t, const GameState& game) {
+    for (const char* file : kSizeOnlyBadges) {
+        wxImage image;
+        if (!loadPicture(game.dataPath(true) + file, image) || !image.HasAlpha()) continue;
+        GLuint name = 0;
+        makeName(name);
+        if (UploadTexture(image, name, TextureFormat::RGBA)) t.badgeTexturesByFile[file] = name;
+        else deleteName(name);
+    }
+}
+
+} // namespace
+
 bool LoadBadgeTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
     if (!pictures.loadBadgePictures(game)) return false;
+    std::map<int, std::string> fileOf;
+    for (const BadgeFile& badge : badgeFiles()) fileOf[badge.id] = badge.name;
     for (const auto& [id, image] : pictures.badgePictures) {
         GLuint name = 0;
         makeName(name);
         t.badgeTextures[id] = name;
+        t.badgeTexturesByFile[fileOf.at(id)] = name;
         if (!UploadTexture(image, name, TextureFormat::RGBA)) return false;
     }
+    loadSizeOnlyBadges(t, game);
     return true;
 }
 

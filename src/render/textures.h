@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <GL/gl.h>
@@ -57,6 +58,9 @@ struct PanelTextures {
     GLuint matrixMenuTexture = 0;
     std::array<GLuint, 2> undoTextures{}, redoTextures{};
     std::map<int, GLuint> badgeTextures;  // by button id
+    // Every badge that loaded by its file name, the sizes without a button of their own too;
+    // the names are shared with badgeTextures.
+    std::map<std::string, GLuint> badgeTexturesByFile;
 
     wxImage background;       // the picture the main window hands over, drawn behind everything
     bool firstRunDone = false;
@@ -67,7 +71,8 @@ struct PanelTextures {
 // run, the common ones and the badges) into `pictures`, then uploads everything.
 bool LoadPanelTextures(PanelTextures& textures, PictureStore& pictures, const GameState& game);
 
-// Reads the badge pictures and uploads each into a texture of its own, by button id.
+// Reads the badge pictures and uploads each into a texture of its own, by button id and by
+// file name; then the badges of the sizes that no button names, each only if it loads.
 bool LoadBadgeTextures(PanelTextures& textures, PictureStore& pictures, const GameState& game);
 
 } // namespace morvik

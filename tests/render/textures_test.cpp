@@ -140,6 +140,38 @@ TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
     messages.clear();
 }
 
+TEST_F(TexturesTest, BadgesAreFoundByFileNameAndAMissingLargeSizeOneIsSkippedQuietly) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 3);
+    // An older data set without the size-13 ZEN badge still plays: no message, no failure.
+    fs::remove(data + "13z.png");
+    PanelTextures t;
+    t.background = wxImage(8, 8);
+    bool loaded = false;
+    inContext([&] { loaded = LoadPanelTextures(t, store, state); });
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(t.badgeTextures.size(), 19u);
+    // A button's badge is the same texture under its id and its file name.
+    EXPECT_EQ(t.badgeTexturesByFile.at("3f.png"), t.badgeTextures.at(10123));
+    EXPECT_EQ(t.badgeTexturesByFile.at("7T.png"), t.badgeTextures.at(10114));
+    EXPECT_FALSE(t.badgeTexturesByFile.count("13z.png"));
+    for (const char* file : {"11b.png", "11T.png", "13h.png", "13T.png"}) {
+        ASSERT_TRUE(t.badgeTexturesByFile.count(file)) << file;
+        const wxImage badge = fileImage(data + file);
+        inContext([&] {
+            int w = 0, h = 0;
+            const auto rgba = texturePixels(t.badgeTexturesByFile.at(file), w, h);
+            ASSERT_EQ(w, badge.GetWidth()) << file;
+            ASSERT_EQ(h, badge.GetHeight()) << file;
+            const std::size_t k = (std::size_t(h / 3) * std::size_t(w) + std::size_t(w / 2)) * 4;
+            EXPECT_EQ(rgba[k + 3], badge.GetAlpha(w / 2, h / 3)) << file;
+            EXPECT_EQ(rgba[k], badge.GetRed(w / 2, h / 3)) << file;
+        });
+    }
+}
+
 TEST_F(TexturesTest, UploadRefusesPicturesItCannotUse) {
     wxImage opaque(4, 4);  // no alpha channel
     wxImage withAlpha(4, 4);

@@ -1,0 +1,68 @@
+// The game badge names the picture of the game being played, whatever choice button was pressed
+// last: sizes 5 to 13 are reached from the menu and the keys without one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "hud/badge_choice.h"
+#include "test_support.h"
+
+namespace morvik {
+namespace {
+
+TEST(BadgeChoice, NamesTheSizeAndTypeOrTheTournament) {
+    constexpr std::int32_t none = 0, level = Tournament::kSameLevel, difficulty = Tournament::kSameDifficulty;
+    const struct {
+        std::uint32_t size;
+        std::int32_t type, tournament;
+        const char* file;
+    } cases[] = {
+        // The size-3 choices keep the pictures of their buttons.
+        {3, BASIC, none, "3b.png"},
+        {3, HIDDEN, none, "3h.png"},
+        {3, FIXED, none, "3f.png"},
+        {3, ZEN, none, "3z.png"},
+        {3, BASIC, level, "3T.png"},
+        // The other sizes show their own numeral.
+        {5, FIXED, none, "5f.png"},
+        {7, HIDDEN, none, "7h.png"},
+        {11, ZEN, none, "11z.png"},
+        {13, BASIC, none, "13b.png"},
+        {7, ZEN, level, "7T.png"},
+        {13, HIDDEN, level, "13T.png"},
+        // A series of one type over growing sizes shows the type, not the size of its level.
+        {5, HIDDEN, difficulty, "hT.png"},
+        {7, ZEN, difficulty, "zT.png"},
+        {3, BASIC, difficulty, "bT.png"},
+        // A saved game may hold a type value without a name: it plays by the BASIC rules.
+        {5, 1, none, "5b.png"},
+        {7, -4, difficulty, "bT.png"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(badgeFileName(c.size, c.type, c.tournament), c.file)
+            << "size " << c.size << ", type " << c.type << ", tournament " << c.tournament;
+    }
+}
+
+TEST(BadgeChoice, FallsBackToTheSizeThreePictureOfTheSameGame) {
+    EXPECT_EQ(fallbackBadgeFileName(HIDDEN, 0), "3h.png");
+    EXPECT_EQ(fallbackBadgeFileName(ZEN, Tournament::kSameLevel), "3T.png");
+    EXPECT_EQ(fallbackBadgeFileName(FIXED, Tournament::kSameDifficulty), "fT.png");
+}
+
+TEST(BadgeChoice, OnlyARunningTournamentCounts) {
+    test::GameFixture f;
+    EXPECT_EQ(runningTournamentKind(f.game), 0);
+    f.game.tournament = std::make_unique<SameLevelTournament>(5);
+    EXPECT_EQ(runningTournamentKind(f.game), 0) << "a tournament object left behind by a type button";
+    f.game.tournamentActive = true;
+    EXPECT_EQ(runningTournamentKind(f.game), Tournament::kSameLevel);
+    f.game.tournament = std::make_unique<SameDifficultyTournament>(ZEN);
+    EXPECT_EQ(runningTournamentKind(f.game), Tournament::kSameDifficulty);
+    f.game.tournament.reset();
+    EXPECT_EQ(runningTournamentKind(f.game), 0) << "an active flag without a tournament";
+}
+
+} // namespace
+} // namespace morvik
