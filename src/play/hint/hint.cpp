@@ -22,7 +22,11 @@ Hint::Hint(GameState& state) : game(state) {
     goal = game.targetBoard.centredCopy();
 }
 
-Hint::~Hint() { game.panelMode = 1; }
+// A win by the plan's last move shows the bonus before the spent hint goes at the next frame:
+// the bonus stays until the click that starts the next game.
+Hint::~Hint() {
+    if (!game.wonFlag) game.panelMode = 1;
+}
 
 void Hint::playSound(SoundId id) {
     if (game.soundsOn) game.host->playSound(id);
