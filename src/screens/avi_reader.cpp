@@ -42,6 +42,8 @@ std::int64_t millisecondsOf(std::int64_t ticks, AVRational timeBase) {
 int framePeriodOf(std::int64_t durationMs, int frameCount) {
     if (frameCount <= 0 || durationMs <= 0) return kFallbackPeriodMs;
     const std::int64_t period = durationMs / frameCount;
+    // A damaged header can claim a length of ages; a period beyond an int is no real video's.
+    if (period > INT32_MAX) return kFallbackPeriodMs;
     return period > 0 ? static_cast<int>(period) : 1;
 }
 

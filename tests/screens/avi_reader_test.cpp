@@ -171,6 +171,8 @@ TEST(AviReader, FramePeriodArithmetic) {
     EXPECT_EQ(framePeriodOf(999, 10), 99);
     EXPECT_GT(framePeriodOf(0, 0), 0) << "no frames never divides by zero";
     EXPECT_GT(framePeriodOf(5, 100), 0);
+    EXPECT_EQ(framePeriodOf(INT64_MAX / 2, 4), 40) << "a damaged header's length of ages gives the usual period";
+    EXPECT_EQ(framePeriodOf(std::int64_t{INT32_MAX} * 4, 4), INT32_MAX);
 }
 
 #ifdef MORVIK_TEST_DATA_FOLDER
