@@ -21,6 +21,8 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")"
 
+# LEAK_SHOTS=1 keeps a screenshot of the first round's hint, statistics and help in the report.
+shot() { if [ "${LEAK_SHOTS:-0}" = 1 ] && [ "$rounds" = 1 ]; then import -window root "$report/$1.png" 2>/dev/null; fi; }
 step() { echo "$(date +%T.%N | cut -c1-12) $*" >>"$report/steps.log"; }
 xdo() { xdotool "$@" 2>/dev/null; }
 # The program's visible window, optionally the one of that name.
@@ -89,10 +91,10 @@ while [ "$SECONDS" -lt "$end" ]; do
   click_at 572 38        # undo
   click_at 628 38        # redo
   click_at 684 38        # hint
-  sleep 1.5
+  sleep 1.5; shot hint
   at 1014 400; sleep 0.3 # the menu shows while the pointer is over it
-  menu_strip 1; sleep 0.6; menu_strip 1   # statistics, and back
-  menu_strip 2; sleep 0.6; menu_strip 2   # help, and back
+  menu_strip 1; sleep 0.6; shot statistics; menu_strip 1   # statistics, and back
+  menu_strip 2; sleep 0.6; shot help; menu_strip 2         # help, and back
   at 1100 900; sleep 0.2
   kill -0 "$game" 2>/dev/null || break
 done
