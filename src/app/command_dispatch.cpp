@@ -8,7 +8,9 @@
 #include "app/command_ids.h"
 #include "app/hint_hook.h"
 #include "app/morvik_app.h"
+#include "app/play_keys.h"
 #include "core/tournament.h"
+#include "hud/command_menu.h"
 
 namespace morvik {
 
@@ -153,7 +155,18 @@ void MorvikApp::runPanelCommand(int id) {
         writeSetting("HintOn", hintOn);
         if (hintOn) hintTimer.start(boardSize);
         break;
-    default: break;  // the full-screen switch and the unplaced ids have no action
+    case BTN_FULL_SCREEN:
+        fullScreenOn = !fullScreenOn;
+        writeSetting("FullScreenOn", fullScreenOn);
+        if (windowExists) {
+            // The window is laid out again from its layout, stretched to the screen or at the
+            // picture's own size; the panel on show (the setup panel with the switch) stays.
+            const int shown = panelMode;
+            rebuildLayout();
+            panelMode = shown;
+        }
+        break;
+    default: break;  // the unplaced ids have no action
     }
     // The setup panel's check boxes show the switches as they are now.
     refreshMainWindow();
@@ -171,28 +184,14 @@ void MorvikApp::onOpenMainWindow(wxCommandEvent&) { openMainWindow(); }
 
 void MorvikApp::onChar(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
-    // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well.
-    if (code == 26 && !event.ShiftDown()) {
-        runCommand(ID_UNDO);
+    // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well. The
+    // keys are those the right-click menu shows.
+    if (const int command = commandForKey(code, event.ControlDown(), event.ShiftDown())) {
+        runCommand(command);
         return;
     }
-    // The commands without a button of their own.
-    int command = 0;
-    if (code == 26 || code == 25)
-        command = ID_REDO;  // Ctrl+Shift+Z, Ctrl+Y
-    else if (code == 18)
-        command = ID_RESTART;  // Ctrl+R
-    else if (code == 17)
-        command = ID_QUIT;  // Ctrl+Q
-    else if (code == WXK_F1)
-        command = ID_HELP_CONTENTS;
-    else if (event.ControlDown() && code >= '1' && code <= '5')
-        command = ID_NEW_GAME_3 + (code - '1');
-    if (command == 0) {
-        event.Skip();
-        return;
-    }
-    runCommand(command);
+    if (playKey(*this, code, event.ControlDown() || event.AltDown(), event.ShiftDown())) return;
+    event.Skip();
 }
 
 } // namespace morvik

@@ -28,6 +28,9 @@ public:
     bool isSwapRunning();
     // The swap's exchanges due by now; the canvas runs it at every redraw.
     void advanceSwap();
+    // Cell sizes follow the board size too: a new game of another size may come before the
+    // canvas' next size event.
+    void refreshCellSize();
 
     std::vector<Cell> marked;
     int hoverRow = -1, hoverCol = -1;
@@ -42,9 +45,6 @@ public:
 
 private:
     int boardSize() const { return static_cast<int>(game.boardSize); }
-    // Cell sizes follow the board size too: a new game of another size may come before the
-    // canvas' next size event.
-    void refreshCellSize();
     Cell hitTest(int x, int y) const;
     void hover(int x, int y);
     void drag(int x, int y);

@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "play/hint/hint.h"
 #include "render/game_message.h"
+#include "render/keyboard_cursor.h"
 
 namespace morvik {
 
@@ -339,6 +340,7 @@ void GLWin::drawFrame() {
         drawHiddenTiles(scene);
         drawMarks(scene);
         drawHint(scene);
+        drawKeyboardCursor(keyboard, scene);
         if (game.wonFlag) drawSolvedFlash();
     }
     ++framesDrawn;

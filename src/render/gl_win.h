@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
+#include "play/keyboard_play.h"
 #include "render/board_scene.h"
 #include "render/frame_pacer.h"
 #include "render/picture_store.h"
@@ -43,6 +44,8 @@ public:
     GameState& game;
     PictureStore& pictures;
     BoardInput input;
+    // The keyboard plays through the same board input; its cell cursor is drawn over the board.
+    KeyboardPlay keyboard{game, input};
     BoardTextures textures;
     Follower hintBlink;
     int clientWidth = 0, clientHeight = 0;

@@ -1,0 +1,211 @@
+// Every command a player reaches by key or by the right-click menu does its command.
+#include "reach_fixture.h"
+
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+
+#include "hud/command_menu.h"
+
+namespace morvik::reach_test {
+namespace {
+
+using CommandsTest = ReachTest;
+
+// A command, what to prepare and what it must have done.
+struct CommandCase {
+    const char* name;
+    int key = 0;  // the shortcut; 0 when the command has none
+    int modifiers = wxMOD_NONE;
+    int menuId = 0;  // the menu entry's id; 0 when it has none
+    std::function<void(MorvikApp&)> prepare;
+    std::function<void(MorvikApp&, const Matrix& before)> check;
+};
+
+void makeMove(MorvikApp& app) {
+    app.pressSnapshot = app.currentBoard;
+    app.pushUndo();
+    app.currentBoard.rotateRow(1, 0);
+    app.movesCount += 1;
+    app.moveMade = true;
+}
+
+std::vector<CommandCase> commandCases() {
+    auto undone = [](MorvikApp& app, const Matrix&) {
+        EXPECT_TRUE(app.undoList.empty());
+        EXPECT_EQ(app.redoList.size(), 1u);
+    };
+    auto redone = [](MorvikApp& app, const Matrix&) {
+        EXPECT_EQ(app.undoList.size(), 1u);
+        EXPECT_TRUE(app.redoList.empty());
+    };
+    auto moveThenUndo = [](MorvikApp& app) {
+        makeMove(app);
+        app.undo();
+    };
+    std::vector<CommandCase> cases = {
+        {"undo", 'z', wxMOD_CONTROL, ID_UNDO, makeMove, undone},
+        {"redo", 'y', wxMOD_CONTROL, ID_REDO, moveThenUndo, redone},
+        {"redo with Shift", 'z', wxMOD_CONTROL | wxMOD_SHIFT, 0, moveThenUndo, redone},
+        {"restart", 'r', wxMOD_CONTROL, ID_RESTART, makeMove,
+         [](MorvikApp& app, const Matrix&) {
+             EXPECT_TRUE(app.currentBoard == app.startBoard);
+             EXPECT_EQ(app.movesCount, 0u);
+         }},
+        {"alternative view", 0, 0, ID_ALT_VIEW, nullptr,
+         [](MorvikApp& app, const Matrix&) { EXPECT_TRUE(app.altCellView); }},
+        {"save", 0, 0, ID_SAVE_GAME,
+         [](MorvikApp& app) {
+             app.config->writeString("tester/OldGameData", "");
+             makeMove(app);
+         },
+         [](MorvikApp& app, const Matrix&) {
+             std::string text;
+             EXPECT_TRUE(app.config->readString("tester/OldGameData", text));
+             EXPECT_NE(text, "");
+             EXPECT_FALSE(app.moveMade);
+         }},
+        {"load", 0, 0, ID_LOAD_GAME,
+         [](MorvikApp& app) {
+             app.saveGame();
+             makeMove(app);
+         },
+         [](MorvikApp& app, const Matrix& before) {
+             Matrix saved = before;
+             saved.rotateRow(-1, 0);
+             EXPECT_TRUE(app.currentBoard == saved);
+         }},
+        {"hint", 'h', wxMOD_NONE, BTN_HINT, nullptr,
+         [](MorvikApp&, const Matrix&) {
+             EXPECT_TRUE(pumpUntil([] { return hint::slotContent() && hint::slotContent()->isReal(); }, 10000));
+         }},
+    };
+    const int sizes[] = {3, 5, 7, 11, 13};
+    for (int i = 0; i < 5; ++i) {
+        CommandCase c{"new game", '1' + i, wxMOD_CONTROL, ID_NEW_GAME_3 + i, nullptr,
+                      [n = sizes[i]](MorvikApp& app, const Matrix&) { EXPECT_EQ(app.boardSize, unsigned(n)); }};
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+TEST_F(CommandsTest, EveryShortcutAndMenuEntryDoesItsCommand) {
+    for (const bool byMenu : {false, true}) {
+        for (const CommandCase& c : commandCases()) {
+            if ((byMenu ? c.menuId : c.key) == 0) continue;
+            SCOPED_TRACE(std::string(c.name) + (byMenu ? " from the menu" : " from its key"));
+            app.runCommand(ID_NEW_GAME_3);
+            restore(app.startBoard);
+            app.altCellView = false;
+            settle();
+            if (c.prepare) c.prepare(app);
+            const Matrix before = app.currentBoard;
+            if (byMenu) {
+                // The entry as the toolkit reports a choice of it.
+                std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+                ASSERT_NE(menu->FindItem(c.menuId), nullptr);
+                wxCommandEvent chosen(wxEVT_MENU, c.menuId);
+                menu->ProcessEvent(chosen);
+                pump(100);
+            } else {
+                key(c.key, c.modifiers, 100);
+            }
+            c.check(app, before);
+            hint::dropCurrentHint();
+        }
+    }
+}
+
+// The menu shows beside each entry the key that does the same, and offers every command no
+// button sends.
+TEST_F(CommandsTest, MenuShowsTheWorkingKeys) {
+    std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+    const std::vector<std::pair<int, std::string>> shown = {
+        {ID_UNDO, "Ctrl+Z"},         {ID_REDO, "Ctrl+Y"},        {ID_RESTART, "Ctrl+R"},
+        {ID_NEW_GAME_3, "Ctrl+1"},   {ID_NEW_GAME_5, "Ctrl+2"},  {ID_NEW_GAME_7, "Ctrl+3"},
+        {ID_NEW_GAME_11, "Ctrl+4"},  {ID_NEW_GAME_13, "Ctrl+5"}, {ID_HELP_CONTENTS, "F1"},
+        {ID_QUIT, "Ctrl+Q"},         {BTN_HINT, "H"},            {ID_ABOUT, ""},
+        {ID_SAVE_GAME, ""},          {ID_LOAD_GAME, ""},         {ID_ALT_VIEW, ""},
+        {BTN_FULL_SCREEN, ""},
+    };
+    for (const auto& [id, keys] : shown) {
+        SCOPED_TRACE(id);
+        wxMenuItem* item = menu->FindItem(id);
+        ASSERT_NE(item, nullptr);
+        const std::string label = item->GetItemLabel().utf8_string();
+        const auto tab = label.find('\t');
+        EXPECT_EQ(tab == std::string::npos ? "" : label.substr(tab + 1), keys);
+    }
+    EXPECT_EQ(commandForKey(26, true, false), ID_UNDO) << "Ctrl+Z as a control character";
+    EXPECT_EQ(commandForKey(26, true, true), ID_REDO);
+    EXPECT_EQ(commandForKey('5', false, false), 0) << "a digit without Ctrl is no shortcut";
+    EXPECT_EQ(commandForKey(13, false, false), 0) << "Return is no Ctrl+M";
+}
+
+TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
+    // About: from the menu; the box is closed by the watcher as a player would.
+    const auto titles = closingDialogs([&] {
+        std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+        wxCommandEvent chosen(wxEVT_MENU, ID_ABOUT);
+        menu->ProcessEvent(chosen);
+        pump(200);
+    });
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], "About Morvik Game");
+
+    // Help contents: F1 opens the help book's window.
+    // The help book is a zip archive read through the toolkit's virtual file system, as at start-up.
+    static const bool archives = [] {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        return true;
+    }();
+    ASSERT_TRUE(archives);
+    app.helpController = std::make_unique<wxHtmlHelpController>();
+    ASSERT_TRUE(app.helpController->AddBook(wxString(MORVIK_TEST_HELP_BOOK)));
+    key(WXK_F1, wxMOD_NONE, 300);
+    wxFrame* help = app.helpController->GetFrame();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->IsShown());
+    help->Close(true);
+    pump(100);
+    app.helpController.reset();
+
+    // Quit: the main window goes, which ends the program.
+    key('q', wxMOD_CONTROL, 200);
+    EXPECT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
+}
+
+// The real popup on a right click, on the board and on the panels; a choice in it is carried
+// out once it has closed.
+TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
+    const LayoutTable t = table();
+    const wxPoint places[] = {board()->ClientToScreen(cellCentre(1, 1)),
+                              back()->ClientToScreen(centre(t.at("time:")))};
+    int shot = 0;
+    for (const wxPoint& place : places) {
+        const bool before = app.altCellView;
+        sim.MouseMove(place);
+        pump(60);
+        // A second hand reads the screen and chooses "Alternative view" by its mnemonic while
+        // the menu holds the pointer.
+        const std::string name = "context-menu-" + std::to_string(++shot);
+        std::thread hand([name] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(900));
+            if (const char* folder = std::getenv("MORVIK_SCREENSHOTS"); folder && *folder)
+                std::system(("import -window root '" + std::string(folder) + "/" + name + ".png'").c_str());
+            std::system("xdotool key a");
+        });
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        pump(1500);
+        hand.join();
+        pump(200);
+        EXPECT_NE(app.altCellView, before) << "at " << place.x << "," << place.y;
+    }
+    // The keys still do their command once, not once more through the menu.
+    makeMove(app);
+    makeMove(app);
+    key('z', wxMOD_CONTROL, 100);
+    EXPECT_EQ(app.undoList.size(), 1u);
+}
+
+} // namespace
+} // namespace morvik::reach_test

@@ -1,0 +1,158 @@
+#pragma once
+
+// The main window of the real application, played as a player without a mouse would, or
+// through its right-click menu.
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <wx/dialog.h>
+#include <wx/html/helpctrl.h>
+#include <wx/timer.h>
+
+#include "app/command_ids.h"
+#include "main_window_fixture.h"
+
+namespace morvik::reach_test {
+
+using mainwindow_test::Frame;
+using mainwindow_test::MainWindowEnvironment;
+using mainwindow_test::pump;
+using mainwindow_test::pumpUntil;
+
+inline std::string configFileText() {
+    std::ifstream in(MainWindowEnvironment::scratch() + "/config/MorvikAppDemo.conf");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What a move leaves behind: the board and the history and counters it touched.
+struct MoveRecord {
+    Matrix board;
+    std::size_t undoEntries = 0, redoEntries = 0;
+    Matrix lastUndo;
+    std::uint32_t moves = 0;
+    bool moveMade = false;
+    GamePhase phase = Idle;
+    bool operator==(const MoveRecord&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const MoveRecord& r) {
+    out << "board\n";
+    r.board.write(out);
+    return out << " undo " << r.undoEntries << " redo " << r.redoEntries << " moves "
+               << r.moves << " made " << r.moveMade << " phase " << int(r.phase);
+}
+
+class ReachTest : public mainwindow_test::MainWindowTest {
+protected:
+    void SetUp() override {
+        mainwindow_test::MainWindowTest::SetUp();
+        // Without a window manager the keys go to the window under the pointer.
+        awayFromPanels();
+    }
+
+    // A key pressed in the main window, through the toolkit as a player's key.
+    void key(int code, int modifiers = wxMOD_NONE, int settleMs = 60) {
+        sim.Char(code, modifiers);
+        pump(settleMs);
+    }
+
+    MoveRecord record() const {
+        MoveRecord r;
+        r.board = app.currentBoard;
+        r.undoEntries = app.undoList.size();
+        r.redoEntries = app.redoList.size();
+        if (!app.undoList.empty()) r.lastUndo = app.undoList.back();
+        r.moves = app.movesCount;
+        r.moveMade = app.moveMade;
+        r.phase = app.phase;
+        return r;
+    }
+
+    // Puts the game back to a remembered position with a clean history.
+    void restore(const Matrix& board) {
+        hint::dropCurrentHint();
+        app.currentBoard = board;
+        app.undoList.clear();
+        app.redoList.clear();
+        app.movesCount = 0;
+        app.moveMade = false;
+        app.phase = Idle;
+        app.evaluate(true);
+        window->Refresh();
+        pump(30);
+    }
+
+    // The pixel centre of a board cell, in board canvas coordinates.
+    wxPoint cellCentre(int row, int col) const {
+        const wxSize canvas = board()->GetClientSize();
+        const int n = int(app.boardSize), w = canvas.x / n, h = canvas.y / n;
+        return {col * w + w / 2, row * h + h / 2};
+    }
+
+    // Brings the keyboard cursor to a cell with the arrow keys: exactly as many presses as
+    // needed, then waits for the last of them.
+    void cursorTo(int row, int col) {
+        KeyboardPlay& k = board()->keyboard;
+        const int cols = col - k.col(), rows = row - k.row();
+        for (int i = 0; i < std::abs(cols); ++i) key(cols > 0 ? WXK_RIGHT : WXK_LEFT, wxMOD_NONE, 20);
+        for (int i = 0; i < std::abs(rows); ++i) key(rows > 0 ? WXK_DOWN : WXK_UP, wxMOD_NONE, 20);
+        EXPECT_TRUE(pumpUntil([&] { return k.row() == row && k.col() == col; }, 2000));
+        pump(40);
+    }
+
+    // The next frame of the board canvas (rows from the top).
+    Frame captureBoard() {
+        Frame shot;
+        bool taken = false;
+        board()->beforeSwap = [&] {
+            const wxSize size = board()->GetClientSize();
+            shot.width = size.x;
+            shot.height = size.y;
+            shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, shot.rgb.data());
+            taken = true;
+        };
+        board()->requestFrame();
+        EXPECT_TRUE(pumpUntil([&] { return taken; }));
+        board()->beforeSwap = nullptr;
+        return shot;
+    }
+
+    // Runs `action`; meanwhile every modal dialog that opens is recorded by its title and
+    // closed, so nothing waits for a player.
+    std::vector<std::string> closingDialogs(const std::function<void()>& action) {
+        std::vector<std::string> titles;
+        wxTimer watcher;
+        watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal()) {
+                    titles.push_back(dialog->GetTitle().utf8_string());
+                    dialog->EndModal(wxID_OK);
+                }
+        });
+        watcher.Start(150);
+        action();
+        pump(300);
+        watcher.Stop();
+        return titles;
+    }
+
+    // Opens the matrix menu with the pointer and clicks one of its buttons (a layout key).
+    void chooseFromMatrixMenu(const char* key) {
+        SCOPED_TRACE(key);
+        LayoutTable t = table();
+        awayFromPanels();
+        moveTo(centre(t["matrix_menu:"]));
+        ASSERT_TRUE(pumpUntil([&] { return app.panelMode == 64; }, 2000)) << "the matrix menu opens";
+        click(centre(t[key]));
+        pump(150);
+        settle();
+    }
+};
+
+} // namespace morvik::reach_test

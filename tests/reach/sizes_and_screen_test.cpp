@@ -1,0 +1,134 @@
+// Every board size played in its own window, the type and tournament buttons after a size
+// change, and the full-screen switch.
+#include "reach_fixture.h"
+
+namespace morvik::reach_test {
+namespace {
+
+using SizesTest = ReachTest;
+
+TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
+    const std::pair<int, int> sizes[] = {
+        {5, ID_NEW_GAME_5}, {7, ID_NEW_GAME_7}, {11, ID_NEW_GAME_11}, {13, ID_NEW_GAME_13}};
+    for (const auto& [n, command] : sizes) {
+        SCOPED_TRACE("size " + std::to_string(n));
+        app.runCommand(command);
+        settle();
+        ASSERT_EQ(app.boardSize, unsigned(n));
+        EXPECT_NE(app.dataPath(false).find("/MV" + std::to_string(n) + "/"), std::string::npos);
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(window->GetSize(), picture.GetSize());
+        EXPECT_GE(board()->textures.cellTextures.size(), std::size_t(n + 2)) << "a picture for every colour";
+        screenshot("main-size-" + std::to_string(n));
+
+        // A row dragged with the mouse is one move.
+        int zr = 0, zc = 0;
+        app.currentBoard.findZero(zr, zc);
+        const int row = (zr + 1) % n, col = (zc + 1) % n;
+        const wxSize canvas = board()->GetClientSize();
+        const int w = canvas.x / n, h = canvas.y / n;
+        const wxPoint from{col * w + w / 2, row * h + h / 2};
+        dragOnBoard(from, from + wxPoint(w, 0));
+        EXPECT_EQ(app.movesCount, 1u);
+
+        // The type buttons of the matrix menu start a game of their type on the smallest board,
+        // laid out again; the same size can then be chosen again with that type.
+        chooseFromMatrixMenu("mv_3_z:");
+        EXPECT_EQ(app.gameType, ZEN);
+        EXPECT_EQ(app.boardSize, 3u);
+        EXPECT_FALSE(app.tournamentActive);
+        app.runCommand(command);
+        settle();
+        EXPECT_EQ(app.boardSize, unsigned(n));
+        EXPECT_EQ(app.gameType, ZEN) << "a new game keeps the type";
+        chooseFromMatrixMenu("mv_3_h:");
+        EXPECT_EQ(app.gameType, HIDDEN);
+
+        app.runCommand(command);
+        settle();
+        chooseFromMatrixMenu("mv3:");
+        EXPECT_TRUE(app.tournamentActive);
+        EXPECT_EQ(app.boardSize, 3u) << "a tournament starts at its first level";
+        app.tournamentActive = false;
+        app.tournament.reset();
+        chooseFromMatrixMenu("mv_3_b:");
+        EXPECT_EQ(app.gameType, BASIC);
+    }
+}
+
+using FullScreenTest = ReachTest;
+
+TEST_F(FullScreenTest, TheSwitchStretchesTheWindowOverTheScreenAndBack) {
+    struct Reset {
+        MorvikApp& app;
+        ~Reset() {
+            app.config->writeBool("FullScreenOn", false);
+            app.config->flush();
+            app.fullScreenOn = false;
+        }
+    } reset{app};
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxSize normal = window->GetSize();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        click(centre(menuStrip(table().at("menu:"), 0)));
+        ASSERT_EQ(app.panelMode, 16);
+        click(centre(window->setupPanel->checkButtons[GlSetup::FullScreen]->rect));
+        pump(150);
+        settle();
+        EXPECT_EQ(app.fullScreenOn, on);
+        EXPECT_NE(configFileText().find(on ? "FullScreenOn=1" : "FullScreenOn=0"), std::string::npos)
+            << "written at once";
+        EXPECT_EQ(app.panelMode, 16) << "the setup panel stays open to show the switch";
+        const wxRect rect = window->GetRect();
+        if (on) {
+            EXPECT_EQ(rect.GetPosition(), screen.GetPosition());
+            EXPECT_NEAR(rect.width, screen.width, 1);
+            EXPECT_NEAR(rect.height, screen.height, 1);
+            screenshot("full-screen");
+        } else {
+            EXPECT_EQ(rect.GetSize(), normal);
+            EXPECT_EQ(rect.x, screen.x + (screen.width - normal.x) / 2);
+        }
+        // Every child in its stretched (or normal) place, and the board plays there.
+        LayoutTable t = table();
+        const LayoutRect frame = t["frame:"];
+        EXPECT_EQ(board()->GetRect(), wxRect(frame.x, frame.y, frame.width, frame.height));
+        EXPECT_EQ(window->timePanel->rect, t["time:"]);
+        EXPECT_EQ(window->choiceButtons[4]->rect, t["mv_3_z:"]);
+        EXPECT_EQ(back()->GetClientSize(), window->GetClientSize());
+        EXPECT_EQ(board()->input.cellWidth, board()->GetClientSize().x / 3) << "the board input knows the new size";
+
+        // The next start reads the switch.
+        app.loadSettings();
+        EXPECT_EQ(app.fullScreenOn, on);
+        awayFromPanels();
+    }
+}
+
+TEST_F(FullScreenTest, ASizeChangeInFullScreenStaysFullScreen) {
+    struct Reset {
+        MorvikApp& app;
+        ~Reset() {
+            app.config->writeBool("FullScreenOn", false);
+            app.config->flush();
+            app.fullScreenOn = false;
+        }
+    } reset{app};
+    app.runPanelCommand(BTN_FULL_SCREEN);
+    app.runCommand(ID_NEW_GAME_13);
+    settle();
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_NEAR(window->GetSize().x, screen.width, 1);
+    EXPECT_NEAR(window->GetSize().y, screen.height, 1);
+    screenshot("full-screen-13");
+    app.runPanelCommand(BTN_FULL_SCREEN);
+    settle();
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(window->GetSize(), picture.GetSize());
+}
+
+} // namespace
+} // namespace morvik::reach_test
