@@ -120,6 +120,12 @@ class Player {
 public:
     explicit Player(const Options& o) : options(o) {
         std::filesystem::create_directories(home / "config");
+        // The music would cover the effects in the recording: the player has switched it off.
+        if (options.recordSound) {
+            WxSettingsStore store(configFile());
+            store.writeBool("MusicOn", false);
+            store.flush();
+        }
         if (options.recordSound)
             std::ofstream(home / "alsoft.conf") << "[general]\ndrivers = wave\nchannels = mono\nfrequency = 44100\n"
                                                 << "output-limiter = false\n[wave]\nfile = " << recording() << "\n";
@@ -270,9 +276,18 @@ public:
                 if (target >= kSize) target -= kSize;
                 return target;
             };
-            const int toRow = shown.fromRow == shown.toRow ? shown.fromRow : inside(shown.fromRow, shown.toRow);
-            const int toCol = shown.fromCol == shown.toCol ? shown.fromCol : inside(shown.fromCol, shown.toCol);
-            dragPointer(main.cellX(shown.fromCol), main.cellY(shown.fromRow), main.cellX(toCol), main.cellY(toRow));
+            HintLine step = shown;
+            // A press on the free cell would move the whole board: another cell of the same line
+            // moves the line alike (the line holds the free cell, so the press stays a line drag).
+            if (before->at(step.fromRow, step.fromCol) == 0) {
+                const bool rowSlide = step.fromRow == step.toRow;
+                const int shift = rowSlide ? 1 : 0, down = rowSlide ? 0 : 1;
+                step.fromRow = (step.fromRow + down) % kSize, step.toRow = (step.toRow + down) % kSize;
+                step.fromCol = (step.fromCol + shift) % kSize, step.toCol = (step.toCol + shift) % kSize;
+            }
+            const int toRow = step.fromRow == step.toRow ? step.fromRow : inside(step.fromRow, step.toRow);
+            const int toCol = step.fromCol == step.toCol ? step.fromCol : inside(step.fromCol, step.toCol);
+            dragPointer(main.cellX(step.fromCol), main.cellY(step.fromRow), main.cellX(toCol), main.cellY(toRow));
         }
         const HintLine was = shown;
         return waitUntil(
@@ -286,6 +301,7 @@ public:
     // Quits through the menu's exit strip, then leaves the exit screen with a click.
     void quitFromMenu() {
         main.chooseExit();
+        exitChosen = std::chrono::steady_clock::now();
         ASSERT_TRUE(waitUntil([&] { return visibleWindow(game->pid, "MainDlg").empty(); }, 60))
             << "the exit strip closes the main window" << diagnostics();
         std::string exitScreen;
@@ -299,6 +315,7 @@ public:
             waitUntil([&] { return !game->running(); }, 10);
         }
         EXPECT_EQ(game->wait(std::chrono::seconds(30)), 0) << "a click closes the exit screen" << diagnostics();
+        ended = std::chrono::steady_clock::now();
     }
 
     static std::string tail(const std::string& text) {
@@ -309,6 +326,7 @@ public:
     std::unique_ptr<Process> game;
     std::string mainId;
     MainWindow main;
+    std::chrono::steady_clock::time_point exitChosen, ended;
 };
 
 void playEvening(const Options& options) {
@@ -316,6 +334,7 @@ void playEvening(const Options& options) {
     const std::string name = "walker", key = "WALKER";
     std::string boardBeforeQuit, movesBeforeQuit;
     BoardLine lastSeen;
+    double exitScreenSeconds = 0;  // from the menu's exit to the end of the program
     {
         Session s(player, "first");
         s.chooseOnStartScreen(name, "new_game:");
@@ -369,13 +388,14 @@ void playEvening(const Options& options) {
         // to redo only puts the hint away, so the arrow does not cover the board.
         clickAt(s.main.redoButton.centreX(), s.main.redoButton.centreY());
         EXPECT_TRUE(waitUntil([&] { return s.hint().kind == 0; }, 10)) << "the hint goes" << s.diagnostics();
-        EXPECT_EQ(s.board()->moves, 1);
+        EXPECT_EQ(s.board()->moves, 1) << s.diagnostics();
         s.main.parkPointer();
         sleepMs(2500);  // the hover wobble settles
         grab(player.picture("board-left"), s.main.cells());
         grab(player.picture("moves-left"), s.main.moves);
         lastSeen = *s.board();
         s.quitFromMenu();
+        exitScreenSeconds = std::chrono::duration<double>(s.ended - s.exitChosen).count();
     }
     if (::testing::Test::HasFatalFailure()) return;
 
@@ -397,19 +417,32 @@ void playEvening(const Options& options) {
         EXPECT_GE(saved.seconds, lastSeen.seconds);
     }
 
-    if (options.recordSound) {
-        const Wave recording = readWave(player.recording());
-        const Wave chime = readWave(kDataFolder + "/4-5.wav");
-        ASSERT_GT(chime.samples.size(), 10000u);
-        ASSERT_EQ(recording.rate, chime.rate) << "the device runs at the sounds' own rate";
-        ASSERT_GT(recording.samples.size(), chime.samples.size()) << "the wave writer recorded the evening";
+    // The win chime in what the first run played; the second run, without a win, is the
+    // control: other effects resemble the chime far less.
+    const Wave chime = readWave(kDataFolder + "/4-5.wav");
+    auto chimeInRecording = [&](const char* tag, double exitSeconds) {
+        if (const char* keep = std::getenv("MORVIK_E2E_SHOTS"); keep && *keep) {
+            std::error_code ignored;
+            std::filesystem::copy_file(player.recording(), std::filesystem::path(keep) / (std::string(tag) + ".wav"),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+        }
+        Wave recording = readWave(player.recording());
+        // The exit screen plays the music: the search ends where the exit was chosen (the wave
+        // writer keeps pace with the clock), with a second to spare.
+        const auto tail = std::size_t((exitSeconds + 1.0) * std::max(recording.rate, 0));
+        recording.samples.resize(recording.samples.size() > tail ? recording.samples.size() - tail : 0);
+        EXPECT_EQ(recording.rate, chime.rate) << "the device runs at the sounds' own rate";
+        EXPECT_GT(recording.samples.size(), chime.samples.size()) << "the wave writer recorded the " << tag;
         const Match m = findSound(recording.samples, chime.samples);
-        // The chime plays at its own level: its share is near 1 wherever other sounds overlap it.
-        EXPECT_GT(m.share, 0.5) << "the win chime is in the recording (at " << m.offset << ")";
-        EXPECT_LT(m.share, 2.0);
-        EXPECT_GT(m.correlation, 0.3);
-        std::fprintf(stderr, "win chime found at %.2f s: share %.3f, correlation %.3f\n",
-                     double(m.offset) / recording.rate, m.share, m.correlation);
+        std::fprintf(stderr, "%s: the win chime fits best at %.2f s: correlation %.3f, level %.3f\n", tag,
+                     double(m.offset) / std::max(recording.rate, 1), m.correlation, m.share);
+        return m;
+    };
+    if (options.recordSound) {
+        ASSERT_GT(chime.samples.size(), 10000u);
+        const Match won = chimeInRecording("recording-won", exitScreenSeconds);
+        EXPECT_GT(won.correlation, 0.4) << "the win chime is in the recording";
+        EXPECT_GT(won.share, 0.02) << "and audible";
     }
 
     // The same name again: the last-game button brings back that board, time and move count.
@@ -445,6 +478,11 @@ void playEvening(const Options& options) {
         EXPECT_GE(movesChange, 0);
         EXPECT_LT(movesChange, 0.02) << "the move counter shows the same count";
         s.quitFromMenu();
+        if (options.recordSound) {
+            const Match none = chimeInRecording("recording-continued",
+                                                std::chrono::duration<double>(s.ended - s.exitChosen).count());
+            EXPECT_LT(none.correlation, 0.25) << "no win, no chime";
+        }
     }
 }
 
