@@ -1,5 +1,6 @@
 #include "hud/counters.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "hud/panel_math.h"
 #include "hud/panel_resources.h"
 #include "render/board_scene.h"
+#include "render/glyph_table.h"
 
 namespace morvik {
 
@@ -22,6 +24,11 @@ void drawPanelText(GlSlaveWindow& panel, const std::string& text, double scale) 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glColor3d(0, 0, 0);
+    // A panel stretched more in height than in width (the full screen) would push the text over
+    // its right edge: the text is drawn smaller then, so all of it shows.
+    double right = 0;
+    for (const GlyphVertex& v : stringQuads(text)) right = std::max(right, v.x - 0.25);
+    if (right > 0 && right * scale > w / h) scale = w / h / right;
     glScaled(scale, scale, scale);
     panel.resources().font.DrawString(text);
 }
