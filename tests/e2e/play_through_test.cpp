@@ -335,6 +335,7 @@ void playEvening(const Options& options) {
     std::string boardBeforeQuit, movesBeforeQuit;
     BoardLine lastSeen;
     double exitScreenSeconds = 0;  // from the menu's exit to the end of the program
+    int wins = 0;
     {
         Session s(player, "first");
         s.chooseOnStartScreen(name, "new_game:");
@@ -371,18 +372,27 @@ void playEvening(const Options& options) {
         EXPECT_GT(pictureDifference(player.picture("panel-playing"), player.picture("panel-bonus")), 0.02)
             << "the bonus panel shows the score";
 
-        // A click on the board starts the next game; then one hinted move.
-        clickAt(s.main.cellX(1), s.main.cellY(1));
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const auto b = s.board();
-                return b && !b->won && b->moves == 0;
-            },
-            20))
-            << "a click starts the next game" << s.diagnostics();
-        EXPECT_NE(s.board()->cells, won.cells);
-        ASSERT_TRUE(s.playHintedMove()) << s.diagnostics();
-        ASSERT_TRUE(waitUntil([&] { return s.board()->moves == 1; }, 20)) << "one move made" << s.diagnostics();
+        // A click on the board starts the next game; then one hinted move. A size-3 game can be
+        // one move from its goal: such a move wins again, and the next game is tried instead.
+        wins = 1;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::vector<int> previous = s.board()->cells;
+            clickAt(s.main.cellX(1), s.main.cellY(1));
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    const auto b = s.board();
+                    return b && !b->won && b->moves == 0;
+                },
+                20))
+                << "a click starts the next game" << s.diagnostics();
+            EXPECT_NE(s.board()->cells, previous);
+            ASSERT_TRUE(s.playHintedMove()) << s.diagnostics();
+            ASSERT_TRUE(waitUntil([&] { return s.board()->moves == 1; }, 20)) << "one move made" << s.diagnostics();
+            if (!s.board()->won) break;
+            ++wins;
+            sleepMs(500);
+        }
+        ASSERT_FALSE(s.board()->won);
 
         // The screen as it is left: the board and the move counter. The redo button with nothing
         // to redo only puts the hint away, so the arrow does not cover the board.
@@ -404,7 +414,7 @@ void playEvening(const Options& options) {
     SavedGame saved;
     {
         WxSettingsStore store(player.configFile());
-        EXPECT_EQ(store.readLong(key + "/MV3/BASIC/TotalWins", -1), 1);
+        EXPECT_EQ(store.readLong(key + "/MV3/BASIC/TotalWins", -1), wins);
         EXPECT_EQ(store.readLong(key + "/MV3/BASIC/TotalLoses", 0), 0);
         EXPECT_GT(store.readLong(key + "/MV3/BASIC/BestWin", 0), 0);
         std::string text;
