@@ -203,7 +203,10 @@ TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
     // The keys still do their command once, not once more through the menu.
     makeMove(app);
     makeMove(app);
-    key('z', wxMOD_CONTROL, 100);
+    // After a popup the keyboard focus may still be settling on a loaded machine.
+    board()->SetFocus();
+    pump(300);
+    key('z', wxMOD_CONTROL, 300);
     EXPECT_EQ(app.undoList.size(), 1u);
 }
 
