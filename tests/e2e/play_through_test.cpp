@@ -375,6 +375,7 @@ void playEvening(const Options& options) {
         // A click on the board starts the next game; then one hinted move. A size-3 game can be
         // one move from its goal: such a move wins again, and the next game is tried instead.
         wins = 1;
+        sleepMs(1000);  // the chime rings out before anything else is heard
         for (int attempt = 0; attempt < 5; ++attempt) {
             std::vector<int> previous = s.board()->cells;
             clickAt(s.main.cellX(1), s.main.cellY(1));
@@ -430,6 +431,15 @@ void playEvening(const Options& options) {
     // The win chime in what the first run played; the second run, without a win, is the
     // control: other effects resemble the chime far less.
     const Wave chime = readWave(kDataFolder + "/4-5.wav");
+    // The winning move also plays the slide, the finished line and the finished hint, all at
+    // once with the chime's loudest part: only the chime's ringing end, after the longest of
+    // them, is heard alone.
+    std::size_t overlapped = 0;
+    for (const char* effect : {"/4-3.wav", "/4-4.wav", "/7-2.wav"})
+        overlapped = std::max(overlapped, readWave(kDataFolder + effect).samples.size());
+    overlapped += std::size_t(chime.rate / 10);
+    ASSERT_LT(overlapped + 20000, chime.samples.size()) << "the chime rings on after the other effects";
+    const std::vector<float> chimeEnd(chime.samples.begin() + std::ptrdiff_t(overlapped), chime.samples.end());
     auto chimeInRecording = [&](const char* tag, double exitSeconds) {
         if (const char* keep = std::getenv("MORVIK_E2E_SHOTS"); keep && *keep) {
             std::error_code ignored;
@@ -443,8 +453,8 @@ void playEvening(const Options& options) {
         recording.samples.resize(recording.samples.size() > tail ? recording.samples.size() - tail : 0);
         EXPECT_EQ(recording.rate, chime.rate) << "the device runs at the sounds' own rate";
         EXPECT_GT(recording.samples.size(), chime.samples.size()) << "the wave writer recorded the " << tag;
-        const Match m = findSound(recording.samples, chime.samples);
-        std::fprintf(stderr, "%s: the win chime fits best at %.2f s: correlation %.3f, level %.3f\n", tag,
+        const Match m = findSound(recording.samples, chimeEnd);
+        std::fprintf(stderr, "%s: the win chime's end fits best at %.2f s: correlation %.3f, level %.3f\n", tag,
                      double(m.offset) / std::max(recording.rate, 1), m.correlation, m.share);
         return m;
     };

@@ -2,6 +2,7 @@
 // pieces of that row on screen by one cell and is saved as one move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -106,38 +107,57 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     auto cellCentre = [&](int row, int col) {
         return std::to_string(wx + left + col * cell + cell / 2) + " " + std::to_string(wy + top + row * cell + cell / 2);
     };
-    xdo("mousemove 0 0");
-    sleepMs(1500);
-    const wxImage before = screenshot(logs, "before");
-
-    // Row 0 from column 0 to column 1, paced like a hand.
-    xdo("mousemove " + cellCentre(0, 0));
-    sleepMs(200);
-    xdo("mousedown 1");
-    for (int k = 1; k <= 8; ++k) {
-        xdo("mousemove " + std::to_string(wx + left + cell / 2 + cell * k / 8) + " " +
-            std::to_string(wy + top + cell / 2));
-        sleepMs(40);
-    }
-    xdo("mouseup 1");
-    sleepMs(200);
-    xdo("mousemove 0 0");
-    sleepMs(2500);  // the hover wobble settles
-    const wxImage after = screenshot(logs, "after");
-    ASSERT_TRUE(before.IsOk() && after.IsOk());
-
-    // The middle of each piece of row 0 now shows what was one cell to its left. The canvas draws
-    // the board inset by 5 pixels within its (bordered) client area.
+    // The middle of each piece of row 0 after the drag shows what was one cell to its left. The
+    // canvas draws the board inset by 5 pixels within its (bordered) client area.
     const double drawn = (width - 2 * 2 - 10) / 3.0;
     const int inner = static_cast<int>(drawn / 4);
     auto corner = [&](int row, int col) {
         return std::array<int, 2>{wx + left + 2 + 5 + static_cast<int>((col + 0.5) * drawn) - inner / 2,
                                   wy + top + 2 + 5 + static_cast<int>((row + 0.5) * drawn) - inner / 2};
     };
+    auto wins = [&] {
+        WxSettingsStore store(config);
+        return store.readLong("TESTER/MV3/BASIC/TotalWins", 0);
+    };
+
+    // A size-3 board can be one slide from its goal: then the drag wins, the board flashes and
+    // the pictures say nothing, so a click starts the next game and the drag is made again.
+    wxImage before, after;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        xdo("mousemove 0 0");
+        sleepMs(1500);
+        before = screenshot(logs, "before");
+
+        // Row 0 from column 0 to column 1, paced like a hand.
+        xdo("mousemove " + cellCentre(0, 0));
+        sleepMs(200);
+        xdo("mousedown 1");
+        for (int k = 1; k <= 8; ++k) {
+            xdo("mousemove " + std::to_string(wx + left + cell / 2 + cell * k / 8) + " " +
+                std::to_string(wy + top + cell / 2));
+            sleepMs(40);
+        }
+        xdo("mouseup 1");
+        sleepMs(200);
+        xdo("mousemove 0 0");
+        sleepMs(2500);  // the hover wobble settles
+        after = screenshot(logs, "after");
+        if (wins() == attempt) break;
+        xdo("mousemove " + cellCentre(1, 1));
+        sleepMs(200);
+        xdo("click 1");
+    }
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+    const long won = wins();
+    ASSERT_LT(won, 5) << "every drag won a game";
+
+    auto pieceDifference = [&](int row, int colAfter, int colBefore) {
+        const auto a = corner(row, colAfter), b = corner(row, colBefore);
+        return squareDifference(after, a[0], a[1], before, b[0], b[1], inner);
+    };
     auto rowShifted = [&](int row) {
         for (int c = 0; c < 3; ++c) {
-            const auto a = corner(row, c), b = corner(row, (c + 2) % 3);
-            const double d = squareDifference(after, a[0], a[1], before, b[0], b[1], inner);
+            const double d = pieceDifference(row, c, (c + 2) % 3);
             if (d > 4) {
                 ADD_FAILURE() << "row " << row << " column " << c << " differs by " << d << " (window at " << wx << ","
                               << wy << ")";
@@ -147,8 +167,11 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
         return true;
     };
     EXPECT_TRUE(rowShifted(0));
-    // Something changed at all (a row of three equal pieces cannot occur).
-    EXPECT_GT(squareDifference(after, corner(0, 0)[0], corner(0, 0)[1], before, corner(0, 0)[0], corner(0, 0)[1], inner), 4);
+    // Something changed at all: a row holds at least two different pieces, so one of its cells
+    // shows another piece now.
+    double largest = 0;
+    for (int c = 0; c < 3; ++c) largest = std::max(largest, pieceDifference(0, c, c));
+    EXPECT_GT(largest, 4);
 
     ASSERT_TRUE(leaveGame(game)) << game.errors();
     EXPECT_EQ(game.wait(), 0) << game.errors();
