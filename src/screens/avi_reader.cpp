@@ -1,5 +1,6 @@
 #include "screens/avi_reader.h"
 
+#include <cmath>
 #include <cstring>
 
 extern "C" {
@@ -47,6 +48,13 @@ int framePeriodOf(std::int64_t durationMs, int frameCount) {
     return period > 0 ? static_cast<int>(period) : 1;
 }
 
+int frameCountOf(std::int64_t headerFrames, std::int64_t durationMs, int rateNum, int rateDen) {
+    if (headerFrames > 0 && headerFrames < INT32_MAX) return static_cast<int>(headerFrames);
+    if (durationMs <= 0 || rateNum <= 0 || rateDen <= 0) return 0;
+    const long double count = std::round(static_cast<long double>(durationMs) * rateNum / (1000.0L * rateDen));
+    return count > 0 && count < INT32_MAX ? static_cast<int>(count) : 0;
+}
+
 AviReader::AviReader(const std::string& path, const ErrorReport& report)
     : output(static_cast<std::size_t>(kRowBytes) * outputHeight, 0) {
     if (!open(path, report)) {
@@ -80,11 +88,9 @@ bool AviReader::open(const std::string& path, const ErrorReport& report) {
     videoWidth = stream->codecpar->width;
     videoHeight = stream->codecpar->height;
 
-    frameCount = stream->nb_frames > 0 && stream->nb_frames < INT32_MAX ? static_cast<int>(stream->nb_frames) : 0;
     std::int64_t durationMs = stream->duration > 0 ? millisecondsOf(stream->duration, stream->time_base) : 0;
     if (durationMs <= 0 && format->duration > 0) durationMs = millisecondsOf(format->duration, AV_TIME_BASE_Q);
-    if (frameCount == 0 && durationMs > 0 && stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0)
-        frameCount = static_cast<int>(av_rescale_q(durationMs, AVRational{1, 1000}, av_inv_q(stream->avg_frame_rate)));
+    frameCount = frameCountOf(stream->nb_frames, durationMs, stream->avg_frame_rate.num, stream->avg_frame_rate.den);
     framePeriod = framePeriodOf(durationMs, frameCount);
 
     if (!codec || !(decoder = avcodec_alloc_context3(codec)) ||

@@ -66,4 +66,9 @@ private:
 // (integer division); any positive value when there are no frames.
 int framePeriodOf(std::int64_t durationMs, int frameCount);
 
+// The number of frames: the header's own count, or else the length times the frame rate
+// (rateNum / rateDen frames a second), rounded. Counts no int holds come from a damaged
+// header: the header's is passed over, and a computed one leaves the video without frames.
+int frameCountOf(std::int64_t headerFrames, std::int64_t durationMs, int rateNum, int rateDen);
+
 } // namespace morvik

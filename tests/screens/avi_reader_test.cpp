@@ -175,6 +175,26 @@ TEST(AviReader, FramePeriodArithmetic) {
     EXPECT_EQ(framePeriodOf(std::int64_t{INT32_MAX} * 4, 4), INT32_MAX);
 }
 
+TEST(AviReader, FrameCountArithmetic) {
+    struct Case {
+        std::int64_t headerFrames, durationMs;
+        int rateNum, rateDen, expected;
+        const char* why;
+    } cases[] = {
+        {100, 4000, 25, 1, 100, "the header's count wins"},
+        {0, 4000, 25, 1, 100, "length times rate"},
+        {0, 1001, 30000, 1001, 30, "a fractional rate, rounded"},
+        {-5, 4000, 25, 1, 100, "a negative header count is no count"},
+        {std::int64_t{INT32_MAX} + 1, 2000, 10, 1, 20, "a header count no int holds falls back to the length"},
+        {0, 0, 25, 1, 0, "no length"},
+        {0, 4000, 0, 1, 0, "no rate"},
+        {0, 4000, 25, 0, 0, "a rate dividing by zero"},
+        {0, INT64_MAX / 2, 1000000, 1, 0, "a damaged header's length of ages times a high rate"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frameCountOf(c.headerFrames, c.durationMs, c.rateNum, c.rateDen), c.expected) << c.why;
+}
+
 #ifdef MORVIK_TEST_DATA_FOLDER
 // The data set's intro: about four seconds at 25 frames a second, ending on the welcome picture.
 TEST(AviReader, GeneratedIntroEndsOnTheWelcomePicture) {
