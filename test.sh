@@ -26,5 +26,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=
   --log-level=WARNING
 cmake --build build-fuzz -j "$jobs" --target fuzz_all
 fuzz_work="$(mktemp -d "${TMPDIR:-/tmp}/morvik-fuzz-XXXXXX")"
-fuzz/run_fuzzers.sh build-fuzz 30 "$fuzz_work"
+# A fixed seed: the suite's verdict does not hang on the luck of one run's mutations. Longer
+# runs with fresh seeds (fuzz/run_fuzzers.sh alone) are where new findings come from.
+MORVIK_FUZZ_SEED=1 fuzz/run_fuzzers.sh build-fuzz 30 "$fuzz_work"
 rm -rf "$fuzz_work"

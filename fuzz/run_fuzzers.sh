@@ -3,7 +3,8 @@
 #   fuzz/run_fuzzers.sh <build-dir> <seconds per target> [work folder] [targets...]
 # Nothing is written into the repository: the corpora grow, and findings land, in the work
 # folder (a fresh temporary one when not given). Prints one line per target; fails when any
-# target found a crash, a leak, undefined behaviour or a timeout.
+# target found a crash, a leak, undefined behaviour or a timeout. MORVIK_FUZZ_SEED fixes
+# libFuzzer's seed, so that a run repeats the one before it as far as the time allows.
 set -uo pipefail
 here="$(cd "$(dirname "$(readlink -f "$0")")" && pwd)"
 build="$(readlink -f "$1")"
@@ -20,12 +21,13 @@ run_one() {
   local t="$1" dir="$work/$1"
   mkdir -p "$dir/corpus" "$dir/artifacts"
   cp "$here/corpus/fuzz_$t/"* "$dir/corpus/"
-  "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+  "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 ${seed:+-seed="$seed"} \
     -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$dir/log" 2>&1
   echo $? >"$dir/status"
 }
 export -f run_one
-export build seconds work here
+seed="${MORVIK_FUZZ_SEED:-}"
+export build seconds work here seed
 
 printf '%s\n' "${targets[@]}" | xargs -P 2 -I{} bash -c 'run_one {}'
 
