@@ -1,6 +1,5 @@
 #include "hud/gl_back_win.h"
 
-#include <chrono>
 #include <cmath>
 
 #include <wx/dcclient.h>
@@ -10,6 +9,7 @@
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
+#include "render/canvas_support.h"
 #include "render/textures.h"
 
 namespace morvik {
@@ -21,24 +21,10 @@ constexpr int kCanvasId = 10099;
 // canvas for them at the display rate would keep a software renderer busy.
 constexpr std::int64_t kAnimationPeriodUs = 1'000'000 / 20 - 1000;
 
-std::int64_t steadyMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-const wxGLAttributes& canvasAttributes() {
-    static wxGLAttributes attributes = [] {
-        wxGLAttributes a;
-        a.PlatformDefaults().RGBA().DoubleBuffer().EndList();
-        return a;
-    }();
-    return attributes;
-}
-
 } // namespace
 
 GlBackWin::GlBackWin(wxWindow* parent, GameState& state, PictureStore& pictures)
-    : wxGLCanvas(parent, canvasAttributes(), kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
+    : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
       MasterWindow(state),
       panelResources(state, pictures),
       fade(standardFollower(0)) {

@@ -1,7 +1,6 @@
 #include "render/gl_win.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -12,6 +11,7 @@
 
 #include "core/clock.h"
 #include "play/hint/hint.h"
+#include "render/canvas_support.h"
 #include "render/game_message.h"
 #include "render/keyboard_cursor.h"
 
@@ -21,21 +21,6 @@ namespace {
 
 constexpr int kCanvasId = 10066;
 constexpr int kMaxRestingMs = 250;
-
-std::int64_t steadyMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-const wxGLAttributes& canvasAttributes() {
-    static wxGLAttributes attributes = [] {
-        wxGLAttributes a;
-        a.PlatformDefaults().RGBA().DoubleBuffer().EndList();
-        return a;
-    }();
-    return attributes;
-}
 
 // The display's refresh rate, never above 60 frames a second.
 double frameRate(const wxWindow* window) {
@@ -115,7 +100,7 @@ const Colour kWhite{255, 255, 255, 255};
 } // namespace
 
 GLWin::GLWin(wxWindow* parent, GameState& state, PictureStore& store)
-    : wxGLCanvas(parent, canvasAttributes(), kCanvasId, wxPoint(50, 100), wxSize(400, 400), wxSUNKEN_BORDER,
+    : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxPoint(50, 100), wxSize(400, 400), wxSUNKEN_BORDER,
                  "GLCanvas"),
       game(state),
       pictures(store),
