@@ -160,8 +160,7 @@ TEST_F(LayoutWindowTest, PassingOverTheMatrixMenuOpensItAndAChoiceStartsThatGame
     EXPECT_EQ(app.panelMode, 64);
     screenshot("matrix-menu");
     click(centre(t.at("mv_3_z:")));
-    pump(100);
-    EXPECT_EQ(app.gameType, ZEN);
+    EXPECT_TRUE(pumpUntil([&] { return app.gameType == ZEN; }, 3000));
     EXPECT_EQ(selectedChoice, window->choiceButtons[4]);
     awayFromPanels();
     EXPECT_EQ(app.panelMode, 1);

@@ -55,16 +55,14 @@ TEST_F(PanelsTest, ASetupSwitchFlipsShowsItsMarkAndIsStoredAtOnce) {
     const Frame off = capture();
     ASSERT_FALSE(app.hintOn);
     click(centre(box));
-    pump(100);
-    EXPECT_TRUE(app.hintOn);
+    EXPECT_TRUE(pumpUntil([&] { return app.hintOn; }, 3000));
     EXPECT_NE(configFileText().find("HintOn=1"), std::string::npos);
     moveTo({box.x - 30, box.y + box.height / 2});
     const Frame on = capture();
     EXPECT_GT(on.difference(off, box), 5.0) << "the check mark shows";
     screenshot("setup");
     click(centre(box));
-    pump(100);
-    EXPECT_FALSE(app.hintOn);
+    EXPECT_TRUE(pumpUntil([&] { return !app.hintOn; }, 3000));
     EXPECT_NE(configFileText().find("HintOn=0"), std::string::npos);
     moveTo({box.x - 30, box.y + box.height / 2});
     EXPECT_LT(capture().difference(off, box), 1.0);
@@ -82,8 +80,7 @@ TEST_F(PanelsTest, HelpPagesStepWithThePageButtons) {
     screenshot("help");
     const auto [prev, next] = pageButtons(stat);
     click(centre(next));
-    pump(100);
-    EXPECT_EQ(app.helpPages.page, 2);
+    EXPECT_TRUE(pumpUntil([&] { return app.helpPages.page == 2; }, 3000)) << app.helpPages.page;
     moveTo({stat.x + stat.width / 2, stat.y + stat.height / 2});
     EXPECT_GT(capture().difference(first, stat), 2.0) << "another page shows";
     click(centre(prev));
@@ -110,11 +107,9 @@ TEST_F(PanelsTest, UndoAndRedoButtonsAndTheCounters) {
     EXPECT_GT(after.difference(before, time), 1.0);
 
     click(centre(t.at("undo:")));
-    pump(100);
-    EXPECT_TRUE(app.currentBoard == start);
+    EXPECT_TRUE(pumpUntil([&] { return app.currentBoard == start; }, 3000));
     click(centre(t.at("redo:")));
-    pump(100);
-    EXPECT_TRUE(app.currentBoard == moved);
+    EXPECT_TRUE(pumpUntil([&] { return app.currentBoard == moved; }, 3000));
 }
 
 TEST_F(PanelsTest, KeysPressedInTheWindowReachTheGameShortcuts) {
@@ -125,11 +120,9 @@ TEST_F(PanelsTest, KeysPressedInTheWindowReachTheGameShortcuts) {
     ASSERT_FALSE(app.currentBoard == start);
     const Matrix moved = app.currentBoard;
     sim.Char('z', wxMOD_CONTROL);
-    pump(150);
-    EXPECT_TRUE(app.currentBoard == start) << "Ctrl+Z undoes";
+    EXPECT_TRUE(pumpUntil([&] { return app.currentBoard == start; }, 3000)) << "Ctrl+Z undoes";
     sim.Char('y', wxMOD_CONTROL);
-    pump(150);
-    EXPECT_TRUE(app.currentBoard == moved) << "Ctrl+Y redoes";
+    EXPECT_TRUE(pumpUntil([&] { return app.currentBoard == moved; }, 3000)) << "Ctrl+Y redoes";
     // Escape would close an ordinary dialog; the main window stays.
     sim.Char(WXK_ESCAPE);
     pump(150);
@@ -143,8 +136,7 @@ TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
     awayFromPanels();
     const Frame before = capture();
     click(centre(t.at("hint:")));
-    pump(150);
-    ASSERT_NE(hint::slotContent(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return hint::slotContent() != nullptr; }, 3000));
     EXPECT_TRUE(hint::slotContent()->isReal());
     moveTo({hintWin.x + 4, hintWin.y + hintWin.height + 4});
     const Frame shown = capture();
@@ -187,8 +179,7 @@ TEST_F(PanelsTest, AWinShowsTheBonusAndAClickStartsTheNextGame) {
     screenshot("bonus");
 
     click(centre(menu));
-    pump(150);
-    EXPECT_FALSE(app.wonFlag);
+    EXPECT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
     EXPECT_EQ(app.movesCount, 0u);
     EXPECT_FALSE(app.currentBoard == app.targetBoard);
     EXPECT_EQ(app.boardSize, 3u);

@@ -110,7 +110,9 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     // The middle of each piece of row 0 after the drag shows what was one cell to its left. The
     // canvas draws the board inset by 5 pixels within its (bordered) client area.
     const double drawn = (width - 2 * 2 - 10) / 3.0;
-    const int inner = static_cast<int>(drawn / 4);
+    // The square compared takes in the piece's body around its symbol: the middles of two
+    // symbols alone can be the same dark fill.
+    const int inner = static_cast<int>(drawn * 0.6);
     auto corner = [&](int row, int col) {
         return std::array<int, 2>{wx + left + 2 + 5 + static_cast<int>((col + 0.5) * drawn) - inner / 2,
                                   wy + top + 2 + 5 + static_cast<int>((row + 0.5) * drawn) - inner / 2};
