@@ -354,6 +354,8 @@ void GlStartWin::onKeyDown(wxKeyEvent& event) {
         Refresh(false);
         return;
     }
+    // A shortcut (Ctrl+Q, Alt+F4) is no letter of the name.
+    if (event.ControlDown() || event.AltDown()) return;
     if (game.soundsOn) keyClick.play();
     applyNameKey(game.playerName, code);
     hasName = !game.playerName.empty();

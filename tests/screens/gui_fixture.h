@@ -155,9 +155,9 @@ inline ModalScript::Step keys(const std::string& text) {
         return true;
     };
 }
-inline ModalScript::Step key(int code) {
+inline ModalScript::Step key(int code, int modifiers = wxMOD_NONE) {
     return [=] {
-        wxUIActionSimulator().Char(code);
+        wxUIActionSimulator().Char(code, modifiers);
         return true;
     };
 }

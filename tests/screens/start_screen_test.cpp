@@ -122,6 +122,8 @@ TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
         key(WXK_BACK),
         when([&] { return g.game.playerName.size() == 6; }),
         keys("7-"),
+        key('q', wxMOD_CONTROL),
+        key('x', wxMOD_ALT),
         pause(150),
         act([&] { run.dialog->EndModal(5); }),
     });
@@ -129,7 +131,7 @@ TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(nameDuringIntro, "K");
     EXPECT_LT(frameAtSpace, canvas->video->frameCount) << "Space ends the video early";
-    EXPECT_EQ(g.game.playerName, "KABCDE7") << "Backspace removes, digits append, other keys do nothing";
+    EXPECT_EQ(g.game.playerName, "KABCDE7") << "Backspace removes, digits append, other keys and shortcuts do nothing";
     EXPECT_TRUE(canvas->hasName);
 }
 
