@@ -182,12 +182,14 @@ protected:
         pump(60);
     }
 
-    // The next frame the panel canvas draws.
-    Frame capture() {
+    // The next frame a canvas draws (the panel canvas or the board canvas): read from its back
+    // buffer just before the swap.
+    template <typename Canvas>
+    Frame nextFrameOf(Canvas* canvas) {
         Frame shot;
         bool taken = false;
-        back()->beforeSwap = [&] {
-            const wxSize size = back()->GetClientSize();
+        canvas->beforeSwap = [&] {
+            const wxSize size = canvas->GetClientSize();
             shot.width = size.x;
             shot.height = size.y;
             shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
@@ -196,11 +198,12 @@ protected:
             glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, shot.rgb.data());
             taken = true;
         };
-        back()->requestFrame();
+        canvas->requestFrame();
         EXPECT_TRUE(pumpUntil([&] { return taken; }));
-        back()->beforeSwap = nullptr;
+        canvas->beforeSwap = nullptr;
         return shot;
     }
+    Frame capture() { return nextFrameOf(back()); }
 
     // The pointer to a point of the panel canvas (or of the board canvas).
     void moveTo(wxPoint canvasPoint, wxWindow* on = nullptr) {

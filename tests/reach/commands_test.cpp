@@ -169,8 +169,9 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     pump(100);
     app.helpController.reset();
 
-    // Quit: the main window goes, which ends the program.
-    key('q', wxMOD_CONTROL, 200);
+    // Quit: the main window goes, which ends the program (no window is left to take the
+    // key's release).
+    sim.Char('q', wxMOD_CONTROL);
     EXPECT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
 }
 

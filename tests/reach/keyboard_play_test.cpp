@@ -65,7 +65,10 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
         } else {
             key(WXK_SPACE);
         }
-        ASSERT_TRUE(pumpUntil([&] { return app.phase == Idle; }, 3000));
+        // Every press leaves an undo entry: waiting for it keeps a late key from being taken
+        // for one that did nothing.
+        auto done = [&] { return !app.undoList.empty() && app.phase == Idle; };
+        ASSERT_TRUE(pumpUntil(done, 3000)) << record();
         const MoveRecord keys = record();
 
         restore(start);
@@ -78,7 +81,7 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
             sim.MouseDblClick();
             pump(60);
         }
-        ASSERT_TRUE(pumpUntil([&] { return app.phase == Idle; }, 3000));
+        ASSERT_TRUE(pumpUntil(done, 3000)) << record();
         const MoveRecord mouse = record();
 
         EXPECT_EQ(keys, mouse);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
@@ -45,17 +46,35 @@ inline std::ostream& operator<<(std::ostream& out, const MoveRecord& r) {
                << r.moves << " made " << r.moveMade << " phase " << int(r.phase);
 }
 
+// Counts the key releases the toolkit handles.
+struct KeyReleaseCounter : wxEventFilter {
+    int count = 0;
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_KEY_UP) ++count;
+        return Event_Skip;
+    }
+};
+
 class ReachTest : public mainwindow_test::MainWindowTest {
 protected:
     void SetUp() override {
         mainwindow_test::MainWindowTest::SetUp();
+        wxEvtHandler::AddFilter(&keyReleases);
         // Without a window manager the keys go to the window under the pointer.
         awayFromPanels();
     }
+    void TearDown() override {
+        wxEvtHandler::RemoveFilter(&keyReleases);
+        mainwindow_test::MainWindowTest::TearDown();
+    }
 
-    // A key pressed in the main window, through the toolkit as a player's key.
+    // A key pressed in the main window, through the toolkit as a player's key. The X server
+    // can be slow to deliver it: the release, which comes after the press has been handled,
+    // is waited for before the pause that lets its work settle.
     void key(int code, int modifiers = wxMOD_NONE, int settleMs = 60) {
+        const int before = keyReleases.count;
         sim.Char(code, modifiers);
+        EXPECT_TRUE(pumpUntil([&] { return keyReleases.count > before; }, 3000)) << "key " << code << " arrives";
         pump(settleMs);
     }
 
@@ -104,24 +123,7 @@ protected:
     }
 
     // The next frame of the board canvas (rows from the top).
-    Frame captureBoard() {
-        Frame shot;
-        bool taken = false;
-        board()->beforeSwap = [&] {
-            const wxSize size = board()->GetClientSize();
-            shot.width = size.x;
-            shot.height = size.y;
-            shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
-            glReadBuffer(GL_BACK);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, shot.rgb.data());
-            taken = true;
-        };
-        board()->requestFrame();
-        EXPECT_TRUE(pumpUntil([&] { return taken; }));
-        board()->beforeSwap = nullptr;
-        return shot;
-    }
+    Frame captureBoard() { return nextFrameOf(board()); }
 
     // Runs `action`; meanwhile every modal dialog that opens is recorded by its title and
     // closed, so nothing waits for a player.
@@ -153,6 +155,8 @@ protected:
         pump(150);
         settle();
     }
+
+    KeyReleaseCounter keyReleases;
 };
 
 } // namespace morvik::reach_test
