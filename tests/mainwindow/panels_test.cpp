@@ -97,8 +97,8 @@ TEST_F(PanelsTest, UndoAndRedoButtonsAndTheCounters) {
     // A real drag of the top row by one cell.
     const int side = board()->GetClientSize().x / 3;
     dragOnBoard({side / 2, side / 2}, {side / 2 + side, side / 2});
+    ASSERT_TRUE(pumpUntil([&] { return app.movesCount == 1u; }, 5000)) << app.movesCount;
     settle();
-    ASSERT_EQ(app.movesCount, 1u);
     ASSERT_FALSE(app.currentBoard == start);
     const Matrix moved = app.currentBoard;
     EXPECT_TRUE(pumpUntil([&] { return app.secondsCount >= 1; }, 3000)) << "time counts from the first move";
@@ -116,8 +116,8 @@ TEST_F(PanelsTest, KeysPressedInTheWindowReachTheGameShortcuts) {
     const Matrix start = app.currentBoard;
     const int side = board()->GetClientSize().x / 3;
     dragOnBoard({side / 2, side / 2}, {side / 2 + side, side / 2});
+    ASSERT_TRUE(pumpUntil([&] { return !(app.currentBoard == start); }, 5000));
     settle();
-    ASSERT_FALSE(app.currentBoard == start);
     const Matrix moved = app.currentBoard;
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(pumpUntil([&] { return app.currentBoard == start; }, 3000)) << "Ctrl+Z undoes";
