@@ -57,17 +57,18 @@ TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
     }
 }
 
-using FullScreenTest = ReachTest;
+// The switch is stored at once: every test leaves it off again for the tests after it.
+class FullScreenTest : public ReachTest {
+protected:
+    void TearDown() override {
+        app.config->writeBool("FullScreenOn", false);
+        app.config->flush();
+        app.fullScreenOn = false;
+        ReachTest::TearDown();
+    }
+};
 
 TEST_F(FullScreenTest, TheSwitchStretchesTheWindowOverTheScreenAndBack) {
-    struct Reset {
-        MorvikApp& app;
-        ~Reset() {
-            app.config->writeBool("FullScreenOn", false);
-            app.config->flush();
-            app.fullScreenOn = false;
-        }
-    } reset{app};
     const wxRect screen = wxGetClientDisplayRect();
     const wxSize normal = window->GetSize();
     for (const bool on : {true, false}) {
@@ -108,14 +109,6 @@ TEST_F(FullScreenTest, TheSwitchStretchesTheWindowOverTheScreenAndBack) {
 }
 
 TEST_F(FullScreenTest, ASizeChangeInFullScreenStaysFullScreen) {
-    struct Reset {
-        MorvikApp& app;
-        ~Reset() {
-            app.config->writeBool("FullScreenOn", false);
-            app.config->flush();
-            app.fullScreenOn = false;
-        }
-    } reset{app};
     app.runPanelCommand(BTN_FULL_SCREEN);
     app.runCommand(ID_NEW_GAME_13);
     settle();
