@@ -24,6 +24,7 @@
 #include <wx/init.h>
 #include <wx/uiaction.h>
 
+#include "support/recording_host.h"
 #include "app/data_archive.h"
 #include "core/game_state.h"
 #include "core/host.h"
@@ -39,22 +40,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class BenchHost final : public Host {
-public:
-    void playSound(SoundId) override {}
-    bool musicPlaying() override { return true; }
-    void startMusic() override {}
-    void stopMusic() override {}
-    void refreshMainWindow() override {
-        if (window) window->Refresh();
+// Redraws go to the window, the hint slot is the play layer's.
+struct BenchHost : test::RecordingHost {
+    BenchHost() {
+        musicIsPlaying = true;
+        hintQuery = [] { return hint::hintBusy(); };
+        onEndHint = [] { hint::dropCurrentHint(); };
+        windowQuery = [this] { return window != nullptr; };
+        onRefresh = [this] {
+            if (window) window->Refresh();
+        };
+        onUpdate = [this] {
+            if (window) window->Update();
+        };
     }
-    void updateMainWindow() override {
-        if (window) window->Update();
-    }
-    void queuePanelCommand(int) override {}
-    void rebuildLayout() override {}
-    bool mainWindowExists() override { return window != nullptr; }
-    bool hintBusy() override { return hint::hintBusy(); }
     wxWindow* window = nullptr;
 };
 

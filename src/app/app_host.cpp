@@ -26,4 +26,6 @@ bool AppHost::mainWindowExists() { return app.mainWindow != nullptr; }
 
 bool AppHost::hintBusy() { return hint_hook::busy(); }
 
+void AppHost::endHint() { hint_hook::drop(); }
+
 } // namespace morvik

@@ -21,6 +21,7 @@ public:
     void rebuildLayout() override;
     bool mainWindowExists() override;
     bool hintBusy() override;
+    void endHint() override;
 
 private:
     MorvikApp& app;

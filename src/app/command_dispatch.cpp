@@ -5,7 +5,8 @@
 #include <wx/toplevel.h>
 
 #include "app/app_events.h"
-#include "app/command_ids.h"
+#include "core/commands.h"
+#include "core/panel_mode.h"
 #include "app/hint_hook.h"
 #include "app/morvik_app.h"
 #include "app/play_keys.h"
@@ -53,18 +54,12 @@ void MorvikApp::onAltView(wxCommandEvent&) {
     refreshMainWindow();
 }
 
-// A hint plans from the board it was made for: a board the history brings back ends it, as
-// the undo and redo buttons do.
 void MorvikApp::onUndo(wxCommandEvent&) {
-    if (undoList.empty()) return;
-    hint_hook::drop();
-    undo();
+    if (!wonFlag) undo();
 }
 
 void MorvikApp::onRedo(wxCommandEvent&) {
-    if (redoList.empty()) return;
-    hint_hook::drop();
-    redo();
+    if (!wonFlag) redo();
 }
 
 void MorvikApp::onQuit(wxCommandEvent&) { closeMainWindow(); }
@@ -77,18 +72,12 @@ void MorvikApp::onAbout(wxCommandEvent&) { showAboutDialog(); }
 
 void MorvikApp::onNothing(wxCommandEvent&) {}
 
-void MorvikApp::onGameType(wxCommandEvent& event) { setGameType(event.GetId()); }
+void MorvikApp::onGameType(wxCommandEvent& event) { chooseGameType(event.GetId()); }
 
 void MorvikApp::writeSetting(const char* key, bool value) {
     // Written at once and put on disk, so a killed game still remembers the switch.
     config->writeBool(key, value);
     config->flush();
-}
-
-void MorvikApp::chooseGameType(int typeCommand) {
-    tournamentActive = false;
-    newGameCommand(ID_NEW_GAME_3);
-    setGameType(typeCommand);
 }
 
 void MorvikApp::onPanelButton(wxCommandEvent& event) { runPanelCommand(event.GetId()); }
@@ -97,22 +86,20 @@ void MorvikApp::runPanelCommand(int id) {
     const bool windowExists = mainWindow != nullptr;
     if (useShapedWindow && windowExists) wonFlag = false;
     switch (id) {
-    case BTN_TOURNAMENT:
-        tournament = std::make_unique<SameLevelTournament>(3);
-        tournamentActive = true;
-        newGameCommand(ID_NEW_GAME_3);
-        break;
+    case BTN_TOURNAMENT: startTournament(); break;
     case BTN_HIDDEN: chooseGameType(ID_TYPE_HIDDEN); break;
     case BTN_FIXED: chooseGameType(ID_TYPE_FIXED); break;
     case BTN_BASIC: chooseGameType(ID_TYPE_BASIC); break;
     case BTN_ZEN: chooseGameType(ID_TYPE_ZEN); break;
+    // A hint plans for the board it was made on: pressing undo or redo ends it even when the
+    // history has nothing to bring back.
     case BTN_REDO:
         hint_hook::drop();
-        if (!wonFlag && !redoList.empty()) redo();
+        if (!wonFlag) redo();
         break;
     case BTN_UNDO:
         hint_hook::drop();
-        if (!wonFlag && !undoList.empty()) undo();
+        if (!wonFlag) undo();
         break;
     case BTN_HINT:
         if (useShapedWindow && windowExists) hint_hook::start(*this);
@@ -161,7 +148,7 @@ void MorvikApp::runPanelCommand(int id) {
         if (windowExists) {
             // The window is laid out again from its layout, stretched to the screen or at the
             // picture's own size; the panel on show (the setup panel with the switch) stays.
-            const int shown = panelMode;
+            const PanelMode shown = panelMode;
             rebuildLayout();
             panelMode = shown;
         }

@@ -83,7 +83,6 @@ public:
 private:
     bool makePrivateTempFolder();
     void writeSetting(const char* key, bool value);
-    void chooseGameType(int typeCommand);
 
     void onSaveGame(wxCommandEvent&);
     void onLoadGame(wxCommandEvent&);

@@ -3,7 +3,8 @@
 #include <wx/defs.h>
 
 #include "app/app_events.h"
-#include "app/command_ids.h"
+#include "core/commands.h"
+#include "core/panel_mode.h"
 #include "app/morvik_app.h"
 #include "screens/main_dlg.h"
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/clock.h"
+#include "core/evaluation.h"
 #include "core/file_lookup.h"
 
 namespace morvik {
@@ -27,9 +28,10 @@ void GameState::sound(SoundId id) {
 }
 
 void GameState::fillScoreTables() {
-    movesPar = {{3, 2.4}, {5, 30}, {7, 84}, {11, 330}, {13, 546}};
-    timePar = {{3, 2.4}, {5, 90}, {7, 168}, {11, 825}, {13, 1638}};
-    typeMultiplier = {{BASIC, 10}, {FIXED, 15.1}, {HIDDEN, 12}, {ZEN, 10}};
+    ScoreTables t = standardScoreTables();
+    movesPar = std::move(t.movesPar);
+    timePar = std::move(t.timePar);
+    typeMultiplier = std::move(t.typeMultiplier);
 }
 
 std::string GameState::dataPath(bool common) const {
@@ -44,17 +46,7 @@ std::string GameState::gameName() const {
 
 // ---------------------------------------------------------------- new game
 
-void GameState::rebuildColourGroups() {
-    colourGroups.clear();
-    const int n = static_cast<int>(targetBoard.size());
-    for (int v = 1; v <= n + 1; ++v) {
-        std::vector<Cell> cells;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
-                if (targetBoard.rows[r][c] == v) cells.emplace_back(r, c);
-        colourGroups.push_back(std::move(cells));
-    }
-}
+void GameState::rebuildColourGroups() { colourGroups = colourGroupsOf(targetBoard); }
 
 void GameState::shuffleStart(std::uint32_t size) {
     const int n = static_cast<int>(size);
@@ -140,17 +132,10 @@ void GameState::setupZen() {
     const int c = random.next() % n;
     currentBoard.rotateAllColumns(a - 1);
     currentBoard.rotateAllRows(c - 1);
+    // Restart brings back this board: the relabelled colours are the ones ZEN moves, hints
+    // and the evaluation work with.
+    startBoard = currentBoard;
     evaluate(true);
-}
-
-void GameState::restart() {
-    lastSecondClock = clock().nowMs();
-    secondsCount = 0;
-    movesCount = 0;
-    currentBoard = startBoard;
-    loadColours();
-    undoList.clear();
-    host->refreshMainWindow();
 }
 
 void GameState::setGameType(int id) {
@@ -162,30 +147,6 @@ void GameState::setGameType(int id) {
     setupHidden();
     setupZen();
     host->refreshMainWindow();
-}
-
-void GameState::newGameCommand(int id) {
-    static const std::map<int, std::uint32_t> bySize = {
-        {ID_NEW_GAME_3, 3}, {ID_NEW_GAME_5, 5}, {ID_NEW_GAME_7, 7}, {ID_NEW_GAME_11, 11}, {ID_NEW_GAME_13, 13},
-        {3, 3}, {5, 5}, {7, 7}, {11, 11}, {13, 13}};
-    const auto it = bySize.find(id);
-    if (it == bySize.end()) return;
-    std::uint32_t size = it->second;
-    if (tournamentActive && tournament) {
-        size = tournament->currentSize();
-        tournamentFinished = false;
-    }
-    if (moveMade) recordLoss();
-    const std::uint32_t oldSize = boardSize;
-    moveMade = false;
-    newGame(size);
-    if (tournamentActive && tournament) setGameType(tournament->currentType());
-    hintTimer.start(size + 3);
-    if (size != oldSize) {
-        host->rebuildLayout();
-        evaluate(false);
-        host->refreshMainWindow();
-    }
 }
 
 // ---------------------------------------------------------------- colours
@@ -206,10 +167,7 @@ int GameState::loadCellPictures() {
     }
 }
 
-Colour GameState::colourFor(int value) const {
-    if (colourTable.empty()) return Colour{};
-    return colourTable[static_cast<unsigned>(value) % colourTable.size()];
-}
+Colour GameState::colourFor(int value) const { return colourIn(colourTable, value); }
 
 // ---------------------------------------------------------------- history
 
@@ -218,94 +176,19 @@ void GameState::pushUndo() {
     redoList.clear();
 }
 
-void GameState::undo() {
-    if (undoList.empty()) return;
-    redoList.push_back(currentBoard);
-    currentBoard = undoList.back();
-    undoList.pop_back();
-    if (undoList.empty()) moveMade = false;
-    evaluate(false);
-    host->refreshMainWindow();
-}
-
-void GameState::redo() {
-    if (redoList.empty()) return;
-    undoList.push_back(currentBoard);
-    moveMade = true;
-    currentBoard = redoList.back();
-    redoList.pop_back();
-    evaluate(false);
-}
-
 // ---------------------------------------------------------------- evaluation
-
-bool GameState::shapeTest() {
-    const int n = static_cast<int>(currentBoard.size());
-    int zr = 0, zc = 0;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            if (currentBoard.rows[r][c] == 0) {
-                zr = r;
-                zc = c;
-            }
-    const int dr = zr - n / 2, dc = zc - n / 2;
-    auto shifted = [&](const Cell& pos) { return currentBoard.cell(pos.first + dr + n, pos.second + dc + n); };
-
-    long equalPairs = 0, allPairs = 0;
-    for (const auto& line : colourGroups)
-        for (std::size_t i = 0; i < line.size(); ++i)
-            for (std::size_t j = i + 1; j < line.size(); ++j) {
-                ++allPairs;
-                if (shifted(line[i]) == shifted(line[j])) ++equalPairs;
-            }
-    completion = allPairs ? double(equalPairs) / double(allPairs) : 0.0;
-
-    groupColours.clear();
-    int complete = 0;
-    for (std::size_t g = 0; g < colourGroups.size(); ++g) {
-        const auto& line = colourGroups[g];
-        bool same = !line.empty();
-        for (std::size_t i = 1; same && i < line.size(); ++i) same = shifted(line[i]) == shifted(line[0]);
-        groupComplete[g] = same;
-        if (same) {
-            ++complete;
-            groupColours[shifted(line[0])] = colourFor(targetBoard.cell(line[0].first, line[0].second));
-        }
-    }
-    unmatchedValues.clear();
-    for (int v = 1; v <= n + 1; ++v)
-        if (!groupColours.count(v)) unmatchedValues.push_back(v);
-    points = static_cast<std::uint32_t>(n * complete);
-    solved = complete == static_cast<int>(colourGroups.size()) && gameType != ZEN;
-    return solved;
-}
-
-bool GameState::colourTest() {
-    groupColours.clear();
-    const Matrix centred = currentBoard.centredCopy();
-    const int n = static_cast<int>(currentBoard.size());
-    int count = 0;
-    for (std::size_t g = 0; g < colourGroups.size(); ++g) {
-        groupComplete[g] = false;
-        if (colourGroups[g].empty()) continue;
-        const Cell first = colourGroups[g].front();
-        const int goal = targetBoard.cell(first.first, first.second);
-        if (goal == centred.cell(first.first, first.second)) {
-            groupComplete[g] = true;
-            ++count;
-            groupColours[goal] = colourFor(goal);
-        }
-    }
-    points = static_cast<std::uint32_t>(count);
-    completion = double(count) / double(n + 1);
-    solved = count == n + 1;
-    return solved;
-}
 
 bool GameState::evaluate(bool checkOnly) {
     if (useShapedWindow && host->mainWindowExists()) wonFlag = false;
     const auto before = std::count(groupComplete.begin(), groupComplete.end(), true);
-    const bool won = gameType == ZEN ? colourTest() : shapeTest();
+    Evaluation e = evaluateBoard(currentBoard, targetBoard, colourGroups, colourTable, gameType);
+    groupComplete = std::move(e.groupComplete);
+    groupColours = std::move(e.groupColours);
+    unmatchedValues = std::move(e.unmatchedValues);
+    points = e.points;
+    completion = e.completion;
+    solved = e.solved;
+    const bool won = solved;
     if (checkOnly) return won;
     const auto after = std::count(groupComplete.begin(), groupComplete.end(), true);
     if (before < after) startLineCompletionEffect();
@@ -321,29 +204,23 @@ void GameState::processWin() {
     completion = 1.0;
     moveMade = false;
 
-    auto lookup = [](const auto& table, auto key) {
-        const auto it = table.find(key);
-        return it == table.end() ? 0.0 : it->second;
-    };
-    const double T = std::trunc(lookup(movesPar, boardSize) / std::max<std::uint32_t>(movesCount, 1) * 0.5 * points);
-    const double M = std::trunc(lookup(timePar, boardSize) / (secondsCount > 0 ? secondsCount : 1) * 0.5 * points);
-    const double k = lookup(typeMultiplier, gameType);
-
-    basicPoints = static_cast<std::int32_t>(std::trunc(points * k));
-    timeBonus = static_cast<std::int32_t>(std::trunc(M * k));
-    movesBonus = static_cast<std::int32_t>(std::trunc(T * k));
+    const WinScore score = scoreWin(ScoreTables{movesPar, timePar, typeMultiplier}, boardSize, gameType, points,
+                                    movesCount, secondsCount);
+    basicPoints = score.basicPoints;
+    timeBonus = score.timeBonus;
+    movesBonus = score.movesBonus;
 
     Tournament* tour = tournamentActive ? tournament.get() : nullptr;
     if (tour) {
-        tour->basicTotal = static_cast<std::int32_t>(std::trunc(points * k + tour->basicTotal));
-        tour->movesTotal = static_cast<std::int32_t>(std::trunc(T * k + tour->movesTotal));
-        tour->timeTotal = static_cast<std::int32_t>(std::trunc(M * k + tour->timeTotal));
+        tour->basicTotal += score.basicPoints;
+        tour->movesTotal += score.movesBonus;
+        tour->timeTotal += score.timeBonus;
     }
     sound(SoundId::Win);
     wonFlag = true;
-    panelMode = 4;
+    panelMode = PANEL_BONUS;
 
-    auto total = static_cast<std::uint32_t>(std::trunc((points + M + T) * k));
+    std::uint32_t total = score.total;
     if (tour && tour->onLastLevel()) {
         total = static_cast<std::uint32_t>(tour->basicTotal + tour->timeTotal + tour->movesTotal);
         tournamentFinished = true;
@@ -381,7 +258,7 @@ void GameState::checkHintTimer() {
     if (hintTimer.fired) return;
     if (double(clock().nowMs() - hintTimer.startClock) / 1000.0 > hintTimer.delaySeconds) {
         hintTimer.fired = true;
-        if ((panelMode == 1 || panelMode == 128) && hintOn && !host->hintBusy()) host->queuePanelCommand(BTN_HINT);
+        if (showsGame(panelMode) && hintOn && !host->hintBusy()) host->queuePanelCommand(BTN_HINT);
     }
 }
 

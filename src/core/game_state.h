@@ -11,9 +11,12 @@
 
 #include "core/animation.h"
 #include "core/colour.h"
+#include "core/commands.h"
+#include "core/evaluation.h"
 #include "core/game_type.h"
 #include "core/host.h"
 #include "core/matrix.h"
+#include "core/panel_mode.h"
 #include "core/random.h"
 #include "core/settings_store.h"
 #include "core/tournament.h"
@@ -22,6 +25,8 @@ namespace morvik {
 
 // The input phase of the board (set by the board input, read by the board canvas).
 enum GamePhase : std::int32_t { DragBlocked = 0, Idle = 1, LineDrag = 2, BoardDrag = 3, PathMove = 5, Swap = 6 };
+
+struct SavedGame;
 
 // A delay measured from a start time; fired once it has been noticed to have run out.
 struct DelayTimer {
@@ -41,18 +46,6 @@ public:
     virtual bool append(const std::string& path) = 0;
 };
 
-using Cell = std::pair<int, int>;  // (row, column)
-
-// Command ids the rules refer to.
-enum CommandId : int {
-    ID_SAVE_GAME = 2000, ID_LOAD_GAME = 2001, ID_RESTART = 2002, ID_ALT_VIEW = 2003, ID_UNDO = 2004,
-    ID_REDO = 2005, ID_QUIT = 2006, ID_NEW_GAME_3 = 2008, ID_NEW_GAME_5 = 2009, ID_NEW_GAME_7 = 2010,
-    ID_NEW_GAME_11 = 2011, ID_NEW_GAME_13 = 2012, ID_HELP_CONTENTS = 2014, ID_ABOUT = 2017,
-    ID_TYPE_BASIC = 2021, ID_TYPE_FIXED = 2022, ID_TYPE_HIDDEN = 2023, ID_TYPE_ZEN = 2024,
-};
-
-constexpr int BTN_HINT = 10145;
-
 // The whole state of the game and its rules: boards, counters, history, evaluation,
 // statistics, saved game, tournament and board animations. The application object derives
 // from it; tests make it directly.
@@ -61,13 +54,33 @@ public:
     GameState();
     virtual ~GameState();
 
-    // ---- new game ----
+    // ---- changes of the board ----
+    // Every sender (buttons, panels, menu, keys, the chooser, the click after a win) changes
+    // the board through one of these, and each ends with finishBoardChange, so the rules that
+    // follow a changed board are applied once: the hint ends, a new size is laid out, the win
+    // flash is reset, the board is evaluated and a game abandoned with moves counts as a loss.
+    //
+    // A new game of a size (the id of a new-game command, or the size itself). In a tournament
+    // a size other than the tournament's ends it.
+    void newGameCommand(int id);
+    // The game after a won one: the tournament's next level when one runs.
+    void startNextGame();
+    // The chooser's type buttons (and the type commands): a new game of that type at the size
+    // being played, outside any tournament.
+    void chooseGameType(int typeCommand);
+    // The chooser's tournament button: every type at the size being played.
+    void startTournament();
+    void restart();
+    void undo();
+    void redo();
+    // The saved game of the player; a missing or unreadable one starts a new size-3 game.
+    void loadGame();
+
+    // ---- the steps of a new game (the board changes above use them) ----
     void newGame(std::uint32_t size);
     void setupHidden();
     void setupZen();
-    void restart();
     void setGameType(int id);
-    void newGameCommand(int id);
     std::string gameName() const;
     std::string dataPath(bool common) const;
     void fillScoreTables();
@@ -79,8 +92,6 @@ public:
 
     // ---- history, evaluation, clock ----
     void pushUndo();
-    void undo();
-    void redo();
     bool evaluate(bool checkOnly);
     void frameUpdate(int hoverRow, int hoverCol);
     void checkHintTimer();
@@ -92,7 +103,6 @@ public:
     void resetStatistics();
     std::string savedGameText() const;
     void saveGame();
-    void loadGame();
     // Restores a game from saved-game text; false (nothing changed) when the text is malformed.
     bool loadGameText(const std::string& text);
 
@@ -126,7 +136,7 @@ public:
     // The press as first recorded by the board input, and the axis its drag has chosen.
     int pressX = 0, pressY = 0, pressRow = 0, pressCol = 0;
     bool dragHorizontal = false, dragVertical = false;
-    std::vector<std::vector<Cell>> colourGroups;
+    ColourGroups colourGroups;
     std::vector<bool> groupComplete;
     std::vector<int> unmatchedValues;
     std::map<int, Colour> groupColours;
@@ -138,17 +148,26 @@ public:
     bool solved = false;
     double completion = 0;
     bool wonFlag = false;
+    // Steps of the solved flash shown so far; a changed board starts it afresh.
+    int flashCount = 0;
     GamePhase phase = Idle;
     std::int32_t gameType = BASIC;
     std::set<Cell> hiddenCells;
     std::string playerName;
     DelayTimer hintTimer;
     std::string tempPath, setupFile;
-    std::int32_t panelMode = 1;
+    PanelMode panelMode = PANEL_GAME;
 
 private:
-    bool shapeTest();
-    bool colourTest();
+    // The game played so far is given up: a loss when moves were made.
+    void abandonGame();
+    // What every board change starts with (abandonsGame: a new game replaces the old one).
+    void beginBoardChange(bool abandonsGame);
+    // What every board change ends with; playersMove: undo and redo, which may finish a line.
+    void finishBoardChange(std::uint32_t sizeBefore, bool playersMove);
+    void startNewGameOf(std::uint32_t size);
+    void endTournament();
+    void applySavedGame(const SavedGame& saved);
     void processWin();
     void rebuildColourGroups();
     void shuffleStart(std::uint32_t size);

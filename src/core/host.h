@@ -39,6 +39,8 @@ public:
     virtual bool mainWindowExists() = 0;
     // Whether a hint is being carried out (the automatic hint waits for it).
     virtual bool hintBusy() = 0;
+    // The board changed under the hint: whatever hint is shown or followed ends.
+    virtual void endHint() = 0;
 };
 
 // A host that does nothing: the state before the application attaches its own.
@@ -54,6 +56,7 @@ public:
     void rebuildLayout() override {}
     bool mainWindowExists() override { return false; }
     bool hintBusy() override { return false; }
+    void endHint() override {}
 };
 
 } // namespace morvik

@@ -3,26 +3,15 @@
 #include <limits>
 #include <sstream>
 
+#include "core/saved_game.h"
+
 #include "core/game_state.h"
 
 namespace morvik {
 
-namespace {
-
 std::string savedGameKey(const std::string& playerName) { return playerName + "/OldGameData"; }
 
-// Everything a saved game holds, read and checked before any of it touches the game.
-struct SavedGame {
-    std::uint32_t size = 0;
-    Matrix goal, current, start;
-    std::uint32_t seconds = 0, moves = 0;
-    std::int32_t type = BASIC;
-    std::set<Cell> hidden;
-    bool tournamentActive = false;
-    std::string tournamentKind;
-    std::uint32_t level = 0;
-    std::int32_t basicTotal = 0, movesTotal = 0, timeTotal = 0;
-};
+namespace {
 
 // The cell values of a board in ascending order; every board of one game has the same.
 std::vector<int> sortedCells(const Matrix& board) {
@@ -39,6 +28,8 @@ bool readInRange(std::istream& in, T& out, long long low, long long high) {
     out = static_cast<T>(value);
     return true;
 }
+
+} // namespace
 
 bool parseSavedGame(const std::string& text, SavedGame& game) {
     std::istringstream in(text);
@@ -86,8 +77,6 @@ bool parseSavedGame(const std::string& text, SavedGame& game) {
     return true;
 }
 
-} // namespace
-
 std::string GameState::savedGameText() const {
     std::ostringstream out;
     out << boardSize << '\n';
@@ -117,18 +106,7 @@ void GameState::saveGame() {
     moveMade = false;
 }
 
-void GameState::loadGame() {
-    std::string text;
-    // A missing saved game, and one that is not a game this program wrote, both start afresh.
-    if (!config || !config->readString(savedGameKey(playerName), text) || !loadGameText(text)) newGame(3);
-    host->refreshMainWindow();
-    moveMade = false;
-}
-
-bool GameState::loadGameText(const std::string& text) {
-    SavedGame saved;
-    if (!parseSavedGame(text, saved)) return false;
-
+void GameState::applySavedGame(const SavedGame& saved) {
     newGame(saved.size);
     boardSize = saved.size;
     setGameType(saved.type);
@@ -150,21 +128,12 @@ bool GameState::loadGameText(const std::string& text) {
         tournament->basicTotal = saved.basicTotal;
         tournament->movesTotal = saved.movesTotal;
         tournament->timeTotal = saved.timeTotal;
+    } else {
+        tournament.reset();
     }
     rebuildColourGroups();
     undoList.clear();
-
-    // The game is saved at every exit, also right after a win: such a game comes back won,
-    // without the win being counted a second time.
-    if (evaluate(true)) {
-        wonFlag = true;
-        completion = 1.0;
-    } else {
-        evaluate(false);
-    }
-    host->refreshMainWindow();
-    moveMade = false;
-    return true;
+    redoList.clear();
 }
 
 } // namespace morvik

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/defs.h>
 
+#include "core/commands.h"
 #include "hud/menu_state.h"
 
 namespace morvik {
@@ -10,9 +11,9 @@ namespace morvik {
 namespace {
 
 // Panel buttons offered by the menu too (their ids are the buttons' own).
-constexpr int kHintButton = 10145;
-constexpr int kFullScreenButton = 10156;
-constexpr int kFirstButton = 10112, kLastButton = 10157;
+constexpr int kHintButton = BTN_HINT;
+constexpr int kFullScreenButton = BTN_FULL_SCREEN;
+constexpr int kFirstButton = BTN_FIRST, kLastButton = BTN_LAST;
 
 } // namespace
 

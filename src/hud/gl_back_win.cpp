@@ -154,7 +154,7 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
     // is a press all the same, so a quick second click on a button is not lost.
     const bool leftPress = event.GetEventType() == wxEVT_LEFT_DOWN || event.GetEventType() == wxEVT_LEFT_DCLICK;
     if (leftPress && game.wonFlag) {
-        startNextGame(game);
+        game.startNextGame();
         requestFrame();
         return;
     }
@@ -164,14 +164,14 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
         ReleaseMouse();
     }
     const int x = event.GetX(), y = event.GetY();
-    if (matrixMenuButton && containsPoint(matrixMenuButton->rect, x, y)) game.panelMode = 64;
+    if (matrixMenuButton && containsPoint(matrixMenuButton->rect, x, y)) game.panelMode = PANEL_CHOOSER;
     if (!UpdateHover(x, y, leftPress)) {
-        if (!game.wonFlag) game.panelMode = 1;
+        if (!game.wonFlag) game.panelMode = PANEL_GAME;
         menuHover = false;
         requestFrame();
         return;
     }
-    if (game.panelMode == 1) menuHover = containsPoint(menuArea, x, y);
+    if (game.panelMode == PANEL_GAME) menuHover = containsPoint(menuArea, x, y);
     if (leftPress) {
         if (GlSlaveWindow* slave = currentSlave()) slave->OnClick();
     }

@@ -65,7 +65,7 @@ GlStat::GlStat(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
 
 void GlStat::Draw() {
     GameState& g = game();
-    if (g.panelMode != 8) return;
+    if (g.panelMode != PANEL_STATISTICS) return;
     const PanelTextures& t = resources().textures;
     panelPicture(t.statTexture);
     // The reset button is a slave of the canvas too, drawn over this panel in its turn.
@@ -82,8 +82,8 @@ void GlStat::Draw() {
 
 void GlStat::OnClick() {
     GameState& g = game();
-    g.panelMode = 1;
-    if (g.wonFlag) startNextGame(g);
+    g.panelMode = PANEL_GAME;
+    if (g.wonFlag) g.startNextGame();
 }
 
 // ---------------------------------------------------------------- bonus
@@ -92,7 +92,7 @@ GlBonus::GlBonus(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
 
 void GlBonus::Draw() {
     const GameState& g = game();
-    if (g.panelMode != 4) return;
+    if (g.panelMode != PANEL_BONUS) return;
     const PanelTextures& t = resources().textures;
     const int picture = g.tournamentActive ? (g.tournamentFinished ? 2 : 1) : 0;
     panelPicture(t.bonusTextures[std::size_t(picture)]);
@@ -106,15 +106,15 @@ void GlBonus::Draw() {
 
 void GlBonus::OnClick() {
     GameState& g = game();
-    g.panelMode = 1;
-    if (g.wonFlag) startNextGame(g);
+    g.panelMode = PANEL_GAME;
+    if (g.wonFlag) g.startNextGame();
     g.host->refreshMainWindow();
 }
 
 // ---------------------------------------------------------------- help
 
 GlHelp::GlHelp(MasterWindow* owner, HelpPageCursor& pages, const std::string& bookName, int pageNumber)
-    : GlSlaveWindow(owner, 32), cursor(pages) {
+    : GlSlaveWindow(owner, PANEL_HELP), cursor(pages) {
     cursor.show(bookName, pageNumber);
 }
 

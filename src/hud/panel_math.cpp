@@ -73,10 +73,5 @@ Follower standardFollower(double u) {
     return f;
 }
 
-void startNextGame(GameState& game) {
-    game.wonFlag = false;
-    game.newGameCommand(static_cast<int>(game.boardSize));
-    if (game.tournamentActive && game.tournament) game.setGameType(game.tournament->currentType());
-}
 
 } // namespace morvik

@@ -48,7 +48,4 @@ bool stepBarLevel(Follower& level, double target);
 // The spring every panel animation uses, at rest at `u`.
 Follower standardFollower(double u);
 
-// The first click after a win: the next game of the same size (and the tournament's next type).
-void startNextGame(GameState& game);
-
 } // namespace morvik

@@ -137,7 +137,9 @@ bool BoardInput::hintSlidesPressedCell() const {
     const hint::HintMove& next = shown->planned.front();
     int row = pressRow, col = pressCol;
     game.currentBoard.toCentred(row, col);
-    return row == next.fromRow && col == next.fromCol;
+    // Any cell of the line the arrow slides: a player may take the row or column anywhere.
+    const bool slidesRow = next.fromRow == next.toRow;
+    return slidesRow ? row == next.fromRow : col == next.fromCol;
 }
 
 void BoardInput::drag(int x, int y) {
@@ -203,11 +205,7 @@ void BoardInput::onLeftUp(int x, int y) {
     const int n = boardSize();
     if (game.wonFlag) {
         gestureHeld = false;
-        game.panelMode = 1;
-        game.wonFlag = false;
-        flashCount = 0;
-        game.newGameCommand(n);
-        if (game.tournamentActive && game.tournament) game.setGameType(game.tournament->currentType());
+        game.startNextGame();
         return;
     }
     if (isSwapRunning()) return;

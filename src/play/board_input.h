@@ -38,7 +38,6 @@ public:
     int pressX = 0, pressY = 0;
     int dragX = 0, dragY = 0;
     Colour dragColour;
-    int flashCount = 0;
     std::unique_ptr<MoveController> moveController;
     int cellWidth = 1, cellHeight = 1;
     Stopwatch swapWatch;
@@ -49,9 +48,10 @@ private:
     void hover(int x, int y);
     void drag(int x, int y);
     void playSound(SoundId id);
-    // The hint on show asks for a slide of the pressed cell's row or column. Such a press
-    // stays a line drag even when the cell's colour lies on one line, where it would otherwise
-    // start a full path move: the player following the arrow gets the move the arrow shows.
+    // The hint on show asks for a slide of the pressed cell's row or column (the arrow's line,
+    // pressed at any of its cells). Such a press stays a line drag even when the cell's colour
+    // lies on one line, where it would otherwise start a full path move: the player following
+    // the arrow gets the move the arrow shows.
     bool hintSlidesPressedCell() const;
     void exchangeSwapCells(int k);
     void finishSwap();

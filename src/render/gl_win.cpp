@@ -150,7 +150,7 @@ void GLWin::requestFrame() {
 
 bool GLWin::anythingMoving() const {
     if (game.phase == Swap || game.phase == PathMove) return true;
-    if (game.wonFlag && solvedFlash().moving(input.flashCount)) return true;
+    if (game.wonFlag && solvedFlash().moving(game.flashCount)) return true;
     if (game.groupAnimation.startClock != 0) return true;
     if (hintShown || !settled(hintBlink, 0)) return true;
     if (const hint::Hint* h = hint::slotContent(); h && h->isReal()) return true;
@@ -473,7 +473,7 @@ void GLWin::drawHint(const BoardScene& scene) {
 }
 
 void GLWin::drawSolvedFlash() {
-    const int picture = solvedFlash().advance(input.flashCount);
+    const int picture = solvedFlash().advance(game.flashCount);
     glColor4d(1, 1, 1, 1);
     glEnable(GL_TEXTURE_2D);
     const auto& set = game.gameType == ZEN ? textures.zenSolvedTextures : textures.solvedTextures;

@@ -19,12 +19,7 @@ namespace {
 
 constexpr int kMainDlgId = 10016;
 
-// Panel-button ids of the main window.
-constexpr int kTournament = 10112, kHidden = 10122, kFixed = 10123, kBasic = 10124, kZen = 10125;
-constexpr int kRedo = 10143, kUndo = 10144, kHint = 10145;
-constexpr int kMenuIds[4] = {10146, 10147, 10148, 10149};
-constexpr int kStatReset = 10150, kHelpPrev = 10151, kHelpClose = 10152, kHelpNext = 10153;
-constexpr int kSounds = 10154, kMusic = 10155, kFullScreen = 10156, kAutoHint = 10157;
+constexpr int kMenuIds[4] = {BTN_MENU_SETUP, BTN_MENU_STAT, BTN_MENU_HELP, BTN_MENU_EXIT};
 
 void place(GlSlaveWindow* slave, const LayoutRect& rect) {
     if (slave) slave->rect = rect;
@@ -74,42 +69,42 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     background->animating = [this] { return bar && std::abs(barTarget(game) - bar->level.y) >= 0.005; };
 
     GlBackWin& m = *background;
-    hintPanel = m.make<GlHint>(129);
+    hintPanel = m.make<GlHint>(LAYER_HINT);
     for (int i = 0; i < 4; ++i) menuButtons[std::size_t(i)] = m.make<GlMenuButton>(kMenuIds[i]);
-    statPanel = m.make<GlStat>(8);
-    statResetButton = m.make<GlSlaveButton>(statPanel->layerMask, kStatReset);
+    statPanel = m.make<GlStat>(PANEL_STATISTICS);
+    statResetButton = m.make<GlSlaveButton>(statPanel->layerMask, BTN_STAT_RESET);
     statPanel->resetButton = statResetButton;
-    bonusPanel = m.make<GlBonus>(4);
-    scorePanel = m.make<GlScore>(255);
-    startSemaphore = m.make<GlSemaforStart>(255);
-    endSemaphore = m.make<GlSemaforEnd>(255);
-    bar = m.make<GlBar>(255);
-    timePanel = m.make<GlTime>(255);
-    movesPanel = m.make<GlMoves>(255);
+    bonusPanel = m.make<GlBonus>(PANEL_BONUS);
+    scorePanel = m.make<GlScore>(LAYER_ALWAYS);
+    startSemaphore = m.make<GlSemaforStart>(LAYER_ALWAYS);
+    endSemaphore = m.make<GlSemaforEnd>(LAYER_ALWAYS);
+    bar = m.make<GlBar>(LAYER_ALWAYS);
+    timePanel = m.make<GlTime>(LAYER_ALWAYS);
+    movesPanel = m.make<GlMoves>(LAYER_ALWAYS);
     gameBadge = m.make<GlDynamicSlaveButton>();
     m.badge = gameBadge;
-    matrixMenuButton = m.make<GlSlaveButton>(64, 0);
+    matrixMenuButton = m.make<GlSlaveButton>(PANEL_CHOOSER, 0);
     m.matrixMenuButton = matrixMenuButton;
-    const int choiceIds[5] = {kTournament, kHidden, kFixed, kBasic, kZen};
+    const int choiceIds[5] = {BTN_TOURNAMENT, BTN_HIDDEN, BTN_FIXED, BTN_BASIC, BTN_ZEN};
     const int choiceCodes[5] = {63, 53, 52, 51, 54};
     for (int i = 0; i < 5; ++i) choiceButtons[std::size_t(i)] = m.make<GlButton>(choiceIds[i], choiceCodes[i]);
     selectedChoice = choiceButtons[3];
-    redoButton = m.make<GlSlaveButton>(255, kRedo);
-    undoButton = m.make<GlSlaveButton>(255, kUndo);
-    hintButton = m.make<GlSlaveButton>(255, kHint);
+    redoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_REDO);
+    undoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_UNDO);
+    hintButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_HINT);
     m.redoButton = redoButton;
     m.undoButton = undoButton;
     m.hintButton = hintButton;
     helpPanel = m.make<GlHelp>(helpPages, "ContextHelp", 51);
-    helpPanel->prevButton = m.make<GlSlaveButton>(32, kHelpPrev);
-    helpPanel->closeButton = m.make<GlSlaveButton>(32, kHelpClose);
-    helpPanel->nextButton = m.make<GlSlaveButton>(32, kHelpNext);
-    setupPanel = m.make<GlSetup>(16);
+    helpPanel->prevButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_HELP_PREV);
+    helpPanel->closeButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_PANEL_CLOSE);
+    helpPanel->nextButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_HELP_NEXT);
+    setupPanel = m.make<GlSetup>(PANEL_SETUP);
     const std::pair<int, GlSetup::Switch> switches[4] = {
-        {kSounds, GlSetup::Sounds}, {kMusic, GlSetup::Music}, {kFullScreen, GlSetup::FullScreen}, {kAutoHint, GlSetup::AutoHint}};
+        {BTN_SOUNDS, GlSetup::Sounds}, {BTN_MUSIC, GlSetup::Music}, {BTN_FULL_SCREEN, GlSetup::FullScreen}, {BTN_AUTOHINT, GlSetup::AutoHint}};
     for (const auto& [id, which] : switches) {
-        setupPanel->highlightButtons[which] = m.make<GlSlaveButton>(16, id);
-        setupPanel->checkButtons[which] = m.make<GlSlaveButton>(16, id);
+        setupPanel->highlightButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
+        setupPanel->checkButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
     }
 }
 
@@ -123,7 +118,7 @@ bool MainDlg::layOut() {
     wxImage image;
     if (!loadPicture(game.dataPath(false) + "background.png", image)) return false;
     backgroundPicture = wxBitmap(image);
-    game.panelMode = 1;
+    game.panelMode = PANEL_GAME;
     menuHover = false;
 
     const wxRect screen = wxGetClientDisplayRect();
@@ -235,7 +230,7 @@ void MainDlg::Refresh(bool, const wxRect*) {
     if (board) board->requestFrame();
     if (!background) return;
     // An open panel may show what no signature covers (statistics, switches): it draws again.
-    if (game.panelMode == 1 || game.panelMode == 128)
+    if (showsGame(game.panelMode))
         background->requestFrameIfChanged(gameViewSignature(game));
     else
         background->requestFrame();

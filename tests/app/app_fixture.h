@@ -52,7 +52,7 @@ inline MorvikApp& freshApp() {
     app.tournament.reset();
     app.moveMade = false;
     app.wonFlag = false;
-    app.panelMode = 1;
+    app.panelMode = PANEL_GAME;
     app.gameType = 0;
     app.fillScoreTables();
     app.newGame(3);

@@ -1,7 +1,8 @@
 // The application's event table carried out on the real application object: numbered
 // commands, panel buttons (queued like the panels queue them), keys and the main-window events.
 #include "app/app_events.h"
-#include "app/command_ids.h"
+#include "core/commands.h"
+#include "core/panel_mode.h"
 #include "app_fixture.h"
 
 #include <wx/fileconf.h>

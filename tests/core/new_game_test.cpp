@@ -44,11 +44,11 @@ TEST_F(NewGame, HiddenCoversSizeMinusOnePositionsNeverTheCentre) {
     }
 }
 
-TEST_F(NewGame, ZenRelabelsTheGoalAndRestartGivesTheShuffledGoal) {
+TEST_F(NewGame, ZenRelabelsTheGoalAndRestartBringsBackTheRelabelledStart) {
     game.boardSize = 5;
     game.setGameType(ID_TYPE_ZEN);
+    const Matrix started = game.currentBoard;
     EXPECT_EQ(game.gameType, ZEN);
-    EXPECT_NE(game.startBoard, game.currentBoard);
     EXPECT_FALSE(game.solved);
     // The relabelled board keeps the goal's shape: each line holds one colour.
     const Matrix centred = game.currentBoard.centredCopy();
@@ -56,12 +56,22 @@ TEST_F(NewGame, ZenRelabelsTheGoalAndRestartGivesTheShuffledGoal) {
         for (const Cell& cell : line)
             EXPECT_EQ(centred.cell(cell.first, cell.second), centred.cell(line[0].first, line[0].second));
 
+    // A move that finishes nothing, then restart: the board the game started with, whose
+    // colours lie on lines as ZEN moves and hints expect, evaluated at once.
+    game.currentBoard.rotateAllRows(1);
     game.movesCount = 3;
     game.undoList.push_back(game.currentBoard);
+    game.points = 999;
     game.restart();
-    EXPECT_EQ(game.currentBoard, game.startBoard);
+    EXPECT_EQ(game.currentBoard, started);
+    EXPECT_EQ(game.startBoard, started);
     EXPECT_EQ(game.movesCount, 0u);
     EXPECT_TRUE(game.undoList.empty());
+    const Matrix again = game.currentBoard.centredCopy();
+    for (const auto& line : game.colourGroups)
+        for (const Cell& cell : line)
+            EXPECT_EQ(again.cell(cell.first, cell.second), again.cell(line[0].first, line[0].second));
+    EXPECT_NE(game.points, 999u) << "restart evaluates the board it brings back";
 }
 
 TEST_F(NewGame, GameNameAndDataPath) {

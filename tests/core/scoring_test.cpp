@@ -144,7 +144,7 @@ TEST_F(Scoring, TheAutomaticHintFiresOnceAfterItsDelay) {
     game.checkHintTimer();
     EXPECT_EQ(host.commands, (std::vector<int>{BTN_HINT}));
 
-    for (auto [panel, on, busy] : {std::tuple{4, true, false}, {1, false, false}, {1, true, true}}) {
+    for (auto [panel, on, busy] : {std::tuple{PANEL_BONUS, true, false}, {PANEL_GAME, false, false}, {PANEL_GAME, true, true}}) {
         host.commands.clear();
         game.panelMode = panel;
         game.hintOn = on;

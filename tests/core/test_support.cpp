@@ -20,16 +20,6 @@ WxBase& wxBase() {
 }
 } // namespace
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvik-test-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
-
 GameFixture::GameFixture() {
     wxBase();
     reopenStore();

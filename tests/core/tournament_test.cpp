@@ -68,11 +68,23 @@ TEST_F(TournamentPlay, AbandoningALevelCountsALossUnderTheTournamentAndKeepsTheL
     game.newGameCommand(ID_NEW_GAME_3);
     winLevel();
     nextLevel();
+    // A new game of the tournament's own size plays the level again.
     game.moveMade = true;
-    game.newGameCommand(ID_NEW_GAME_7);
-    EXPECT_EQ(game.boardSize, 3u) << "the tournament decides the size";
+    game.newGameCommand(ID_NEW_GAME_3);
+    EXPECT_TRUE(game.tournamentActive);
+    EXPECT_EQ(game.boardSize, 3u);
     EXPECT_EQ(game.gameType, HIDDEN);
     EXPECT_EQ(store->readLong("/TOURNAMENT/MV3/TotalLoses", 0), 1);
+
+    // Another size ends the tournament, as choosing another type does; the abandoned level
+    // counts as the tournament's loss.
+    game.moveMade = true;
+    game.newGameCommand(ID_NEW_GAME_7);
+    EXPECT_FALSE(game.tournamentActive);
+    EXPECT_EQ(game.boardSize, 7u);
+    EXPECT_EQ(game.gameName(), "MV7/HIDDEN/");
+    EXPECT_EQ(store->readLong("/TOURNAMENT/MV3/TotalLoses", 0), 2);
+    EXPECT_EQ(store->readLong("/MV7/HIDDEN/TotalLoses", 0), 0);
 }
 
 TEST(Tournament, NamesLevelsAndTheEndOfTheSeries) {

@@ -10,7 +10,7 @@ namespace {
 class Hover : public ::testing::Test {
 protected:
     Hover() {
-        f.game.panelMode = 1;
+        f.game.panelMode = PANEL_GAME;
         f.game.soundsOn = true;
     }
     GlSlaveWindow* slave(LayoutRect rect, int mask) {
@@ -56,14 +56,14 @@ TEST_F(Hover, ZeroSizedAndHiddenSlavesAreNeverUnderThePointer) {
 
 TEST_F(Hover, AHiddenSlaveForgetsThePointerAndGreetsItAgainWhenShown) {
     GlSlaveWindow* panel = slave({0, 0, 50, 50}, 8);
-    f.game.panelMode = 8;
+    f.game.panelMode = PANEL_STATISTICS;
     master.UpdateHover(5, 5, false);
     master.UpdateHover(6, 6, false);
     EXPECT_TRUE(panel->over && panel->wasOver);
-    f.game.panelMode = 1;
+    f.game.panelMode = PANEL_GAME;
     master.UpdateHover(6, 6, false);
     EXPECT_FALSE(panel->over || panel->wasOver);
-    f.game.panelMode = 8;
+    f.game.panelMode = PANEL_STATISTICS;
     f.host.sounds.clear();
     master.UpdateHover(6, 6, false);
     EXPECT_EQ(f.host.sounds, std::vector<SoundId>{SoundId::MenuHover});
@@ -84,14 +84,14 @@ TEST_F(Hover, FeedbackPlaysOnEnteringAndClickingOnlyWithSoundsOn) {
 
 TEST_F(Hover, TransitionsOfOneSlave) {
     GlSlaveWindow* s = slave({0, 0, 10, 10}, 8);
-    f.game.panelMode = 8;
+    f.game.panelMode = PANEL_STATISTICS;
     const std::pair<std::pair<int, int>, int> steps[] = {
         {{20, 20}, 0}, {{5, 5}, 1}, {{6, 6}, 2}, {{20, 5}, 3}, {{30, 5}, 0}};
     for (const auto& [point, expected] : steps)
         EXPECT_EQ(MasterWindow::HoverTransition(*s, point.first, point.second), expected)
             << point.first << "," << point.second;
     MasterWindow::HoverTransition(*s, 5, 5);
-    f.game.panelMode = 1;
+    f.game.panelMode = PANEL_GAME;
     EXPECT_EQ(MasterWindow::HoverTransition(*s, 5, 5), 0);
     EXPECT_FALSE(s->over || s->wasOver);
 }

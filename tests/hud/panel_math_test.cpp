@@ -121,7 +121,7 @@ TEST(NextGame, AClickAfterAWinStartsTheSameSizeAgain) {
     test::GameFixture f;
     f.game.newGame(5);
     f.game.wonFlag = true;
-    startNextGame(f.game);
+    f.game.startNextGame();
     EXPECT_FALSE(f.game.wonFlag);
     EXPECT_EQ(f.game.boardSize, 5u);
     EXPECT_EQ(f.game.movesCount, 0u);

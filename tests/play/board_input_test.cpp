@@ -255,8 +255,8 @@ TEST_F(BoardInputTest, AGestureBegunOffTheBoardChangesNothing) {
 TEST_F(BoardInputTest, TheClickAfterAWinStartsTheNextGame) {
     start(5, BASIC);
     game.wonFlag = true;
-    game.panelMode = 4;
-    input.flashCount = 2;
+    game.panelMode = PANEL_BONUS;
+    game.flashCount = 2;
     hint::replaceCurrentHint(std::make_unique<hint::DummyHint>(game));
     input.onLeftDown(centre(1), centre(1));
     EXPECT_EQ(hint::slotContent(), nullptr);
@@ -265,7 +265,7 @@ TEST_F(BoardInputTest, TheClickAfterAWinStartsTheNextGame) {
     input.onLeftUp(centre(1), centre(1));
     EXPECT_FALSE(game.wonFlag);
     EXPECT_EQ(game.panelMode, 1);
-    EXPECT_EQ(input.flashCount, 0);
+    EXPECT_EQ(game.flashCount, 0);
     EXPECT_EQ(game.boardSize, 5u);
     EXPECT_FALSE(game.currentBoard == game.targetBoard);
     EXPECT_EQ(game.movesCount, 0u);

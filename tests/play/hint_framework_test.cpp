@@ -118,7 +118,7 @@ TEST_F(HintTest, APlanOfNoMovesVanishesSilently) {
     hint::replaceCurrentHint(std::make_unique<hint::PrvaStaza>(game));
     hint::Hint& h = hint::currentHint(game);
     EXPECT_TRUE(h.planned.empty());
-    game.panelMode = 128;
+    game.panelMode = PANEL_HINT;
     EXPECT_FALSE(hint::peekNextMove(h).valid);
     EXPECT_EQ(hint::slotContent(), nullptr);
     EXPECT_EQ(game.panelMode, 1);

@@ -12,33 +12,14 @@
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/hint/hint.h"
+#include "support/fake_clock.h"
+#include "support/recording_host.h"
 
 namespace morvik::testing {
 
-class TestClock final : public Clock {
-public:
-    std::int64_t nowMs() const override { return ms; }
-    std::int64_t nowSeconds() const override { return seconds; }
-    std::int64_t ms = 5'000'000;
-    std::int64_t seconds = 1'700'000'000;
-};
+using TestClock = test::FakeClock;
 
-class RecordingHost final : public Host {
-public:
-    void playSound(SoundId id) override { sounds.push_back(id); }
-    bool musicPlaying() override { return false; }
-    void startMusic() override {}
-    void stopMusic() override {}
-    void refreshMainWindow() override {}
-    void updateMainWindow() override {}
-    void queuePanelCommand(int id) override { commands.push_back(id); }
-    void rebuildLayout() override {}
-    bool mainWindowExists() override { return false; }
-    bool hintBusy() override { return hint::hintBusy(); }
-    int count(SoundId id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
-    std::vector<SoundId> sounds;
-    std::vector<int> commands;
-};
+using test::RecordingHost;
 
 class RecordingCanvas final : public BoardCanvas {
 public:
@@ -66,7 +47,9 @@ protected:
     static constexpr int kCell = 100;
 
     PlayTest() : input(game, canvas) {
-        setClock(&clock);
+        clock.ms = 5'000'000;
+        host.hintQuery = [] { return hint::hintBusy(); };
+        host.onEndHint = [] { hint::dropCurrentHint(); };
         game.host = &host;
         game.soundsOn = true;
         game.musicOn = false;
@@ -74,14 +57,13 @@ protected:
     }
     ~PlayTest() override {
         hint::dropCurrentHint();
-        setClock(nullptr);
     }
 
     void start(std::uint32_t size, std::int32_t type) {
         hint::dropCurrentHint();
         game.gameType = type;
         game.wonFlag = false;  // a test may have won the previous game
-        game.panelMode = 1;
+        game.panelMode = PANEL_GAME;
         game.newGame(size);
         input.onSize(kCell * static_cast<int>(size), kCell * static_cast<int>(size));
         host.sounds.clear();

@@ -198,7 +198,7 @@ TEST(SolverGuarantees, PlansCompleteTheirTrackAndDisturbNothingDone) {
                 }
                 const auto plan = hnt.planned;
                 for (const HintMove& m : plan) ASSERT_TRUE(player.perform(m));
-                ASSERT_EQ(player.host.aborted, 0);
+                ASSERT_EQ(player.host.count(SoundId::HintAborted), 0);
             }
             EXPECT_TRUE(player.game.solved) << "size " << size << " seed " << seed;
         }

@@ -11,7 +11,8 @@
 #include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
-#include "app/command_ids.h"
+#include "core/commands.h"
+#include "core/panel_mode.h"
 #include "main_window_fixture.h"
 
 namespace morvik::reach_test {

@@ -20,6 +20,7 @@
 #include "play/hint/hint.h"
 #include "render/board_frame.h"
 #include "render/game_message.h"
+#include "support/recording_host.h"
 #include "gui_session.h"
 
 namespace morvik::render_test {
@@ -38,25 +39,22 @@ inline const std::string& dataFolder() {
     return folder;
 }
 
-// The application's side effects as the real one does them: redraws go to the window.
-class WindowHost final : public Host {
-public:
-    void playSound(SoundId) override {}
-    bool musicPlaying() override { return true; }
-    void startMusic() override {}
-    void stopMusic() override {}
-    void refreshMainWindow() override {
-        if (window) window->Refresh();
+// The application's side effects as the real one does them: redraws go to the window, the
+// hint slot is the play layer's.
+struct WindowHost : test::RecordingHost {
+    WindowHost() {
+        musicIsPlaying = true;
+        hintQuery = [] { return hint::hintBusy(); };
+        onEndHint = [] { hint::dropCurrentHint(); };
+        windowQuery = [this] { return window != nullptr; };
+        onRefresh = [this] {
+            if (window) window->Refresh();
+        };
+        onUpdate = [this] {
+            if (window) window->Update();
+        };
     }
-    void updateMainWindow() override {
-        if (window) window->Update();
-    }
-    void queuePanelCommand(int id) override { commands.push_back(id); }
-    void rebuildLayout() override {}
-    bool mainWindowExists() override { return window != nullptr; }
-    bool hintBusy() override { return hint::hintBusy(); }
     wxWindow* window = nullptr;
-    std::vector<int> commands;
 };
 
 // The pixels of one drawn frame, read from the back buffer before the swap; rows from the top.

@@ -279,7 +279,7 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
             ++checked;
         }
     EXPECT_GT(checked, 0);
-    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.flashCount == 2; }, 15000));
+    EXPECT_TRUE(pumpUntil([&] { return game.flashCount == 2; }, 15000));
     capture();  // the flash at rest on its first picture
 
     moveTo(cellPoint(0, 0));
@@ -287,7 +287,7 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
     release();
     EXPECT_FALSE(game.wonFlag);
     EXPECT_EQ(game.boardSize, 5u);
-    EXPECT_EQ(canvas()->input.flashCount, 0);
+    EXPECT_EQ(game.flashCount, 0);
     EXPECT_EQ(game.movesCount, 0u);
     EXPECT_FALSE(game.evaluate(true));
     // The new game's pictures are uploaded again and drawn.

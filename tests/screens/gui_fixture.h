@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "support/recording_host.h"
 #include "app/data_archive.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
@@ -64,22 +65,7 @@ public:
     ScratchDir home, data;
 };
 
-// Records what the screens ask of the game around them.
-struct RecordingHost final : Host {
-    void playSound(SoundId id) override { sounds.push_back(id); }
-    bool musicPlaying() override { return false; }
-    void startMusic() override { ++musicStarts; }
-    void stopMusic() override {}
-    void refreshMainWindow() override {}
-    void updateMainWindow() override {}
-    void queuePanelCommand(int) override {}
-    void rebuildLayout() override {}
-    bool mainWindowExists() override { return false; }
-    bool hintBusy() override { return false; }
-
-    std::vector<SoundId> sounds;
-    int musicStarts = 0;
-};
+using test::RecordingHost;
 
 // A game state on the unpacked data set with a configuration file of its own.
 struct ScreenGame {

@@ -26,17 +26,17 @@ const char* outcomeName(HintPlayer::Outcome outcome) {
 }
 
 HintPlayer::HintPlayer() : input(game, canvas) {
+    host.hintQuery = [] { return hint::hintBusy(); };
+    host.onEndHint = [] { hint::dropCurrentHint(); };
     game.host = &host;
     game.soundsOn = true;
     game.musicOn = false;
     game.fillScoreTables();
     clock.ms = 1'000'000;
-    setClock(&clock);
 }
 
 HintPlayer::~HintPlayer() {
     hint::dropCurrentHint();
-    setClock(nullptr);
 }
 
 void HintPlayer::newGame(std::uint32_t size, std::int32_t type, std::int64_t seedSeconds) {
@@ -44,10 +44,10 @@ void HintPlayer::newGame(std::uint32_t size, std::int32_t type, std::int64_t see
     clock.seconds = seedSeconds;
     game.gameType = type;
     game.wonFlag = false;
-    game.panelMode = 1;
+    game.panelMode = PANEL_GAME;
     game.newGame(size);
     input.onSize(kCell * static_cast<int>(size), kCell * static_cast<int>(size));
-    host.aborted = 0;
+    host.sounds.clear();
 }
 
 void HintPlayer::slideGesture(int row, int col, int dRow, int dCol) {
@@ -132,9 +132,9 @@ HintPlayer::Result HintPlayer::play(std::uint32_t maxMoves) {
                 break;
             }
         }
-        const int abortedBefore = host.aborted;
+        const int abortedBefore = host.count(SoundId::HintAborted);
         const std::string position = game.savedGameText();
-        if (!perform(next) || host.aborted != abortedBefore) {  // the board cannot take the move, or the hint gave up
+        if (!perform(next) || host.count(SoundId::HintAborted) != abortedBefore) {  // the board cannot take the move, or the hint gave up
             result.stuckGame = position;
             result.stuckMove = next;
             break;

@@ -8,7 +8,8 @@
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/hint/hint.h"
-#include "tools/solve/manual_clock.h"
+#include "support/fake_clock.h"
+#include "support/recording_host.h"
 
 namespace morvik::solve {
 
@@ -24,23 +25,6 @@ public:
     bool captured = false;
 };
 
-// A host that counts the hint's sounds, so the player hears an aborted hint.
-class ListeningHost final : public Host {
-public:
-    void playSound(SoundId id) override {
-        if (id == SoundId::HintAborted) ++aborted;
-    }
-    bool musicPlaying() override { return false; }
-    void startMusic() override {}
-    void stopMusic() override {}
-    void refreshMainWindow() override {}
-    void updateMainWindow() override {}
-    void queuePanelCommand(int) override {}
-    void rebuildLayout() override {}
-    bool mainWindowExists() override { return false; }
-    bool hintBusy() override { return hint::hintBusy(); }
-    int aborted = 0;
-};
 
 // Plays a game by following the hints with the mouse, through the same board input the
 // canvas uses, on a virtual canvas of 100 pixels per cell.
@@ -71,9 +55,9 @@ public:
     bool perform(const hint::HintMove& move);
 
     GameState game;
-    ManualClock clock;
+    test::FakeClock clock;
     OffscreenCanvas canvas;
-    ListeningHost host;
+    test::RecordingHost host;
     BoardInput input;
 
 private:

@@ -25,7 +25,7 @@ Hint::Hint(GameState& state) : game(state) {
 // A win by the plan's last move shows the bonus before the spent hint goes at the next frame:
 // the bonus stays until the click that starts the next game.
 Hint::~Hint() {
-    if (!game.wonFlag) game.panelMode = 1;
+    if (!game.wonFlag) game.panelMode = PANEL_GAME;
 }
 
 void Hint::playSound(SoundId id) {
@@ -53,7 +53,7 @@ bool Hint::advance() {
         if (state.soundsOn) state.host->playSound(SoundId::HintDone);
         return false;
     }
-    game.panelMode = 128;
+    game.panelMode = PANEL_HINT;
     const HintMove m = planned.front();
     planned.pop_front();
     ++advanced;

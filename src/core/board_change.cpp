@@ -1,0 +1,147 @@
+// The changes of the board: new games of every kind, restart, load, undo and redo. Each goes
+// through beginBoardChange and finishBoardChange, so no sender has to remember the rules that
+// follow a changed board.
+#include <map>
+
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/saved_game.h"
+
+namespace morvik {
+
+void GameState::abandonGame() {
+    if (moveMade) recordLoss();
+    moveMade = false;
+}
+
+void GameState::beginBoardChange(bool abandonsGame) {
+    // Counted before anything else changes: the loss belongs to the game (and the tournament)
+    // that was being played.
+    if (abandonsGame) abandonGame();
+    // A hint plans for the board it was made on.
+    host->endHint();
+    wonFlag = false;
+}
+
+void GameState::finishBoardChange(std::uint32_t sizeBefore, bool playersMove) {
+    flashCount = 0;
+    if (panelMode == PANEL_HINT || panelMode == PANEL_BONUS) panelMode = PANEL_GAME;
+    if (boardSize != sizeBefore) host->rebuildLayout();
+    // The player's own moves through the history may finish a line (its effect plays); any
+    // other change shows the new board's figures without effects.
+    evaluate(!playersMove);
+    host->refreshMainWindow();
+}
+
+void GameState::endTournament() {
+    tournamentActive = false;
+    tournamentFinished = false;
+    tournament.reset();
+}
+
+void GameState::startNewGameOf(std::uint32_t size) {
+    abandonGame();
+    if (tournamentActive && tournament) {
+        size = tournament->currentSize();
+        tournamentFinished = false;
+    }
+    const std::uint32_t sizeBefore = boardSize;
+    beginBoardChange(true);
+    newGame(size);
+    if (tournamentActive && tournament) setGameType(tournament->currentType());
+    hintTimer.start(size + 3);
+    finishBoardChange(sizeBefore, false);
+}
+
+void GameState::newGameCommand(int id) {
+    static const std::map<int, std::uint32_t> bySize = {
+        {ID_NEW_GAME_3, 3}, {ID_NEW_GAME_5, 5}, {ID_NEW_GAME_7, 7}, {ID_NEW_GAME_11, 11}, {ID_NEW_GAME_13, 13},
+        {3, 3}, {5, 5}, {7, 7}, {11, 11}, {13, 13}};
+    const auto it = bySize.find(id);
+    if (it == bySize.end()) return;
+    // A tournament plays its own sizes: asking for another ends it, as choosing a type does.
+    if (tournamentActive && tournament && it->second != tournament->currentSize()) {
+        abandonGame();
+        endTournament();
+    }
+    startNewGameOf(it->second);
+}
+
+void GameState::startNextGame() { startNewGameOf(boardSize ? boardSize : 3); }
+
+void GameState::chooseGameType(int typeCommand) {
+    abandonGame();
+    endTournament();
+    const std::uint32_t sizeBefore = boardSize;
+    if (boardSize == 0) boardSize = 3;
+    beginBoardChange(true);
+    setGameType(typeCommand);
+    hintTimer.start(boardSize + 3);
+    finishBoardChange(sizeBefore, false);
+}
+
+void GameState::startTournament() {
+    abandonGame();
+    tournament = std::make_unique<SameLevelTournament>(boardSize ? boardSize : 3);
+    tournamentActive = true;
+    startNewGameOf(tournament->currentSize());
+}
+
+void GameState::restart() {
+    beginBoardChange(false);
+    lastSecondClock = clock().nowMs();
+    secondsCount = 0;
+    movesCount = 0;
+    currentBoard = startBoard;
+    loadColours();
+    undoList.clear();
+    finishBoardChange(boardSize, false);
+}
+
+void GameState::undo() {
+    if (undoList.empty()) return;
+    beginBoardChange(false);
+    redoList.push_back(currentBoard);
+    currentBoard = undoList.back();
+    undoList.pop_back();
+    if (undoList.empty()) moveMade = false;
+    finishBoardChange(boardSize, true);
+}
+
+void GameState::redo() {
+    if (redoList.empty()) return;
+    beginBoardChange(false);
+    undoList.push_back(currentBoard);
+    moveMade = true;
+    currentBoard = redoList.back();
+    redoList.pop_back();
+    finishBoardChange(boardSize, true);
+}
+
+void GameState::loadGame() {
+    std::string text;
+    if (config && config->readString(savedGameKey(playerName), text) && loadGameText(text)) return;
+    // A missing saved game, and one that is not a game this program wrote, both start afresh.
+    abandonGame();
+    endTournament();
+    startNewGameOf(3);
+}
+
+bool GameState::loadGameText(const std::string& text) {
+    SavedGame saved;
+    if (!parseSavedGame(text, saved)) return false;
+    abandonGame();
+    const std::uint32_t sizeBefore = boardSize;
+    beginBoardChange(true);
+    applySavedGame(saved);
+    finishBoardChange(sizeBefore, false);
+    // The game is saved at every exit, also right after a win: such a game comes back won,
+    // without the win being counted a second time.
+    if (solved) {
+        wonFlag = true;
+        completion = 1.0;
+    }
+    return true;
+}
+
+} // namespace morvik
