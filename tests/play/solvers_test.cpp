@@ -96,6 +96,33 @@ TEST_F(SolverTest, ARecipeSlideOfAColourLyingOnOneLineIsTheSlideTheArrowShows) {
     EXPECT_EQ(changed, 3);
 }
 
+TEST_F(SolverTest, APressAnywhereOnTheArrowsLineGivesTheSlideTheArrowShows) {
+    // The player found this: the hint slides row 0, and the row is taken at another cell than
+    // the arrow's start, one whose colour already fills a line. It must still be the row slide.
+    start(3, BASIC);
+    Matrix board(3);
+    board.rows = {{3, 2, 4}, {4, 1, 0}, {2, 1, 3}};
+    setBoard(board);
+    hint::requestHint(game);
+    const hint::HintMove next = hint::peekNextMove(hint::currentHint(game));
+    ASSERT_TRUE(next.valid);
+    ASSERT_EQ(next.kind, 1);
+    ASSERT_EQ(next.fromRow, next.toRow) << "a row slide";
+    const Cell from = boardCell(next.fromRow, next.fromCol);
+    ASSERT_EQ(from.first, 0);
+    const Cell pressed{0, (from.second + 1) % 3};
+    input.onMotion(centre(pressed.second), centre(pressed.first), false);
+    ASSERT_EQ(static_cast<int>(input.marked.size()), 2) << "the pressed colour fills a line";
+
+    Matrix expected = game.currentBoard;
+    expected.rotateRow(-1, 0);
+    dragCells(pressed.first, pressed.second, 0, -1);
+    EXPECT_EQ(game.currentBoard, expected) << "only row 0 moved";
+    EXPECT_EQ(game.movesCount, 1u);
+    EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+    EXPECT_TRUE(hint::hintBusy()) << "the hint follows the move";
+}
+
 TEST_F(SolverTest, ZenPlansOneMoveASwapOrFiveMoves) {
     struct Case {
         std::vector<std::pair<int, int>> relabels;

@@ -205,8 +205,9 @@ void writeMatrixMenu(const fs::path& tree) {
     Canvas c(m.whole.w, m.whole.h, Channels::Rgba);
     cairo_t* cr = c.cr();
     panelCard(cr, m.whole.w, m.whole.h);
-    text(cr, "NEW 3 \xC3\x97 3 GAME", 16, 24, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
-    text(cr, "click to start", m.whole.w - 16, 24, Face::Sans, 12, palette::inkSoft, Align::Right);
+    // One picture serves every size: the chooser starts its games at the size being played.
+    text(cr, "NEW GAME", 16, 24, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
+    text(cr, "same board size", m.whole.w - 16, 24, Face::Sans, 12, palette::inkSoft, Align::Right);
     const struct {
         char glyph;
         const char* label;
