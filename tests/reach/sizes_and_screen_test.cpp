@@ -32,11 +32,12 @@ TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
         dragOnBoard(from, from + wxPoint(w, 0));
         EXPECT_EQ(app.movesCount, 1u);
 
-        // The type buttons of the matrix menu start a game of their type on the smallest board,
-        // laid out again; the same size can then be chosen again with that type.
+        // The type buttons of the matrix menu start a game of their type at the size being
+        // played, in the same layout; a new game of that size keeps the type.
         chooseFromMatrixMenu("mv_3_z:");
         EXPECT_EQ(app.gameType, ZEN);
-        EXPECT_EQ(app.boardSize, 3u);
+        EXPECT_EQ(app.boardSize, unsigned(n));
+        EXPECT_EQ(window->GetSize(), picture.GetSize());
         EXPECT_FALSE(app.tournamentActive);
         app.runCommand(command);
         settle();
@@ -49,11 +50,10 @@ TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
         settle();
         chooseFromMatrixMenu("mv3:");
         EXPECT_TRUE(app.tournamentActive);
-        EXPECT_EQ(app.boardSize, 3u) << "a tournament starts at its first level";
-        app.tournamentActive = false;
-        app.tournament.reset();
+        EXPECT_EQ(app.boardSize, unsigned(n)) << "every type at the size being played";
         chooseFromMatrixMenu("mv_3_b:");
         EXPECT_EQ(app.gameType, BASIC);
+        EXPECT_FALSE(app.tournamentActive) << "choosing a type ends the tournament";
     }
 }
 

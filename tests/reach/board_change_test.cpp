@@ -1,0 +1,94 @@
+// A changed board on the real main window: whichever key, menu entry or panel changed it, the
+// hint on show ends, another size gets its own layout and the next win flashes again.
+#include "reach_fixture.h"
+
+#include "hud/command_menu.h"
+
+namespace morvik::reach_test {
+namespace {
+
+using BoardChangeTest = ReachTest;
+
+bool hintShown() { return hint::slotContent() && hint::slotContent()->isReal(); }
+
+TEST_F(BoardChangeTest, TheHintOnShowEndsWithEveryKeyAndMenuChangeOfTheBoard) {
+    struct Change {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Change changes[] = {
+        {"Ctrl+R", [&] { key('r', wxMOD_CONTROL, 100); }},
+        {"Ctrl+1", [&] { key('1', wxMOD_CONTROL, 100); }},
+        {"Ctrl+2", [&] { key('2', wxMOD_CONTROL, 100); }},
+        {"Load from the menu", [&] {
+             std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+             wxCommandEvent chosen(wxEVT_MENU, ID_LOAD_GAME);
+             menu->ProcessEvent(chosen);
+             pump(100);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        app.runCommand(ID_NEW_GAME_3);
+        settle();
+        app.saveGame();
+        key('h', wxMOD_NONE, 100);
+        ASSERT_TRUE(pumpUntil(hintShown, 10000)) << "the hint shows";
+        ASSERT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_HINT || app.panelMode == PANEL_GAME; }));
+        change.act();
+        EXPECT_TRUE(pumpUntil([] { return !hintShown(); }, 3000)) << "the old board's arrow is gone";
+        EXPECT_EQ(app.panelMode, PANEL_GAME);
+    }
+}
+
+TEST_F(BoardChangeTest, LoadingAGameOfAnotherSizeLaysTheWindowOutForIt) {
+    GameState other;
+    other.tempPath = app.tempPath;
+    other.newGame(7);
+    app.config->writeString("tester/OldGameData", other.savedGameText());
+    ASSERT_EQ(app.boardSize, 3u);
+
+    app.runCommand(ID_LOAD_GAME);
+    settle();
+    ASSERT_EQ(app.boardSize, 7u);
+    EXPECT_TRUE(app.currentBoard == other.currentBoard);
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(window->GetSize(), picture.GetSize()) << "the 7 x 7 window, not the 3 x 3 one";
+    EXPECT_GE(board()->textures.cellTextures.size(), std::size_t(9)) << "a picture for every colour";
+    screenshot("loaded-7x7");
+
+    // A saved game that cannot be read starts a new 3 x 3 game, laid out for 3 x 3 again.
+    app.config->writeString("tester/OldGameData", "not a saved game");
+    app.runCommand(ID_LOAD_GAME);
+    settle();
+    ASSERT_EQ(app.boardSize, 3u);
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(window->GetSize(), picture.GetSize());
+}
+
+TEST_F(BoardChangeTest, AfterTheNextGameIsStartedFromThePanelTheNextWinFlashesAgain) {
+    const LayoutTable t = table();
+    const int side = board()->GetClientSize().x / 3;
+    auto winByOneDrag = [&] {
+        // One move from the goal: the top row of the solved board turned by one.
+        Matrix nearly = app.targetBoard;
+        nearly.rotateRow(1, app.boardSize - 1);
+        restore(nearly);
+        app.startBoard = nearly;
+        settle();
+        dragOnBoard({side + side / 2, side / 2}, {side / 2, side / 2});
+        if (!app.wonFlag) dragOnBoard({side / 2, side / 2}, {side + side / 2, side / 2});
+        ASSERT_TRUE(pumpUntil([&] { return app.wonFlag; }, 3000));
+        EXPECT_TRUE(pumpUntil([&] { return app.flashCount == 2; }, 15000)) << "the flash runs to its end";
+    };
+    winByOneDrag();
+    // The next game from a click on the panels, not on the board.
+    click(centre(t.at("menu:")));
+    ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
+    EXPECT_EQ(app.flashCount, 0);
+    winByOneDrag();
+}
+
+} // namespace
+} // namespace morvik::reach_test
