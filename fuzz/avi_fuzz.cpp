@@ -4,7 +4,7 @@
 #include <string>
 
 #include "memory_file.h"
-#include "screens/avi_reader.h"
+#include "media/avi_reader.h"
 
 namespace {
 // The intro has 100 frames; a few are enough to reach every path of the decoding loop.

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 5) return 0;

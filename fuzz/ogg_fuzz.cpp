@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "memory_file.h"
-#include "screens/ogg_sound.h"
+#include "media/ogg_sound.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const morvik::fuzz::MemoryFile file(data, size);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "screens/wave_reader.h"
+#include "media/wave_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A copy of exactly the input's size, so a read past its end is caught.

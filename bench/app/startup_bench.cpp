@@ -17,7 +17,7 @@
 
 #include "app/data_archive.h"
 #include "app/game_sounds.h"
-#include "screens/ogg_sound.h"
+#include "media/ogg_sound.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // What the player waits for before the game: the intro's frames, the launch to the first
 // painted frame of the start screen, and the processor time the menu takes while idle.
-#include "screens/avi_reader.h"
+#include "media/avi_reader.h"
 
 #include <benchmark/benchmark.h>
 

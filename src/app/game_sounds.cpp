@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/file_lookup.h"
-#include "screens/audio_device.h"
+#include "media/audio_device.h"
 
 namespace morvik {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/host.h"
-#include "screens/ogg_sound.h"
-#include "screens/sound.h"
+#include "media/ogg_sound.h"
+#include "media/sound.h"
 
 namespace morvik {
 

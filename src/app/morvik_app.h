@@ -10,7 +10,7 @@
 
 #include "app/app_host.h"
 #include "app/game_sounds.h"
-#include "app/help_pages.h"
+#include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
 

@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 
 #include "hud/panel_math.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 namespace morvik {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/help_pages.h"
+#include "hud/help_pages.h"
 #include "core/file_lookup.h"
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game_state.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 namespace morvik {
 

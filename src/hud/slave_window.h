@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/game_state.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 namespace morvik {
 

@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 #include <wx/image.h>
 
-#include "screens/layout.h"
+#include "layout/layout.h"
 #include "screens/logo_shapes.h"
 
 namespace morvik {

@@ -11,11 +11,11 @@
 #include <wx/timer.h>
 
 #include "core/game_state.h"
-#include "screens/avi_reader.h"
+#include "media/avi_reader.h"
 #include "screens/gl_demo_win.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 #include "screens/screen_button.h"
-#include "screens/sound.h"
+#include "media/sound.h"
 #include "screens/start_screen_rules.h"
 
 namespace morvik {

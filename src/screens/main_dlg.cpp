@@ -6,12 +6,12 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 
-#include "app/help_pages.h"
+#include "hud/help_pages.h"
 #include "core/file_lookup.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "play/hint/hint.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 namespace morvik {
 

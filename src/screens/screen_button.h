@@ -6,7 +6,7 @@
 #include <GL/gl.h>
 
 #include "render/bitmap_font.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 #include "screens/start_screen_rules.h"
 
 namespace morvik {

@@ -9,7 +9,7 @@
 #include <wx/image.h>
 
 #include "core/game_state.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 #include "screens/screen_button.h"
 
 namespace morvik {

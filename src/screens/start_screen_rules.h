@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/settings_store.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 namespace morvik {
 

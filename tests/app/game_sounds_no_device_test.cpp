@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/audio_device.h"
+#include "media/audio_device.h"
 
 namespace morvik {
 namespace {

@@ -1,5 +1,5 @@
 // The help panel's page stepping: it moves only onto pages whose picture exists.
-#include "app/help_pages.h"
+#include "hud/help_pages.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>

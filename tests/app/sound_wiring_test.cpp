@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "screens/audio_device.h"
+#include "media/audio_device.h"
 
 namespace morvik {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 namespace morvik {
 namespace {

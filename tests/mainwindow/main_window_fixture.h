@@ -26,7 +26,7 @@
 #include "hud/panel_math.h"
 #include "play/hint/hint.h"
 #include "render/game_message.h"
-#include "screens/layout.h"
+#include "layout/layout.h"
 #include "screens/main_dlg.h"
 
 namespace morvik::mainwindow_test {

@@ -1,6 +1,6 @@
 #include "media/media.h"
 #include "scratch_folder.h"
-#include "screens/wave_reader.h"
+#include "media/wave_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The intro video reader on real files: videos made with the ffmpeg command in two codecs, the
 // data set's own intro (when the build made one), and files that are not videos at all.
-#include "screens/avi_reader.h"
+#include "media/avi_reader.h"
 #include "scratch_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // With no usable output (the only driver allowed does not exist) every sound operation runs
 // and stays silent.
-#include "screens/audio_device.h"
-#include "screens/ogg_sound.h"
-#include "screens/sound.h"
+#include "media/audio_device.h"
+#include "media/ogg_sound.h"
+#include "media/sound.h"
 #include "sound_files.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Plays through openal-soft's wave-file device: the configuration below selects it before
 // the library is first used, and the file it writes is read back once the device is closed.
 #include "media/vorbis_writer.h"
-#include "screens/audio_device.h"
-#include "screens/ogg_sound.h"
-#include "screens/sound.h"
+#include "media/audio_device.h"
+#include "media/ogg_sound.h"
+#include "media/sound.h"
 #include "sound_files.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "screens/wave_reader.h"
+#include "media/wave_reader.h"
 #include "wave_bytes.h"
 
 #include <gtest/gtest.h>

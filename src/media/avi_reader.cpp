@@ -1,4 +1,4 @@
-#include "screens/avi_reader.h"
+#include "media/avi_reader.h"
 
 #include <cmath>
 #include <cstring>

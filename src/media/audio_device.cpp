@@ -1,4 +1,4 @@
-#include "screens/audio_device.h"
+#include "media/audio_device.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -1,4 +1,4 @@
-#include "screens/wave_reader.h"
+#include "media/wave_reader.h"
 
 #include <array>
 #include <cstring>

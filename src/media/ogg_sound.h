@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/sound.h"
+#include "media/sound.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/help_pages.h"
+#include "hud/help_pages.h"
 
 #include <filesystem>
 #include <system_error>

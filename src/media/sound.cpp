@@ -1,7 +1,7 @@
-#include "screens/sound.h"
+#include "media/sound.h"
 
-#include "screens/audio_device.h"
-#include "screens/wave_reader.h"
+#include "media/audio_device.h"
+#include "media/wave_reader.h"
 
 #include <AL/al.h>
 

@@ -1,4 +1,4 @@
-#include "screens/ogg_sound.h"
+#include "media/ogg_sound.h"
 
 #include <vorbis/vorbisfile.h>
 

@@ -1,4 +1,4 @@
-#include "screens/layout.h"
+#include "layout/layout.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,0 +1,36 @@
+# Fails when a source file includes a header of a higher layer. The layers, lowest first; a
+# folder may include its own headers and those of any lower rank (media and layout share one
+# rank and do not include each other).
+#   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+set(rank_core 0)
+set(rank_play 1)
+set(rank_media 2)
+set(rank_layout 2)
+set(rank_render 3)
+set(rank_hud 4)
+set(rank_screens 5)
+set(rank_app 6)
+set(layers core play media layout render hud screens app)
+
+set(violations "")
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*$" "\\1" used "${line}")
+      if(NOT DEFINED rank_${used} OR used STREQUAL layer)
+        continue()
+      endif()
+      if(NOT rank_${used} LESS rank_${layer})
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+        string(APPEND violations "  ${shown}: ${line}  (${layer} may not look up to ${used})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  message(FATAL_ERROR "Includes from a higher layer:\n${violations}")
+endif()
+message(STATUS "every include looks down the layers")
