@@ -84,7 +84,7 @@ void MorvikApp::onPanelButton(wxCommandEvent& event) { runPanelCommand(event.Get
 
 void MorvikApp::runPanelCommand(int id) {
     const bool windowExists = mainWindow != nullptr;
-    if (useShapedWindow && windowExists) wonFlag = false;
+    if (windowExists) wonFlag = false;
     switch (id) {
     case BTN_TOURNAMENT: startTournament(); break;
     case BTN_HIDDEN: chooseGameType(ID_TYPE_HIDDEN); break;
@@ -102,7 +102,7 @@ void MorvikApp::runPanelCommand(int id) {
         if (!wonFlag) undo();
         break;
     case BTN_HINT:
-        if (useShapedWindow && windowExists) hint_hook::start(*this);
+        if (windowExists) hint_hook::start(*this);
         break;
     case BTN_MENU_SETUP:
         if (windowExists) panelMode = PANEL_SETUP;

@@ -95,8 +95,6 @@ bool MorvikApp::makePrivateTempFolder() {
 bool MorvikApp::loadSettings() {
     settings = std::make_unique<WxSettingsStore>();
     config = settings.get();
-    useShapedWindow = config->readBool("UseShapedWindow", false);
-    useShapedWindow = true;
     std::string setupName = "default";
     config->readString("SetupFile", setupName);
     setupFile = executableFolder() + "/" + setupName + ".cst";

@@ -179,7 +179,7 @@ void GameState::pushUndo() {
 // ---------------------------------------------------------------- evaluation
 
 bool GameState::evaluate(bool checkOnly) {
-    if (useShapedWindow && host->mainWindowExists()) wonFlag = false;
+    if (host->mainWindowExists()) wonFlag = false;
     const auto before = std::count(groupComplete.begin(), groupComplete.end(), true);
     Evaluation e = evaluateBoard(currentBoard, targetBoard, colourGroups, colourTable, gameType);
     groupComplete = std::move(e.groupComplete);

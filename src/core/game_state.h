@@ -142,7 +142,7 @@ public:
     std::map<int, Colour> groupColours;
     bool altCellView = false;
     bool moveMade = false;
-    bool useShapedWindow = false, musicOn = true, soundsOn = true, fullScreenOn = false, hintOn = false;
+    bool musicOn = true, soundsOn = true, fullScreenOn = false, hintOn = false;
     std::int32_t meanSpeed;
     bool glReady = false;
     bool solved = false;

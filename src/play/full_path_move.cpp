@@ -53,18 +53,6 @@ double FullPathMove::columnOffset(int /*row*/, int col) {
     return followers[c].stepToNow(e * -2.0 / n);
 }
 
-double FullPathMove::mapRow(int row, double /*value*/) { return row; }
-
-double FullPathMove::rowCells(int row, double value) {
-    if (!game.dragHorizontal || !validLine(pointerLine, game.colourGroups)) return value;
-    const int n = size;
-    const int r = ((row % n) + n) % n;
-    bool found = false;
-    for (const Cell& cell : game.colourGroups[pointerLine]) found = found || cell.first == r;
-    if (!found) return value;
-    return value - followers[n - 1 - r].y / cellSpan;
-}
-
 Matrix FullPathMove::result() {
     Matrix m = game.currentBoard.centredCopy();
     // A press or pointer on the free cell carries no line: the board stays as it is.

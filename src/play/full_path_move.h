@@ -15,8 +15,6 @@ public:
 
     double rowOffset(int row, int col) override;
     double columnOffset(int row, int col) override;
-    double mapRow(int row, double value) override;
-    double rowCells(int row, double value) override;
     Matrix result() override;
 
     std::vector<Follower> followers;

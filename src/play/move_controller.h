@@ -22,9 +22,6 @@ public:
     virtual double rowOffset(int row, int col) = 0;
     // Animated vertical offset (drawing units) of centred column `col`.
     virtual double columnOffset(int row, int col) = 0;
-    virtual double mapRow(int row, double value) = 0;
-    // `value` less the animated offset of the row, in cells.
-    virtual double rowCells(int row, double value) = 0;
     // The board the move produces if released now.
     virtual Matrix result() = 0;
 

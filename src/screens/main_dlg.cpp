@@ -129,9 +129,8 @@ bool MainDlg::layOut() {
     // The table is centred on the usable area; that area need not start at the screen's corner.
     SetSize(screen.x + window.x, screen.y + window.y, window.width, window.height);
 
-    const wxSize client = GetClientSize();
-    background->SetSize(client);
     const wxSize canvas = GetClientSize();
+    background->SetSize(canvas);
     background->masterRect = {0, 0, canvas.x, canvas.y};
     background->setBackground(image.Mirror(false));
 
@@ -164,8 +163,8 @@ bool MainDlg::layOut() {
     const char* statKeys[5] = {"stat_game_name:", "stat_average_win:", "stat_best_win:", "stat_win_no:", "stat_loss_no:"};
     for (int i = 0; i < 5; ++i) statPanel->lines[std::size_t(i)] = offsetBy(table[statKeys[i]], stat);
 
+    // The bonus card shows over the menu area; its lines are placed by its own layout key.
     const LayoutRect bonus = table["bonus:"];
-    place(bonusPanel, bonus);
     const char* bonusKeys[4] = {"bonus_basic:", "bonus_moves:", "bonus_time:", "bonus_total:"};
     for (int i = 0; i < 4; ++i) bonusPanel->lines[std::size_t(i)] = offsetBy(table[bonusKeys[i]], bonus);
 
@@ -187,8 +186,7 @@ bool MainDlg::layOut() {
     place(redoButton, table["redo:"]);
     place(hintButton, table["hint:"]);
 
-    const auto [prev, next] = pageButtons(table["stat:"]);
-    place(helpPanel, table["stat:"]);
+    const auto [prev, next] = pageButtons(stat);
     place(helpPanel->prevButton, prev);
     place(helpPanel->nextButton, next);
 
