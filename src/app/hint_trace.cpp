@@ -19,6 +19,7 @@
 #include <wx/module.h>
 #include <wx/timer.h>
 
+#include "core/torus.h"
 #include "app/morvik_app.h"
 #include "play/hint/hint.h"
 
@@ -39,7 +40,7 @@ std::string shownHint(const GameState& game) {
         return out.str();
     }
     const int half = n / 2;
-    auto wrap = [n](int v) { return ((v % n) + n) % n; };
+    auto wrap = [n](int v) { return wrapIndex(v, n); };
     auto shortest = [n, half](int d) { return d > half ? d - n : (-d > half ? d + n : d); };
     const int row = wrap(m.fromRow - half + zr), col = wrap(m.fromCol - half + zc);
     out << "hint " << m.kind << ' ' << row << ' ' << col << ' ' << wrap(row + shortest(m.toRow - m.fromRow)) << ' '

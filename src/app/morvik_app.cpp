@@ -18,10 +18,11 @@
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
+#include "core/clock.h"
 #include "app/assert_handler.h"
 #include "app/data_archive.h"
 #include "app/hint_hook.h"
-#include "app/message_box.h"
+#include "render/game_message.h"
 #include "app/required_check.h"
 #include "app/required_files.h"
 #include "hud/info_panels.h"
@@ -38,10 +39,6 @@ bool timingWanted() {
     return value && std::strcmp(value, "1") == 0;
 }
 
-std::int64_t wallClockNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 } // namespace
 
@@ -110,7 +107,7 @@ bool MorvikApp::loadSettings() {
 bool MorvikApp::extractDataArchive() {
     const auto started = std::chrono::steady_clock::now();
     const bool done = morvik::extractDataArchive(setupFile, tempPath, !privateTempFolder.empty(),
-                                                 [](const std::string& text) { showMessage(text); });
+                                                 [](const std::string& text) { showGameMessage(text); });
     extractionMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return done;
 }
@@ -145,13 +142,13 @@ bool MorvikApp::OnInit() {
     fedisableexcept(FE_ALL_EXCEPT);
 
     if (!makePrivateTempFolder()) {
-        showMessage("No TempPath found");
+        showGameMessage("No TempPath found");
         return false;
     }
 
     instanceChecker = std::make_unique<wxSingleInstanceChecker>();
     if (instanceChecker->Create(GetAppName()) && instanceChecker->IsAnotherRunning()) {
-        showMessage("Another instance of Morvik Game is already running.");
+        showGameMessage("Another instance of Morvik Game is already running.");
         return false;
     }
 

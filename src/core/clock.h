@@ -21,6 +21,12 @@ public:
     std::int64_t nowSeconds() const override;
 };
 
+// Wall-clock time in nanoseconds since the epoch: start-up moments a launcher can compare with
+// its own start time (MORVIK_TIMING).
+std::int64_t wallClockNs();
+// A monotonic time in microseconds, for pacing redraws.
+std::int64_t steadyMicros();
+
 // The clock of the running program (a SystemClock unless a test installed another).
 const Clock& clock();
 // Installs the clock every later call of clock() returns; null restores the system clock.

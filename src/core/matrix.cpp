@@ -3,6 +3,8 @@
 #include <istream>
 #include <ostream>
 
+#include "core/torus.h"
+
 namespace morvik {
 
 Matrix::Matrix() : Matrix(1) {}
@@ -10,9 +12,7 @@ Matrix::Matrix() : Matrix(1) {}
 Matrix::Matrix(std::uint32_t size) : n(size), rows(size, std::vector<int>(size, 0)) {}
 
 int Matrix::wrap(int index) const {
-    const int sn = static_cast<int>(n);
-    int r = index % sn;
-    return r < 0 ? r + sn : r;
+    return wrapIndex(index, static_cast<int>(n));
 }
 
 int& Matrix::cell(int row, int col) { return rows[wrap(row)][wrap(col)]; }

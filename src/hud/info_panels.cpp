@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/torus.h"
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
 #include "hud/gl_draw.h"
@@ -224,7 +225,7 @@ struct HintGrid {
     }
     // A square given relative to the free cell (centred coordinates).
     void relative(int r, int c) const {
-        auto wrap = [this](int v) { return ((v % n) + n) % n; };
+        auto wrap = [this](int v) { return wrapIndex(v, n); };
         square(wrap(zr + r - n / 2), wrap(zc + c - n / 2));
     }
 };
@@ -309,7 +310,7 @@ void GlHint::Draw() {
         const Cell& c = h->cells[std::size_t(k)];
         if (!isSet(c)) continue;
         const auto [tc, sc] = GlyphCell(static_cast<char>('a' + k - 1));
-        auto wrap = [n](int v) { return ((v % n) + n) % n; };
+        auto wrap = [n](int v) { return wrapIndex(v, n); };
         const int row = wrap(grid.zr + c.first - n / 2), col = wrap(grid.zc + c.second - n / 2);
         const double x = double(col) / n, y = double(n - 1 - row) / n, s = 1.0 / n;
         glBegin(GL_QUADS);

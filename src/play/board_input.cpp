@@ -1,5 +1,7 @@
 #include "play/board_input.h"
 
+#include "core/torus.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,12 +14,6 @@ namespace morvik {
 namespace {
 
 constexpr std::int64_t kSwapMs = 1000;
-
-int wrapInto(int v, int extent) {
-    if (extent <= 0) return 0;
-    while (v < 0) v += extent;
-    return v % extent;
-}
 
 // Whole cells of a drag: the nearest cell, halves away from zero.
 int dragCells(int now, int pressed, int cellExtent) {
@@ -144,8 +140,8 @@ bool BoardInput::hintSlidesPressedCell() const {
 
 void BoardInput::drag(int x, int y) {
     if (isSwapRunning() || game.wonFlag || game.phase == DragBlocked) return;
-    x = wrapInto(x, clientWidth);
-    y = wrapInto(y, clientHeight);
+    x = wrapIndex(x, clientWidth);
+    y = wrapIndex(y, clientHeight);
     const Cell at = hitTest(x, y);
     dragX = x;
     dragY = y;

@@ -1,5 +1,7 @@
 #include "play/full_path_move.h"
 
+#include "core/torus.h"
+
 namespace morvik {
 
 namespace {
@@ -19,7 +21,7 @@ FullPathMove::FullPathMove(GameState& state, int width, int height, int pressX, 
 
 double FullPathMove::rowOffset(int row, int /*col*/) {
     const int n = size;
-    const int c = ((row % n) + n) % n;
+    const int c = wrapIndex(row, n);
     if (c == n / 2) return 0;
     int d = 0;
     const auto& groups = game.colourGroups;
@@ -37,7 +39,7 @@ double FullPathMove::rowOffset(int row, int /*col*/) {
 
 double FullPathMove::columnOffset(int /*row*/, int col) {
     const int n = size;
-    const int c = ((col % n) + n) % n;
+    const int c = wrapIndex(col, n);
     if (c == n / 2) return 0;
     int e = 0;
     if (validLine(pointerLine, lines) && validLine(pressLine, lines)) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/torus.h"
+
 namespace morvik {
 
 namespace {
 
-int wrapIndex(int v, int n) { return n > 0 ? ((v % n) + n) % n : 0; }
 
 } // namespace
 

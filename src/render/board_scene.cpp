@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/torus.h"
+
 namespace morvik {
 
 std::array<QuadVertex, 4> cellQuadVertices(double s, double bendDegrees) {
@@ -43,8 +45,7 @@ BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int 
 }
 
 int BoardScene::wrap(int index) const {
-    const int r = index % n;
-    return r < 0 ? r + n : r;
+    return wrapIndex(index, n);
 }
 
 Cell BoardScene::relativeToFree(int i, int j) const {

@@ -1,7 +1,5 @@
 #include "render/canvas_support.h"
 
-#include <chrono>
-
 namespace morvik {
 
 const wxGLAttributes& flatCanvasAttributes() {
@@ -11,11 +9,6 @@ const wxGLAttributes& flatCanvasAttributes() {
         return a;
     }();
     return attributes;
-}
-
-std::int64_t steadyMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 } // namespace morvik

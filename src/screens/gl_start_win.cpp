@@ -1,3 +1,4 @@
+#include "render/game_message.h"
 #include "screens/gl_start_win.h"
 
 #include <chrono>
@@ -6,8 +7,6 @@
 #include <cstring>
 
 #include <wx/dcclient.h>
-#include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -43,19 +42,9 @@ GlStartWin::LinkOpener& linkOpener() {
     return opener;
 }
 
-// The video's failures are captioned "Error"; like the game's other messages they also go to
-// stderr as one line.
-void reportVideoFailure(const std::string& text) {
-    std::fprintf(stderr, "morvik: %s\n", text.c_str());
-    std::fflush(stderr);
-    wxGenericMessageDialog box(nullptr, wxString::FromUTF8(text), "Error", wxOK | wxCENTRE);
-    box.ShowModal();
-}
+// The video's failures are captioned "Error".
+void reportVideoFailure(const std::string& text) { showGameMessage(text, "Error"); }
 
-std::int64_t wallClockNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 bool timingWanted() {
     const char* value = std::getenv("MORVIK_TIMING");
