@@ -10,8 +10,8 @@ PACKAGES=(
   libwxgtk3.2-dev
   # drawing
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-  # sound and music
-  libopenal-dev libvorbis-dev
+  # sound and music (libasound only for its error handler: OpenAL loads the same library)
+  libopenal-dev libvorbis-dev libasound2-dev
   # intro video (decode at run time, encode when making the data set)
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # data-set art
@@ -19,6 +19,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
   zip unzip ffmpeg x11-utils hyperfine time
+  # the package check: the Debian package, its desktop entry, metadata and manual page
+  lintian appstream desktop-file-utils man-db
   # hardening: fuzzers and sanitizers
   clang-14 libclang-rt-14-dev
 )

@@ -21,6 +21,7 @@
 #include "core/clock.h"
 #include "app/assert_handler.h"
 #include "app/data_archive.h"
+#include "app/data_folder.h"
 #include "app/hint_hook.h"
 #include "render/game_message.h"
 #include "app/required_check.h"
@@ -94,7 +95,8 @@ bool MorvikApp::loadSettings() {
     config = settings.get();
     std::string setupName = "default";
     config->readString("SetupFile", setupName);
-    setupFile = executableFolder() + "/" + setupName + ".cst";
+    installedDataFolder = findDataFolder(executableFolder(), setupName + ".cst");
+    setupFile = installedDataFolder + "/" + setupName + ".cst";
     if (argc > 1) setupFile = argv[1].utf8_string();
     musicOn = config->readBool("MusicOn", true);
     soundsOn = config->readBool("SoundsOn", true);
@@ -161,7 +163,7 @@ bool MorvikApp::OnInit() {
 
     // The help book is read when the player first asks for it.
     helpController = std::make_unique<wxHtmlHelpController>();
-    helpBook = executableFolder() + "/mrv.htb";
+    helpBook = installedDataFolder + "/mrv.htb";
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
 

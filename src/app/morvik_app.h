@@ -37,8 +37,10 @@ public:
     // music as musicOn says.
     void loadSounds();
 
-    // The folder of the running executable (its data archive, help book and About picture lie there).
+    // The folder of the running executable, from its real path.
     std::string executableFolder() const;
+    // The folder of the data archive, help book and About picture (found by loadSettings).
+    std::string installedDataFolder;
 
     // ---- the screens; each is filled in by the window that provides it ----
     // Shows the start screen modally; non-zero when the player continues the last game.

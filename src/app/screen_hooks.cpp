@@ -11,6 +11,6 @@ int MorvikApp::showStartScreen() { return runStartDialog(*this, "welcome.png", "
 
 void MorvikApp::showExitScreen() { runStartDialog(*this, "exit.png", ""); }
 
-void MorvikApp::showAboutDialog() { showAboutMorvikGame(mainWindow, executableFolder()); }
+void MorvikApp::showAboutDialog() { showAboutMorvikGame(mainWindow, installedDataFolder); }
 
 } // namespace morvik

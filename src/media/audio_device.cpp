@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,25 @@ ALCcontext* context = nullptr;
 bool exitHandlerRegistered = false;
 unsigned session = 0;
 unsigned sessionsOpened = 0;
+// Set once opening the output has failed: without a device the game stays silent for the
+// whole run instead of trying again (and failing again) for every sound.
+bool noDevice = false;
+
+// ALSA prints every failure of its configuration on stderr, about eight lines each time a
+// device is opened on a machine without a sound card. OpenAL loads the same libasound this
+// program links, so this handler takes them all; the one line below says what they meant.
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The libraries' own reports of a missing device are replaced by one line of the game's.
+void quietenSoundLibraries() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    snd_lib_error_set_handler(quietAlsaError);
+    // OpenAL reads its log level on its first call; whoever sets it explicitly still gets
+    // its reports.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
 
 // Splits an OpenAL device list: names separated by NUL, ended by an empty name.
 std::vector<std::string> splitList(const ALCchar* list) {
@@ -35,8 +55,10 @@ std::vector<std::string> audioOutputDevices() {
     return {};
 }
 
-bool initialiseAudio() {
-    if (context) return true;
+namespace {
+
+// Opens the default device with a context, or returns false.
+bool openDevice() {
     if (audioOutputDevices().empty()) return false;
     ALCdevice* opened = alcOpenDevice(nullptr);
     if (!opened) return false;
@@ -57,6 +79,18 @@ bool initialiseAudio() {
         exitHandlerRegistered = std::atexit(shutdownAudio) == 0;
     }
     return true;
+}
+
+} // namespace
+
+bool initialiseAudio() {
+    if (context) return true;
+    if (noDevice) return false;
+    quietenSoundLibraries();
+    if (openDevice()) return true;
+    noDevice = true;
+    std::fprintf(stderr, "morvik: no sound device: playing silent\n");
+    return false;
 }
 
 bool audioInitialised() { return context != nullptr; }

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
-// The process's one OpenAL output: device and context, opened by the first sound that
-// finds a device and kept until shutdownAudio.
+// The process's one OpenAL output: device and context, opened by the first sound and kept
+// until shutdownAudio. Without a device the run stays silent.
 namespace morvik {
 
 // Opens the default output device with a context and makes it current. Returns true at
-// once when that has already succeeded; otherwise tries again (with no device it returns
-// false and the game plays silent). On success prints the device's name.
+// once when that has already succeeded. With no device it prints "morvik: no sound device:
+// playing silent" on stderr, returns false and, for the rest of the run, returns false at
+// once without trying again; the sound libraries' own error messages are kept off stderr.
+// On success prints the device's name on stdout.
 bool initialiseAudio();
 
 // Whether a device and context are open.

@@ -41,8 +41,8 @@ void AboutMorvikGame::CreateControls(const std::string& picturePath) {
     row->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void showAboutMorvikGame(wxWindow* parent, const std::string& executableFolder) {
-    AboutMorvikGame about(parent, _("About Morvik Game"), wxSize(400, 300), executableFolder + "/about.png");
+void showAboutMorvikGame(wxWindow* parent, const std::string& dataFolder) {
+    AboutMorvikGame about(parent, _("About Morvik Game"), wxSize(400, 300), dataFolder + "/about.png");
     about.ShowModal();
 }
 

@@ -6,7 +6,7 @@
 
 namespace morvik {
 
-// The About box: the picture "about.png" from the program's own folder above a line and an OK
+// The About box: the picture "about.png" from the data folder above a line and an OK
 // button. The dialog grows to fit the picture whatever size it is asked for.
 class AboutMorvikGame : public wxDialog {
 public:
@@ -18,7 +18,7 @@ private:
     void CreateControls(const std::string& picturePath);
 };
 
-// Runs the About box modally over `parent`, with the picture beside the executable.
-void showAboutMorvikGame(wxWindow* parent, const std::string& executableFolder);
+// Runs the About box modally over `parent`, with the picture of the data folder.
+void showAboutMorvikGame(wxWindow* parent, const std::string& dataFolder);
 
 } // namespace morvik

@@ -1,5 +1,6 @@
-// The installed program: cmake --install into a private prefix, then started through its
-// symbolic link, from another folder by a relative path and through a link of the player's own.
+// The installed program: cmake --install into a private prefix (Debian's layout for games:
+// games/morvik, its data in share/games/morvik), then started from another folder by a
+// relative path, through a link of the player's own and after the whole tree has moved.
 #include "process_runner.h"
 #include "scratch.h"
 
@@ -30,23 +31,31 @@ struct Installed {
     }
 };
 
-TEST(Install, PutsTheProgramItsDataTheLinkTheEntryAndTheIcons) {
+TEST(Install, PutsTheProgramItsDataTheEntryAndTheIcons) {
     Installed tree;
     ASSERT_EQ(tree.status, 0) << readText(tree.prefix / "install.log");
     const fs::path& p = tree.prefix.path();
-    ASSERT_TRUE(fs::is_symlink(p / "bin/morvik"));
-    EXPECT_EQ(fs::read_symlink(p / "bin/morvik"), fs::path("../lib/morvik/morvik")) << "relative: the tree can move";
-    for (const char* file : {"lib/morvik/morvik", "lib/morvik/default.cst", "lib/morvik/mrv.htb", "lib/morvik/about.png"})
+    ASSERT_TRUE(fs::is_regular_file(p / "games/morvik"));
+    EXPECT_NE(fs::status(p / "games/morvik").permissions() & fs::perms::others_exec, fs::perms::none);
+    for (const char* file : {"share/games/morvik/default.cst", "share/games/morvik/mrv.htb",
+                             "share/games/morvik/about.png", "share/man/man6/morvik.6.gz",
+                             "share/doc/morvik/copyright", "share/doc/morvik/changelog.gz",
+                             "share/metainfo/" MORVIK_TEST_APP_ID ".metainfo.xml",
+                             "share/icons/hicolor/scalable/apps/" MORVIK_TEST_APP_ID ".svg"})
         EXPECT_TRUE(fs::is_regular_file(p / file)) << file;
-    EXPECT_EQ(fs::file_size(p / "lib/morvik/default.cst"), fs::file_size(MORVIK_BUILD_DIR "/bin/default.cst"));
+    EXPECT_EQ(fs::file_size(p / "share/games/morvik/default.cst"), fs::file_size(MORVIK_BUILD_DIR "/bin/default.cst"));
+    EXPECT_FALSE(fs::exists(p / "bin")) << "one place for the program";
 
-    const std::string entry = readText(p / "share/applications/morvik.desktop");
-    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Morvik Game\n", "\nExec=morvik\n",
-                             "\nIcon=morvik\n", "\nCategories=Game;LogicGame;\n"})
+    const std::string entry = readText(p / "share/applications/" MORVIK_TEST_APP_ID ".desktop");
+    const std::string exec = "\nExec=" + (p / "games/morvik").string() + "\n";
+    for (const std::string& line : {std::string("[Desktop Entry]\n"), std::string("\nType=Application\n"),
+                                    std::string("\nName=Morvik Game\n"), exec,
+                                    std::string("\nIcon=" MORVIK_TEST_APP_ID "\n"),
+                                    std::string("\nCategories=Game;LogicGame;\n")})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
-    for (int size : {48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         const fs::path icon = p / ("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
-                                   "/apps/morvik.png");
+                                   "/apps/" MORVIK_TEST_APP_ID ".png");
         wxImage picture;
         ASSERT_TRUE(picture.LoadFile(icon.string(), wxBITMAP_TYPE_PNG)) << icon;
         EXPECT_EQ(picture.GetWidth(), size);
@@ -57,20 +66,27 @@ TEST(Install, PutsTheProgramItsDataTheLinkTheEntryAndTheIcons) {
     }
 }
 
-TEST(Install, StartsThroughItsLinkFromAnywhere) {
+TEST(Install, StartsFromAnywhereAndAfterTheTreeMoved) {
     Installed tree;
     ASSERT_EQ(tree.status, 0) << readText(tree.prefix / "install.log");
-    Scratch home, temp, logs;
-    // A link of the player's own to the installed link: two links deep.
+    Scratch home, temp, logs, elsewhere;
+    // A link of the player's own to a link of the program: two links deep.
     fs::create_directories(home / "bin");
-    fs::create_symlink(tree.prefix / "bin/morvik", home / "bin/game");
+    fs::create_symlink(tree.prefix / "games/morvik", home / "bin/link");
+    fs::create_symlink(home / "bin/link", home / "bin/game");
+    // A second installation, moved away from the prefix it was installed under.
+    Installed moving;
+    ASSERT_EQ(moving.status, 0) << readText(moving.prefix / "install.log");
+    fs::rename(moving.prefix.path() / "games", elsewhere / "games");
+    fs::rename(moving.prefix.path() / "share", elsewhere / "share");
     const std::map<std::string, std::string> env{
         {"HOME", home.str()},           {"XDG_CONFIG_HOME", (home / "config").string()},
         {"TMPDIR", temp.str()},         {"MORVIK_ABORT_ON_ASSERT", "1"},
         {"ALSOFT_DRIVERS", "null"},     {"GDK_BACKEND", "x11"}};
     const std::vector<std::pair<std::string, std::string>> starts = {
-        {"relative", "cd '" + (tree.prefix / "share").string() + "' && exec ../bin/morvik"},
+        {"relative", "cd '" + (tree.prefix / "share").string() + "' && exec ../games/morvik"},
         {"own link", "cd / && exec '" + (home / "bin/game").string() + "'"},
+        {"moved tree", "cd / && exec '" + (elsewhere / "games/morvik").string() + "'"},
     };
     for (const auto& [tag, command] : starts) {
         SCOPED_TRACE(tag);

@@ -9,6 +9,7 @@
 #include "art/font_sheet.h"
 #include "art/help_book.h"
 #include "art/help_pages.h"
+#include "art/icon.h"
 #include "art/kept_files.h"
 #include "art/paint.h"
 #include "art/panels.h"
@@ -33,22 +34,30 @@ namespace fs = std::filesystem;
 
 struct Options {
     fs::path staging, archive, helpBook, about, contactSheet, requiredSource;
+    // Optional: the program's icons, into an icon theme tree, named after the desktop entry.
+    fs::path icons;
+    std::string iconName;
 };
 
 bool parse(int argc, char** argv, Options& o) {
+    fs::path iconName;
     const std::map<std::string, fs::path*> flags{{"--staging", &o.staging},
                                                  {"--archive", &o.archive},
                                                  {"--help-book", &o.helpBook},
                                                  {"--about", &o.about},
                                                  {"--contact-sheet", &o.contactSheet},
-                                                 {"--required-source", &o.requiredSource}};
+                                                 {"--required-source", &o.requiredSource},
+                                                 {"--icons", &o.icons},
+                                                 {"--icon-name", &iconName}};
     for (int i = 1; i + 1 < argc; i += 2) {
         const auto it = flags.find(argv[i]);
         if (it == flags.end()) return false;
         *it->second = argv[i + 1];
     }
+    o.iconName = iconName.string();
     for (const auto& [flag, path] : flags)
-        if (path->empty()) return false;
+        if (path->empty() && path != &o.icons && path != &iconName) return false;
+    if (o.icons.empty() != o.iconName.empty()) return false;
     return argc % 2 == 1;
 }
 
@@ -70,7 +79,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: morvik-datagen --staging DIR --archive FILE --help-book FILE --about FILE "
-                     "--contact-sheet FILE --required-source FILE\n");
+                     "--contact-sheet FILE --required-source FILE [--icons DIR --icon-name NAME]\n");
         return 2;
     }
     wxInitializer wx;
@@ -104,6 +113,7 @@ int main(int argc, char** argv) {
         step("help book", [&] { art::writeHelpBook(o.staging / "helpbook", o.helpBook); });
         step("about picture", [&] { art::writeAboutPicture(o.about); });
         step("contact sheet", [&] { art::writeContactSheet(o.contactSheet); });
+        if (!o.icons.empty()) step("icons", [&] { art::writeIcons(o.icons, o.iconName); });
         art::releaseSavedPictures();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "morvik-datagen: %s\n", e.what());

@@ -1,0 +1,101 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "program_info.h"
+
+namespace morvik {
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
+            // The first of --help and --version wins; a misuse found later still counts.
+            if (line.action == CommandLine::Action::Play) line.action = CommandLine::Action::Help;
+        } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
+            if (line.action == CommandLine::Action::Play) line.action = CommandLine::Action::Version;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            line.action = CommandLine::Action::Misuse;
+            line.problem = "unknown option '" + arg + "'";
+            return line;
+        } else if (line.archive) {
+            line.action = CommandLine::Action::Misuse;
+            line.problem = "more than one archive: '" + *line.archive + "' and '" + arg + "'";
+            return line;
+        } else {
+            line.archive = arg;
+        }
+    }
+    return line;
+}
+
+std::string usageText() {
+    return std::string(
+               "Usage: morvik [OPTION]... [ARCHIVE]\n"
+               "A puzzle on a torus: slide rows and columns until every colour lies on one\n"
+               "line through the free cell.\n"
+               "\n"
+               "  ARCHIVE        a data archive (.cst) or an unpacked data folder to play with\n"
+               "                 instead of the installed default.cst\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help     print this help and exit\n"
+               "  -V, --version  print the version and exit\n"
+               "  --             end of options: the next argument is the archive\n"
+               "\n"
+               "Files:\n"
+               "  ${XDG_CONFIG_HOME:-~/.config}/MorvikAppDemo.conf\n"
+               "                 settings, statistics and the saved game\n"
+               "  " MORVIK_DATA_FOLDER "\n"
+               "                 the data: default.cst (the archive), mrv.htb (the help book)\n"
+               "                 and about.png; looked for there, then in\n"
+               "                 " MORVIK_DATA_FOLDER_FROM_PROGRAM " from the program's folder, then in\n"
+               "                 the program's own folder\n"
+               "\n"
+               "Environment:\n"
+               "  DISPLAY                   the X display to open (the game needs one)\n"
+               "  XDG_CONFIG_HOME, HOME     where the configuration file lives\n"
+               "  TMPDIR                    where the data is unpacked, in a private folder\n"
+               "                            removed at exit\n"
+               "  MORVIK_TIMING=1           print the start-up timings on stderr\n"
+               "  MORVIK_TRACE_HINT=1       print every hint shown and every board on stderr\n"
+               "  MORVIK_ABORT_ON_ASSERT=1  abort on a failed toolkit assertion (test runs)\n"
+               "  MORVIK_SEED               test-only: fixes the seed of new games\n"
+               "\n"
+               "Keys (right-click the main window for the menu of every command):\n"
+               "  Ctrl+1 ... Ctrl+5         new game of size 3, 5, 7, 11, 13\n"
+               "  Ctrl+R                    restart\n"
+               "  Ctrl+Z, Ctrl+Y            undo, redo (also Ctrl+Shift+Z)\n"
+               "  arrows                    move the cell cursor\n"
+               "  Shift+arrow               slide the cursor's row or column by one cell\n"
+               "  Space                     on the free cell: the swap\n"
+               "  H                         a hint\n"
+               "  F1                        help contents\n"
+               "  Escape                    skip the intro; on the start screen: quit\n"
+               "  Ctrl+Q                    quit\n");
+}
+
+std::string versionText() {
+    return "morvik (Morvik Game) " MORVIK_VERSION "\n"
+           "Licence: Expat (MIT); the bundled DejaVu font copy under its own licence.\n";
+}
+
+std::optional<int> answerCommandLine(const CommandLine& line) {
+    switch (line.action) {
+    case CommandLine::Action::Play: return std::nullopt;
+    case CommandLine::Action::Help: std::fputs(usageText().c_str(), stdout); return 0;
+    case CommandLine::Action::Version: std::fputs(versionText().c_str(), stdout); return 0;
+    case CommandLine::Action::Misuse:
+        std::fprintf(stderr, "morvik: %s\n", line.problem.c_str());
+        std::fputs(usageText().c_str(), stderr);
+        return 2;
+    }
+    return 2;
+}
+
+} // namespace morvik

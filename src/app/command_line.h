@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace morvik {
+
+// What the command line asks for. It is read before the toolkit starts, so --help and
+// --version work without a display.
+struct CommandLine {
+    enum class Action { Play, Help, Version, Misuse };
+    Action action = Action::Play;
+    // The archive (or unpacked data folder) to play with instead of the installed one.
+    std::optional<std::string> archive;
+    // Why the command line was refused (Misuse): one line without the program's name.
+    std::string problem;
+};
+
+// Options: -h/--help, -V/--version, and "--" to end them; at most one archive argument.
+// Anything else that starts with "-" is an unknown option.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The text of --help: usage, the archive argument, options, files, environment and keys.
+std::string usageText();
+// The text of --version.
+std::string versionText();
+
+// Carries out --help, --version and a refused command line (the problem and the usage on
+// stderr, status 2) and returns the exit status; nothing for a command line that plays.
+std::optional<int> answerCommandLine(const CommandLine& line);
+
+} // namespace morvik

@@ -1,0 +1,109 @@
+// The command line: read before the toolkit starts, so --help and --version work without a
+// display; an unknown option prints the usage on stderr and ends with status 2. The real
+// program in processes of its own, with DISPLAY unset.
+#include "app/command_line.h"
+#include "process_runner.h"
+#include "scratch.h"
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace test;
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "morvik");
+    return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, OptionsAndTheArchive) {
+    struct Case {
+        std::vector<const char*> args;
+        Action action;
+        std::optional<std::string> archive;
+    };
+    const std::vector<Case> cases{
+        {{}, Action::Play, std::nullopt},
+        {{"/tmp/big.cst"}, Action::Play, "/tmp/big.cst"},
+        {{"-"}, Action::Play, "-"},
+        {{"--", "-odd.cst"}, Action::Play, "-odd.cst"},
+        {{"--", "--help"}, Action::Play, "--help"},
+        {{"--help"}, Action::Help, std::nullopt},
+        {{"-h"}, Action::Help, std::nullopt},
+        {{"--version"}, Action::Version, std::nullopt},
+        {{"-V"}, Action::Version, std::nullopt},
+        {{"--version", "--help"}, Action::Version, std::nullopt},
+        {{"--frobnicate"}, Action::Misuse, std::nullopt},
+        {{"-x"}, Action::Misuse, std::nullopt},
+        {{"--help", "--frobnicate"}, Action::Misuse, std::nullopt},
+        {{"a.cst", "b.cst"}, Action::Misuse, "a.cst"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const char* a : c.args) shown += std::string(a) + " ";
+        SCOPED_TRACE(shown);
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.archive, c.archive);
+        EXPECT_EQ(line.problem.empty(), c.action != Action::Misuse);
+    }
+}
+
+TEST(CommandLine, UsageNamesEverythingAndFitsATerminal) {
+    const std::string usage = usageText();
+    for (const char* part :
+         {"Usage: morvik [OPTION]... [ARCHIVE]\n", "--help", "--version", "MorvikAppDemo.conf", "default.cst",
+          "mrv.htb", "about.png", "/share/games/morvik", "DISPLAY", "XDG_CONFIG_HOME", "TMPDIR", "MORVIK_TIMING",
+          "MORVIK_TRACE_HINT", "MORVIK_ABORT_ON_ASSERT", "MORVIK_SEED", "Ctrl+Q", "F1"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    std::size_t start = 0;
+    while (start < usage.size()) {
+        const std::size_t end = usage.find('\n', start);
+        EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+#ifdef MORVIK_TEST_PROGRAM
+TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
+    Scratch logs;
+    const std::map<std::string, std::string> env{{"DISPLAY", ""}, {"HOME", logs.str()},
+                                                 {"XDG_CONFIG_HOME", (logs / "config").string()}};
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        bool usageOnStdout, usageOnStderr;
+        std::string firstLine;  // of the output the case writes
+    };
+    const std::vector<Case> cases{
+        {{"--help"}, 0, true, false, "Usage: morvik [OPTION]... [ARCHIVE]"},
+        {{"-h"}, 0, true, false, "Usage: morvik [OPTION]... [ARCHIVE]"},
+        {{"--version"}, 0, false, false, "morvik (Morvik Game) " MORVIK_TEST_VERSION},
+        {{"--frobnicate"}, 2, false, true, "morvik: unknown option '--frobnicate'"},
+        {{"one.cst", "two.cst"}, 2, false, true, "morvik: more than one archive: 'one.cst' and 'two.cst'"},
+        // Past the command line the game needs its display, and says so.
+        {{"--", "some.cst"}, 1, false, false, "morvik: no display found; set DISPLAY or start it with xvfb-run"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::vector<std::string> args{MORVIK_TEST_PROGRAM};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Process program(args, env, logs.path(), "run" + std::to_string(++run));
+        const std::optional<int> status = program.wait();
+        ASSERT_TRUE(status) << "ended by itself";
+        EXPECT_EQ(*status, c.status) << program.errors();
+        const std::string out = program.output(), err = program.errors();
+        EXPECT_EQ(out == usageText(), c.usageOnStdout) << out;
+        EXPECT_EQ(err.find(usageText()) != std::string::npos, c.usageOnStderr) << err;
+        const std::string& written = (c.status == 0) ? out : err;
+        EXPECT_EQ(written.substr(0, written.find('\n')), c.firstLine);
+        EXPECT_EQ(c.status == 0 ? err : out, "") << "nothing on the other stream";
+    }
+}
+#endif
+
+} // namespace
+} // namespace morvik
