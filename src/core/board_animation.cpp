@@ -62,6 +62,7 @@ void GameState::advanceAnimations(int hoverRow, int hoverCol) {
             }
             cell.spin.stepToNow(cell.spinTarget);
         }
+    centreShown = centrePicture();
 }
 
 int GameState::centrePicture() {

@@ -109,8 +109,10 @@ public:
     // ---- board animations ----
     void startLineCompletionEffect();
     void advanceAnimations(int hoverRow, int hoverCol);
-    // The cell value whose picture the free cell shows now, or -1 for its own picture.
+    // The cell value whose picture the free cell shows now, or -1 for its own picture; asking
+    // may end the flip, so the per-frame update asks and keeps the answer in centreShown.
     int centrePicture();
+    int centreShown = -1;
     CellAnimation& cellAnimationAt(int row, int col);
 
     // ---- the outside world ----

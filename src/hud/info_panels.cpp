@@ -242,12 +242,9 @@ void colourAlpha(const std::vector<Colour>& table, int index, int alpha) {
 
 void GlHint::Draw() {
     GameState& g = game();
-    hint::Hint& current = hint::currentHint(g);
-    const hint::HintMove move = hint::peekNextMove(current);
+    const hint::HintMove move = hint::shownMove();
     if (!move.valid || menuHover) return;
-    // peekNextMove may have emptied the slot: read the hint from it again.
-    hint::Hint* h = hint::slotContent();
-    if (!h) return;
+    const hint::Hint* h = hint::slotContent();
     const PanelTextures& t = resources().textures;
     glColor4d(1, 1, 1, 1);
     texturedQuad(t.hintBackgroundTexture, 0, 0, 1, 1);

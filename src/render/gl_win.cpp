@@ -189,7 +189,13 @@ void GLWin::onTimer(wxTimerEvent&) { tick(); }
 void GLWin::tick() {
     const std::int64_t started = steadyMicros();
     insideFrameUpdate = true;
+    // Everything that changes with time changes here, before the frame is drawn: the game
+    // clock and animations, the swap's exchanges and its end, a spent hint leaving its slot.
+    // Drawing only reads.
     game.frameUpdate(input.hoverRow, input.hoverCol);
+    input.advanceSwap();
+    input.isSwapRunning();
+    hint::retireSpentHint();
     insideFrameUpdate = false;
     ++updatesRun;
     const std::int64_t now = steadyMicros();
@@ -331,8 +337,6 @@ void GLWin::drawFrame() {
     ++framesDrawn;
     if (beforeSwap) beforeSwap();
     SwapBuffers();
-    // Notices the end of the swap move; it asks for the next frame itself.
-    input.isSwapRunning();
 }
 
 void GLWin::drawTintedTiles(const std::vector<TintedTile>& tiles, double span) {
@@ -353,9 +357,6 @@ void GLWin::drawCells(const BoardScene& scene) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    input.advanceSwap();
-    // The centre picture is asked once a frame: asking may end the flip.
-    int centre = -2;
     // Pieces at rest go in one batch per picture; moving ones (which may reach over their
     // neighbours) are drawn after them, in board order.
     BatchesByTexture still;
@@ -364,8 +365,7 @@ void GLWin::drawCells(const BoardScene& scene) {
         GLuint texture = textures.yinYangTexture;
         int value = p.value;
         if (value == 0 && p.centreCard) {
-            if (centre == -2) centre = game.centrePicture();
-            value = centre < 0 ? 0 : centre;
+            value = game.centreShown < 0 ? 0 : game.centreShown;
         }
         if (value != 0) {
             if (value < 0 || std::size_t(value) >= textures.cellTextures.size()) continue;
@@ -406,8 +406,7 @@ void GLWin::drawMarks(const BoardScene& scene) {
 }
 
 void GLWin::drawHint(const BoardScene& scene) {
-    hint::Hint& current = hint::currentHint(game);
-    const hint::HintMove move = hint::peekNextMove(current);
+    const hint::HintMove move = hint::shownMove();
     const double target = (clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0;
     const double a = hintBlink.stepToNow(target);
     hintShown = move.valid;
@@ -456,7 +455,7 @@ void GLWin::drawHint(const BoardScene& scene) {
         }
     glPopMatrix();
 
-    const Cell cross = current.cells[0];
+    const Cell cross = hint::slotContent()->cells[0];
     if (cross.first == -1 || cross.second == -1) return;
     const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
     glBindTexture(GL_TEXTURE_2D, textures.crossTexture);

@@ -60,7 +60,9 @@ TEST_P(BoardChange, AppliesEveryRuleOnce) {
     EXPECT_EQ(game.groupComplete, fresh.groupComplete);
     EXPECT_EQ(game.unmatchedValues, fresh.unmatchedValues);
     EXPECT_EQ(losses(prefix), lossesBefore + (sender.abandonsGame ? 1 : 0)) << "a loss where one is due";
-    if (sender.abandonsGame) EXPECT_FALSE(game.moveMade);
+    if (sender.abandonsGame) {
+        EXPECT_FALSE(game.moveMade);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

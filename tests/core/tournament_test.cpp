@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(TournamentPlay, SameLevelSeriesRecordsOneWinWithTheSum) {
-    game.playerName = "P";
+    game.playerName = std::string("P");  // (GCC 12 at -O3 warns falsely on assigning the literal)
     game.tournament = std::make_unique<SameLevelTournament>(3);
     game.tournamentActive = true;
     game.newGameCommand(ID_NEW_GAME_3);

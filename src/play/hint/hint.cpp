@@ -93,6 +93,15 @@ HintMove peekNextMove(Hint& h) {
     return HintMove{};
 }
 
+HintMove shownMove() {
+    if (slot && !slot->planned.empty()) return slot->planned.front();
+    return HintMove{};
+}
+
+void retireSpentHint() {
+    if (slot && slot->isReal() && slot->planned.empty()) replaceCurrentHint(nullptr);
+}
+
 bool hintBusy() { return slot && slot->isReal(); }
 
 void dropCurrentHint() { replaceCurrentHint(nullptr); }

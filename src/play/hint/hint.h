@@ -79,6 +79,11 @@ void requestHint(GameState& game);
 // The next move of `h`; a real hint whose plan has run out leaves the slot, and an invalid
 // move comes back.
 HintMove peekNextMove(Hint& h);
+// The move a drawing shows for the hint in the slot: invalid when there is none. Reads only;
+// a spent hint leaves the slot in the frame update (retireSpentHint), not while it is drawn.
+HintMove shownMove();
+// The frame update's part: a real hint whose plan has run out leaves the slot.
+void retireSpentHint();
 // Whether a real hint is in the slot: the automatic hint waits while it is.
 bool hintBusy();
 // Drops whatever hint is in the slot (undo and redo do this before they act). The owner of the
