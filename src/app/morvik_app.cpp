@@ -1,5 +1,7 @@
 #include "app/morvik_app.h"
 
+#include "app/display_choice.h"
+
 #include <cfenv>
 #include <chrono>
 #include <cstdio>
@@ -44,11 +46,14 @@ bool timingWanted() {
 } // namespace
 
 int runGame(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        std::fprintf(stderr, "morvik: no display found; set DISPLAY or start it with xvfb-run\n");
+    const DisplayChoice choice = chooseDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (const std::string problem = displayProblem(choice); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    // The canvases are GLX canvases: on a Wayland desktop the toolkit must open its windows on
+    // the X display beside it, whatever backend it would pick by itself.
+    if (choice == DisplayChoice::XWayland) setenv("GDK_BACKEND", "x11", 1);
     installAssertHandler();
     return wxEntry(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "hud/gl_back_win.h"
 
 #include <cmath>
+#include <algorithm>
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -50,9 +51,19 @@ GlBackWin::~GlBackWin() {
 
 void GlBackWin::setBackground(const wxImage& flipped) {
     panelResources.textures.background = flipped;
+    // The bands beside a scaled layout take the colour of the picture's corner: its paper.
+    if (flipped.IsOk() && flipped.GetWidth() > 0 && flipped.GetHeight() > 0)
+        paperColour = {flipped.GetRed(0, 0), flipped.GetGreen(0, 0), flipped.GetBlue(0, 0)};
     // The new picture is uploaded with the next load.
     texturesLoaded = false;
     requestFrame();
+}
+
+void GlBackWin::refreshView() {
+    const wxSize size = GetClientSize();
+    view = fitView(masterRect.width, masterRect.height, size.x, size.y);
+    canvasHeight = size.y;
+    pixelScale = morvik::pixelScale(this);
 }
 
 void GlBackWin::requestFrame() {
@@ -81,14 +92,7 @@ void GlBackWin::loadTextures() {
     PanelTextures& t = panelResources.textures;
     LoadPanelTextures(t, panelResources.pictures, game);
     texturesLoaded = t.texturesLoaded;
-    // Drawn pixel for pixel unless stretched to a full screen: no filtering is needed then, and
-    // a software renderer fills the canvas much faster without it.
-    const wxSize size = GetClientSize();
-    if (t.background.IsOk() && size == t.background.GetSize()) {
-        glBindTexture(GL_TEXTURE_2D, t.backgroundTexture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
+    backgroundFilter = 0;
     if (matrixMenuButton) matrixMenuButton->highlightTexture = t.matrixMenuTexture;
     if (hintButton) hintButton->normalTexture = 0, hintButton->highlightTexture = t.hintButtonTextures[1];
     if (undoButton) undoButton->normalTexture = t.undoTextures[0], undoButton->highlightTexture = t.undoTextures[1];
@@ -109,8 +113,33 @@ void GlBackWin::drawFrame() {
     if (!texturesLoaded) loadTextures();
     const double f = fade.stepToNow(1);
 
-    const wxSize size = GetClientSize();
-    glViewport(0, 0, size.x, size.y);
+    refreshView();
+    const wxSize physical = physicalClientSize(this);
+    glViewport(0, 0, physical.x, physical.y);
+    const LayoutRect area = view.area();
+    const bool spare = area.x > 0 || area.y > 0 || area.width < GetClientSize().x || area.height < GetClientSize().y;
+    if (spare) {
+        glClearColor(paperColour[0] / 255.0f, paperColour[1] / 255.0f, paperColour[2] / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+    }
+    const Viewport layoutViewport{toPhysical(area.x, pixelScale),
+                                  toPhysical(canvasHeight - area.y - area.height, pixelScale),
+                                  toPhysical(area.width, pixelScale), toPhysical(area.height, pixelScale)};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(layoutViewport.x, layoutViewport.y, layoutViewport.width, layoutViewport.height);
+    setViewport(layoutViewport);
+    // Drawn pixel for pixel at the natural size and scale 1: no filtering is needed then, and
+    // a software renderer fills the canvas much faster without it. Scaled, it is filtered.
+    const bool pixelForPixel = layoutViewport.width == panelResources.textures.background.GetWidth() &&
+                               layoutViewport.height == panelResources.textures.background.GetHeight();
+    const GLint filter = pixelForPixel ? GL_NEAREST : GL_LINEAR;
+    if (filter != backgroundFilter) {
+        glBindTexture(GL_TEXTURE_2D, panelResources.textures.backgroundTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        backgroundFilter = filter;
+    }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
@@ -137,6 +166,7 @@ void GlBackWin::drawFrame() {
     glTexCoord2d(0, 1), glVertex2d(0, 1);
     glEnd();
     for (const auto& slave : slaves) slave->DrawClipped();
+    glDisable(GL_SCISSOR_TEST);
     ++framesDrawn;
     if (beforeSwap) beforeSwap();
     SwapBuffers();
@@ -163,7 +193,10 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
     } else if (event.GetEventType() == wxEVT_LEFT_UP && HasCapture()) {
         ReleaseMouse();
     }
-    const int x = event.GetX(), y = event.GetY();
+    // The slaves' rectangles are layout pixels: the pointer is brought into them.
+    refreshView();
+    int x = 0, y = 0;
+    view.toLayout(event.GetX(), event.GetY(), x, y);
     if (matrixMenuButton && containsPoint(matrixMenuButton->rect, x, y)) game.panelMode = PANEL_CHOOSER;
     if (!UpdateHover(x, y, leftPress)) {
         if (!game.wonFlag) game.panelMode = PANEL_GAME;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ public:
 
     // The picture drawn behind everything, already flipped top to bottom.
     void setBackground(const wxImage& flipped);
+
+    // Places the layout in the canvas by its current size and the desktop's scale.
+    void refreshView();
 
     // Draw again at the next frame.
     void requestFrame();
@@ -63,6 +67,9 @@ private:
     std::uint64_t lastSignature = 0;
     // Frames drawn only because something turns or fades are spaced wider than input frames.
     std::int64_t lastFrameUs = 0;
+    std::array<unsigned char, 3> paperColour{255, 255, 255};
+    // The background texture's filter as last set (0: not yet set for this texture).
+    GLint backgroundFilter = 0;
 };
 
 } // namespace morvik

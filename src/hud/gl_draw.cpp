@@ -31,7 +31,7 @@ Viewport currentViewport() {
 void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const Viewport saved = currentViewport();
-    setViewport(flippedViewport(rect, master.masterRect.height));
+    setViewport(master.slaveViewport(rect));
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -53,7 +53,7 @@ void GlSlaveWindow::DrawClipped() {
     glMatrixMode(GL_PROJECTION);
     const Viewport saved = currentViewport();
     glPushMatrix();
-    setViewport(flippedViewport(rect, saved.height));
+    setViewport(master->slaveViewport(rect));
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     Draw();

@@ -258,7 +258,7 @@ void GlHint::Draw() {
         return v >= 0 && std::size_t(v) < t.panelCellTextures.size() ? t.panelCellTextures[std::size_t(v)] : 0u;
     };
 
-    setViewport(areaViewport(panel, matrixArea));
+    setViewport(areaViewport(panel, master->physicalArea(matrixArea)));
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -319,7 +319,7 @@ void GlHint::Draw() {
     }
     setViewport(panel);
 
-    const Viewport monitor = areaViewport(panel, monitorArea);
+    const Viewport monitor = areaViewport(panel, master->physicalArea(monitorArea));
     setViewport(monitor);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();

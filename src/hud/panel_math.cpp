@@ -9,6 +9,12 @@ Viewport flippedViewport(const LayoutRect& r, int canvasHeight) {
     return {r.x, canvasHeight - r.height - r.y + 1, r.width, r.height};
 }
 
+Viewport physicalViewport(const LayoutRect& rect, const LayoutView& view, int windowHeight, double pixelScale) {
+    const Viewport v = flippedViewport(view.toWindow(rect), windowHeight);
+    const auto physical = [pixelScale](int length) { return static_cast<int>(std::lround(length * pixelScale)); };
+    return {physical(v.x), physical(v.y), physical(v.width), physical(v.height)};
+}
+
 Viewport areaViewport(const Viewport& panel, const LayoutRect& area) {
     return {panel.x + area.x, panel.y + panel.height - area.height - area.y, area.width, area.height};
 }

@@ -7,6 +7,7 @@
 #include "core/follower.h"
 #include "core/game_state.h"
 #include "layout/layout.h"
+#include "layout/layout_view.h"
 
 namespace morvik {
 
@@ -19,6 +20,11 @@ struct Viewport {
 // The viewport of a canvas rectangle (top-left origin) on a canvas `canvasHeight` high, shifted
 // one pixel up as every panel of the canvas is.
 Viewport flippedViewport(const LayoutRect& rect, int canvasHeight);
+
+// The physical viewport of a layout rectangle of the canvas (top-left origin): placed by the
+// view, turned bottom-up on a canvas windowHeight of its pixels high (shifted one pixel up as
+// above), then counted in physical pixels. At factor 1 and scale 1 it is flippedViewport.
+Viewport physicalViewport(const LayoutRect& rect, const LayoutView& view, int windowHeight, double pixelScale);
 
 // The viewport of `area` (relative to its panel) inside the panel's own viewport.
 Viewport areaViewport(const Viewport& panel, const LayoutRect& area);

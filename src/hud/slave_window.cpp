@@ -43,6 +43,16 @@ bool MasterWindow::UpdateHover(int x, int y, bool leftPress) {
     return true;
 }
 
+Viewport MasterWindow::slaveViewport(const LayoutRect& rect) const {
+    return physicalViewport(rect, view, canvasHeight, pixelScale);
+}
+
+LayoutRect MasterWindow::physicalArea(const LayoutRect& area) const {
+    LayoutView physical = view;
+    physical.factor *= pixelScale;
+    return physical.scaledOnly(area);
+}
+
 int MasterWindow::HoverTransition(GlSlaveWindow& slave, int x, int y) {
     if (!slave.visible()) {
         slave.over = slave.wasOver = false;

@@ -7,6 +7,8 @@
 
 #include "core/game_state.h"
 #include "layout/layout.h"
+#include "hud/panel_math.h"
+#include "layout/layout_view.h"
 
 namespace morvik {
 
@@ -68,12 +70,25 @@ public:
     // The same for one slave: 0 outside (or hidden), 1 entered, 2 still inside, 3 left.
     static int HoverTransition(GlSlaveWindow& slave, int x, int y);
 
+    // The physical viewport of a layout rectangle of this canvas.
+    Viewport slaveViewport(const LayoutRect& rect) const;
+    // A layout rectangle measured from a panel's corner, in the physical pixels of the panel's
+    // viewport.
+    LayoutRect physicalArea(const LayoutRect& area) const;
+
     GlSlaveWindow* currentSlave() const { return current == slaves.end() ? nullptr : current->get(); }
 
     GameState& game;
     SlaveList slaves;
     SlaveList::iterator current;
+    // The layout's natural area; the slaves' rectangles are layout pixels within it.
     LayoutRect masterRect;
+    // How the layout shows in the canvas (one factor, centred) and how many physical pixels
+    // one of the canvas' pixels covers: drawing and the pointer go through them.
+    LayoutView view;
+    double pixelScale = 1.0;
+    // The canvas' height in its own pixels.
+    int canvasHeight = 0;
     // The font and textures of the canvas' own context (set by the canvas that draws).
     PanelResources* resources = nullptr;
 };

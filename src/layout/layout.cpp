@@ -48,8 +48,6 @@ std::int32_t clampedInt32(double value) {
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t scaled(std::int32_t value, double factor) { return clampedInt32(value * factor); }
-
 } // namespace
 
 LayoutTable readLayout(std::istream& in, bool mainWindow) {
@@ -78,20 +76,14 @@ LayoutTable readLayout(std::istream& in, bool mainWindow) {
 
 void fitLayout(LayoutTable& table, ScreenArea screen, bool fullScreen) {
     LayoutRect& background = table["background:"];
+    if (fullScreen && background.width > 0 && background.height > 0) {
+        // The window covers the screen; the rectangles keep their layout pixels and the window
+        // scales them all by one factor when it draws and hit-tests.
+        background = {0, 0, screen.width, screen.height};
+        return;
+    }
     background.x = clampedInt32((std::int64_t{screen.width} - background.width) / 2);
     background.y = clampedInt32((std::int64_t{screen.height} - background.height) / 2);
-    if (!fullScreen || background.width == 0 || background.height == 0) return;
-
-    const double sx = double(screen.width) / background.width;
-    const double sy = double(screen.height) / background.height;
-    background.x = 0;
-    background.y = 0;
-    for (auto& [key, rect] : table) {
-        rect.x = scaled(rect.x, sx);
-        rect.width = scaled(rect.width, sx);
-        rect.y = scaled(rect.y, sy);
-        rect.height = scaled(rect.height, sy);
-    }
 }
 
 LayoutTable loadLayout(const std::string& path, bool mainWindow, ScreenArea screen, bool fullScreen) {

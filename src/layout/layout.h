@@ -26,9 +26,9 @@ struct ScreenArea {
 // The main window's keys are lower-cased.
 LayoutTable readLayout(std::istream& in, bool mainWindow);
 
-// Centres the main window's background on the screen and, in full screen, stretches every
-// rectangle by the factors that make the background fill it. A background without a size is
-// left unscaled.
+// Centres the main window's background on the screen; in full screen a background with a size
+// covers the whole screen instead. The other rectangles keep their layout pixels: the window
+// scales them all by one factor (see LayoutView). A background without a size is left unscaled.
 void fitLayout(LayoutTable& table, ScreenArea screen, bool fullScreen);
 
 // Reads a layout file; a missing or unreadable file gives an empty table. The main window's

@@ -11,4 +11,17 @@ namespace morvik {
 // The pixel format of the flat, double-buffered canvases (the board and the panels around it).
 const wxGLAttributes& flatCanvasAttributes();
 
+// How many physical pixels one of the window's pixels covers (2 on a desktop at scale 2). The
+// toolkit measures windows and reports the pointer in the window's pixels; OpenGL's viewports
+// and pixel reads count physical ones.
+double pixelScale(const wxWindow* window);
+// The window's client area in physical pixels.
+wxSize physicalClientSize(const wxWindow* window);
+// A length in the window's pixels as physical pixels.
+int toPhysical(double length, double scale);
+
+// The work area of the display showing the window (the first display when it is not yet
+// shown): the screen less the desktop's panels.
+wxRect workAreaOf(const wxWindow* window);
+
 } // namespace morvik

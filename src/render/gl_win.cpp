@@ -230,17 +230,11 @@ void GLWin::onPaint(wxPaintEvent&) {
     requestFrame();
 }
 
-void GLWin::onSize(wxSizeEvent& event) {
+void GLWin::onSize(wxSizeEvent&) {
     const wxSize client = GetClientSize();
     clientWidth = client.x;
     clientHeight = client.y;
     input.onSize(clientWidth, clientHeight);
-    if (game.config) {
-        const std::string prefix = "MV" + std::to_string(game.boardSize) + "/";
-        game.config->writeLong(prefix + "width", event.GetSize().x);
-        game.config->writeLong(prefix + "height", event.GetSize().y);
-        game.config->flush();
-    }
     requestFrame();
 }
 
@@ -311,8 +305,11 @@ void GLWin::drawFrame() {
             return;
         }
     }
+    // The scene and the board input count the window's pixels; only the viewport counts
+    // physical ones, so the board fills the canvas at any desktop scale.
     const int w = clientWidth, h = clientHeight;
-    glViewport(0, 0, w, h);
+    const double scale = pixelScale(this);
+    glViewport(0, 0, toPhysical(w, scale), toPhysical(h, scale));
     const Colour& clear = input.dragColour;
     glClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -320,7 +317,8 @@ void GLWin::drawFrame() {
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glViewport(5, 5, std::max(w - 10, 0), std::max(h - 10, 0));
+    glViewport(toPhysical(5, scale), toPhysical(5, scale), toPhysical(std::max(w - 10, 0), scale),
+               toPhysical(std::max(h - 10, 0), scale));
 
     if (game.currentBoard.size() == game.boardSize && game.boardSize > 0) {
         const BoardScene scene(game, input, w, h);

@@ -1,5 +1,7 @@
 #include "screens/gl_demo_win.h"
 
+#include <cmath>
+
 #include <wx/log.h>
 
 #include "core/file_lookup.h"
@@ -14,12 +16,14 @@ GLDemoWin::GLDemoWin(const LayoutRect& placed, const std::string& picturePath)
     if (image.LoadFile(wxString::FromUTF8(resolvePath(picturePath)), wxBITMAP_TYPE_PNG)) picture = image;
 }
 
-void GLDemoWin::DrawClipped(int canvasHeight) {
+void GLDemoWin::DrawClipped(int canvasHeight, double pixelScale) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
-    glViewport(rect.x, canvasHeight - rect.height - rect.y + 1, rect.width, rect.height);
+    const auto physical = [pixelScale](double length) { return static_cast<int>(std::lround(length * pixelScale)); };
+    glViewport(physical(rect.x), physical(canvasHeight - rect.height - rect.y + 1), physical(rect.width),
+               physical(rect.height));
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     Draw();

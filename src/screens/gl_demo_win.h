@@ -24,7 +24,9 @@ public:
 
     // Sets the viewport to the rectangle (the canvas being canvasHeight pixels high), draws,
     // and restores the viewport and projection.
-    void DrawClipped(int canvasHeight);
+    // Draws the logo into its rectangle of a canvas canvasHeight of its pixels high; pixelScale
+    // physical pixels make one of the canvas' pixels.
+    void DrawClipped(int canvasHeight, double pixelScale = 1.0);
     // The sheet with its own projection; nothing until the picture has loaded.
     void Draw();
 

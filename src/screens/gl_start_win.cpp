@@ -12,6 +12,7 @@
 
 #include "core/clock.h"
 #include "core/file_lookup.h"
+#include "render/canvas_support.h"
 #include "render/picture_store.h"
 #include "render/textures.h"
 #include "screens/start_dialog.h"
@@ -183,7 +184,7 @@ void GlStartWin::drawIntro() {
 
 void GlStartWin::drawFarewell() {
     drawFullScreen(firstTexture, 1);
-    logo->DrawClipped(GetClientSize().GetHeight());
+    logo->DrawClipped(GetClientSize().GetHeight(), pixelScale(this));
     webButton->Draw();
     friendButton->Draw();
 
@@ -209,8 +210,10 @@ void GlStartWin::onPaint(wxPaintEvent&) {
         makeTextures();
         glReady = true;
     }
+    // The pictures fill the canvas at any desktop scale: the viewport counts physical pixels.
     const wxSize size = GetClientSize();
-    glViewport(0, 0, size.GetWidth(), size.GetHeight());
+    const wxSize physical = physicalClientSize(this);
+    glViewport(0, 0, physical.GetWidth(), physical.GetHeight());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
@@ -234,7 +237,7 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     case Menu:
         ++paintCount;
         drawFullScreen(secondTexture, 1);
-        logo->DrawClipped(size.GetHeight());
+        logo->DrawClipped(size.GetHeight(), pixelScale(this));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(0, 1, 0, 1, -1, 1);

@@ -1,6 +1,8 @@
 #include "screens/main_dlg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -12,6 +14,8 @@
 #include "hud/panel_math.h"
 #include "play/hint/hint.h"
 #include "layout/layout.h"
+#include "layout/layout_view.h"
+#include "render/canvas_support.h"
 
 namespace morvik {
 
@@ -32,6 +36,7 @@ wxBEGIN_EVENT_TABLE(MainDlg, wxDialog)
     EVT_PAINT(MainDlg::onPaint)
     EVT_IDLE(MainDlg::onIdle)
     EVT_CLOSE(MainDlg::onClose)
+    EVT_SIZE(MainDlg::onSize)
     EVT_ERASE_BACKGROUND(MainDlg::onEraseBackground)
     EVT_CHAR(MainDlg::onChar)
     EVT_KEY_DOWN(MainDlg::onKeyDown)
@@ -40,7 +45,7 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 MainDlg::MainDlg(GameState& state, HelpPageCursor& helpPages, const wxString& title, const wxSize& size)
-    : wxDialog(nullptr, kMainDlgId, title, wxDefaultPosition, size, wxNO_BORDER | wxFRAME_SHAPED),
+    : wxDialog(nullptr, kMainDlgId, title, wxDefaultPosition, size, wxNO_BORDER | wxRESIZE_BORDER | wxFRAME_SHAPED),
       game(state) {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -121,21 +126,35 @@ bool MainDlg::layOut() {
     game.panelMode = PANEL_GAME;
     menuHover = false;
 
-    const wxRect screen = wxGetClientDisplayRect();
+    // A board size left in a window of the player's size is remembered before the next one
+    // is laid out.
+    rememberWindowSize();
+    const wxRect work = workAreaOf(this);
     LayoutTable table = loadLayout(resolvePath(game.dataPath(false) + "prozori-shaped.dat"), true,
-                                   ScreenArea{screen.width, screen.height}, game.fullScreenOn);
-
-    const LayoutRect window = table["background:"];
-    // The table is centred on the usable area; that area need not start at the screen's corner.
-    SetSize(screen.x + window.x, screen.y + window.y, window.width, window.height);
-
-    const wxSize canvas = GetClientSize();
-    background->SetSize(canvas);
-    background->masterRect = {0, 0, canvas.x, canvas.y};
+                                   ScreenArea{work.width, work.height}, false);
+    const LayoutRect natural = table["background:"];
+    LayoutRect window;
+    if (game.fullScreenOn && natural.width > 0 && natural.height > 0) {
+        window = {0, 0, work.width, work.height};
+    } else {
+        // The natural size, or the size the player last gave this board size, fitted into the
+        // work area and centred on it.
+        const std::string prefix = "MV" + std::to_string(game.boardSize) + "/";
+        const long wantedWidth = game.config ? game.config->readLong(prefix + "width", 0) : 0;
+        const long wantedHeight = game.config ? game.config->readLong(prefix + "height", 0) : 0;
+        const bool wanted = wantedWidth > 0 && wantedHeight > 0 && wantedWidth < 100000 && wantedHeight < 100000;
+        window = placeInArea(natural.width, natural.height, work.width, work.height,
+                             wanted ? std::int32_t(wantedWidth) : 0, wanted ? std::int32_t(wantedHeight) : 0);
+    }
+    laidOutSize = game.boardSize;
+    background->masterRect = {0, 0, natural.width, natural.height};
+    boardFrame = table["frame:"];
+    SetMinClientSize(wxSize(std::max(natural.width / 2, 1), std::max(natural.height / 2, 1)));
+    // The area need not start at the screen's corner.
+    SetSize(work.x + window.x, work.y + window.y, window.width, window.height);
+    placedSize = GetSize();
+    placeCanvases();
     background->setBackground(image.Mirror(false));
-
-    const LayoutRect frame = table["frame:"];
-    board->SetSize(frame.x, frame.y, frame.width, frame.height);
 
     place(startSemaphore, table["start:"]);
     place(endSemaphore, table["end:"]);
@@ -203,6 +222,35 @@ bool MainDlg::layOut() {
     return true;
 }
 
+void MainDlg::placeCanvases() {
+    if (!background || !board) return;
+    const wxSize canvas = GetClientSize();
+    background->SetSize(canvas);
+    background->refreshView();
+    const LayoutRect frame = background->view.toWindow(boardFrame);
+    board->SetSize(frame.x, frame.y, frame.width, frame.height);
+    Refresh();
+}
+
+void MainDlg::onSize(wxSizeEvent& event) {
+    event.Skip();
+    placeCanvases();
+}
+
+void MainDlg::rememberWindowSize() {
+    // Full screen is a switch of its own, not a size the player chose.
+    if (laidOutSize == 0 || game.fullScreenOn || !game.config) return;
+    const wxSize size = GetSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    const std::string prefix = "MV" + std::to_string(laidOutSize) + "/";
+    // Only a size the player gave the window is kept: the one the layout chose (natural, or
+    // shrunk to fit a small screen) is chosen again next time.
+    if (size == placedSize) return;
+    game.config->writeLong(prefix + "width", size.x);
+    game.config->writeLong(prefix + "height", size.y);
+    game.config->flush();
+}
+
 namespace {
 
 // What the game view's panels show, folded into one number: the per-frame update asks for a
@@ -268,6 +316,7 @@ void MainDlg::onCharHook(wxKeyEvent& event) {
 }
 
 void MainDlg::onClose(wxCloseEvent&) {
+    rememberWindowSize();
     hint::dropCurrentHint();
     Destroy();
 }

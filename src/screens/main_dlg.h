@@ -64,6 +64,11 @@ public:
 
 private:
     void createChildren(HelpPageCursor& helpPages);
+    // Sizes the panel canvas to the window and places the board by the layout's view.
+    void placeCanvases();
+    // Writes the window's size for the board size laid out, when the player has chosen one.
+    void rememberWindowSize();
+    void onSize(wxSizeEvent& event);
     void readPictures();
 
     void onPaint(wxPaintEvent& event);
@@ -77,6 +82,10 @@ private:
     GlBackWin* background = nullptr;
     GLWin* board = nullptr;
     bool commonPicturesRead = false;
+    // The layout's board rectangle and the board size it was laid out for (0: none yet).
+    LayoutRect boardFrame;
+    unsigned laidOutSize = 0;
+    wxSize placedSize;
 
     wxDECLARE_EVENT_TABLE();
 };

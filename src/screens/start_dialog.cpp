@@ -3,6 +3,8 @@
 #include <wx/dcclient.h>
 
 #include "core/file_lookup.h"
+#include "layout/layout_view.h"
+#include "render/canvas_support.h"
 #include "render/game_message.h"
 #include "render/picture_store.h"
 #include "screens/gl_start_win.h"
@@ -37,7 +39,9 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
         else event.Skip();
     });
     CreateControls();
-    Centre(wxBOTH);
+    const wxSize outer = GetSize();
+    const wxRect work = workAreaOf(this);
+    SetPosition({work.x + (work.width - outer.x) / 2, work.y + (work.height - outer.y) / 2});
 }
 
 StartDialog::~StartDialog() = default;
@@ -53,6 +57,10 @@ wxImage StartDialog::loadScreenPicture(const std::string& name) {
 
 void StartDialog::CreateControls() {
     canvas = new GlStartWin(this, game, exitScreen);
+    // A screen larger than the desktop's work area is shrunk by one factor to fit it, centred.
+    const wxRect work = workAreaOf(nullptr);
+    const LayoutRect natural = layout["size:"];
+    scaleLayout(layout, shrinkToFit(natural.width, natural.height, work.width, work.height));
     const LayoutRect size = layout["size:"];
     SetSize(size.x, size.y, size.width, size.height);
     const wxSize client = GetClientSize();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/layout.h"
+#include "layout/layout_view.h"
 
 namespace morvik {
 namespace {
@@ -69,11 +70,11 @@ TEST(LayoutFitting, TheBackgroundIsCentredOnTheScreen) {
     EXPECT_EQ(table["frame:"], (LayoutRect{50, 100, 300, 200}));
 }
 
-TEST(LayoutFitting, FullScreenStretchesEveryRectangle) {
+TEST(LayoutFitting, FullScreenCoversTheScreenAndLeavesTheRectanglesInLayoutPixels) {
     LayoutTable table = read("background: 0 0 600 800\nframe: 100 50 200 300\n");
     fitLayout(table, {1600, 1170}, true);
     EXPECT_EQ(table["background:"], (LayoutRect{0, 0, 1600, 1170}));
-    EXPECT_EQ(table["frame:"], (LayoutRect{100, 195, 600, 390}));
+    EXPECT_EQ(table["frame:"], (LayoutRect{50, 100, 300, 200}));
 }
 
 TEST(LayoutFitting, ABackgroundWithoutSizeStaysUnscaled) {
@@ -87,10 +88,71 @@ TEST(LayoutFitting, ExtremeNumbersStopAtTheEndsOfTheirRange) {
     LayoutTable table = read("background: 0 0 1 -2147483648\nframe: 2147483647 -2147483648 7 -3\n");
     fitLayout(table, {800, 600}, false);
     EXPECT_EQ(table["background:"], (LayoutRect{1073742224, 299, INT32_MIN, 1}));
+    scaleLayout(table, 3.5);
+    EXPECT_EQ(table["frame:"].x, INT32_MIN);
+    EXPECT_EQ(table["frame:"].y, INT32_MAX);
+    const LayoutView view = fitView(INT32_MAX, 1, 800, 600);
+    EXPECT_GT(view.factor, 0);
+    EXPECT_EQ(view.toWindow({0, 0, INT32_MAX, 1}).width, 800);
+}
 
-    fitLayout(table, {800, 600}, true);
-    EXPECT_EQ(table["background:"], (LayoutRect{0, 0, 800, 600}));
-    EXPECT_EQ(table["frame:"], (LayoutRect{800, INT32_MAX, 0, 4200}));
+// One factor for both axes, centred, at the sizes a player's window takes.
+TEST(LayoutView, ScalesByOneFactorAndCentres) {
+    const struct {
+        int windowWidth, windowHeight;
+        double factor;
+        int offsetX, offsetY;
+        LayoutRect frame;  // "frame:" at 50, 100, 300 × 200 in a 1240 × 740 layout
+    } cases[] = {
+        {1240, 740, 1.0, 0, 0, {50, 100, 300, 200}},     // the natural size: unchanged
+        {2480, 1480, 2.0, 0, 0, {100, 200, 600, 400}},   // twice as large
+        {620, 740, 0.5, 0, 185, {25, 235, 150, 100}},    // narrow: bands above and below
+        {1240, 370, 0.5, 310, 0, {335, 50, 150, 100}},   // low: bands left and right
+        {1920, 1080, 1080.0 / 740, 55, 0, {128, 146, 438, 292}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowWidth) + " x " + std::to_string(c.windowHeight));
+        const LayoutView view = fitView(1240, 740, c.windowWidth, c.windowHeight);
+        EXPECT_DOUBLE_EQ(view.factor, c.factor);
+        EXPECT_EQ(view.offsetX, c.offsetX);
+        EXPECT_EQ(view.offsetY, c.offsetY);
+        EXPECT_EQ(view.toWindow({50, 100, 300, 200}), c.frame);
+        // The pointer over the frame's corner cell lands back in the layout's frame.
+        int x = 0, y = 0;
+        view.toLayout(c.frame.x + 1, c.frame.y + 1, x, y);
+        EXPECT_GE(x, 50);
+        EXPECT_LE(x, 52);
+        EXPECT_GE(y, 100);
+        EXPECT_LE(y, 102);
+    }
+    // Rectangles that touch in the layout still touch when scaled.
+    const LayoutView odd = fitView(1240, 740, 1001, 900);
+    const LayoutRect left = odd.toWindow({0, 0, 333, 10}), right = odd.toWindow({333, 0, 333, 10});
+    EXPECT_EQ(left.x + left.width, right.x);
+    // No size, no scaling.
+    EXPECT_DOUBLE_EQ(fitView(0, 0, 800, 600).factor, 1.0);
+}
+
+TEST(LayoutView, AWindowIsPlacedInsideTheWorkArea) {
+    const struct {
+        const char* what;
+        int areaWidth, areaHeight, wantedWidth, wantedHeight;
+        LayoutRect placed;
+    } cases[] = {
+        {"fits: natural size, centred", 1280, 984, 0, 0, {20, 122, 1240, 740}},
+        {"1024 x 768 screen: shrunk by one factor", 1024, 768, 0, 0, {0, 78, 1024, 611}},
+        {"1280 x 720 less a 40 px panel", 1280, 680, 0, 0, {70, 0, 1139, 680}},
+        {"1366 x 768 below a 27 px panel", 1366, 741, 0, 0, {63, 0, 1240, 740}},
+        {"the player's size", 1920, 1080, 1500, 800, {210, 140, 1500, 800}},
+        {"the player's size, larger than the area", 1024, 768, 1500, 800, {0, 0, 1024, 768}},
+        {"never below half the natural size", 1920, 1080, 100, 100, {650, 355, 620, 370}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(placeInArea(1240, 740, c.areaWidth, c.areaHeight, c.wantedWidth, c.wantedHeight), c.placed);
+    }
+    EXPECT_DOUBLE_EQ(shrinkToFit(640, 640, 1280, 680), 1.0);
+    EXPECT_DOUBLE_EQ(shrinkToFit(640, 640, 1280, 320), 0.5);
 }
 
 TEST(LayoutFile, AMissingFileGivesAnEmptyTableAndTheNameIgnoresCase) {

@@ -62,7 +62,8 @@ void expectEveryKeyPlaced(MainDlg& w, LayoutTable t) {
     EXPECT_EQ(w.helpPanel->prevButton->rect, prev);
     EXPECT_EQ(w.helpPanel->nextButton->rect, next);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.menuButtons[std::size_t(i)]->rect, menuStrip(at("menu:"), i));
-    const LayoutRect frame = at("frame:");
+    // The board canvas is a window of its own: the view places it.
+    const LayoutRect frame = w.backWin()->view.toWindow(at("frame:"));
     EXPECT_EQ(w.boardWin()->GetRect(), wxRect(frame.x, frame.y, frame.width, frame.height));
 }
 
@@ -88,7 +89,7 @@ TEST_F(LayoutWindowTest, EachSizeIsLaidOutFromItsOwnFolderCentredOnTheScreen) {
     }
 }
 
-TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChild) {
+TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChildByOneFactor) {
     app.fullScreenOn = true;
     window->layOut();
     settle();
@@ -97,6 +98,9 @@ TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChild) {
     EXPECT_EQ(rect.GetPosition(), screen.GetPosition());
     EXPECT_NEAR(rect.width, screen.width, 1);
     EXPECT_NEAR(rect.height, screen.height, 1);
+    const LayoutRect natural = back()->masterRect;
+    EXPECT_NEAR(back()->view.factor,
+                std::min(double(rect.width) / natural.width, double(rect.height) / natural.height), 1e-9);
     expectEveryKeyPlaced(*window, table());
     app.fullScreenOn = false;
     window->layOut();

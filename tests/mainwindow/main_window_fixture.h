@@ -25,6 +25,7 @@
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "play/hint/hint.h"
+#include "render/canvas_support.h"
 #include "render/game_message.h"
 #include "layout/layout.h"
 #include "screens/main_dlg.h"
@@ -189,7 +190,7 @@ protected:
         Frame shot;
         bool taken = false;
         canvas->beforeSwap = [&] {
-            const wxSize size = canvas->GetClientSize();
+            const wxSize size = physicalClientSize(canvas);
             shot.width = size.x;
             shot.height = size.y;
             shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);

@@ -68,14 +68,15 @@ protected:
     }
 };
 
-TEST_F(FullScreenTest, TheSwitchStretchesTheWindowOverTheScreenAndBack) {
+TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
     const wxRect screen = wxGetClientDisplayRect();
     const wxSize normal = window->GetSize();
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
-        click(centre(menuStrip(table().at("menu:"), 0)));
+        // Rectangles are layout pixels: the view shows them where the player sees them.
+        click(centre(back()->view.toWindow(menuStrip(table().at("menu:"), 0))));
         ASSERT_EQ(app.panelMode, 16);
-        click(centre(window->setupPanel->checkButtons[GlSetup::FullScreen]->rect));
+        click(centre(back()->view.toWindow(window->setupPanel->checkButtons[GlSetup::FullScreen]->rect)));
         pump(150);
         settle();
         EXPECT_EQ(app.fullScreenOn, on);
@@ -92,10 +93,20 @@ TEST_F(FullScreenTest, TheSwitchStretchesTheWindowOverTheScreenAndBack) {
             EXPECT_EQ(rect.GetSize(), normal);
             EXPECT_EQ(rect.x, screen.x + (screen.width - normal.x) / 2);
         }
-        // Every child in its stretched (or normal) place, and the board plays there.
+        // The layout scaled by one factor (or not at all), centred; the board plays there.
         LayoutTable t = table();
-        const LayoutRect frame = t["frame:"];
+        const LayoutView& view = back()->view;
+        if (on) {
+            EXPECT_NEAR(view.factor, std::min(double(rect.width) / normal.x, double(rect.height) / normal.y), 1e-9);
+            EXPECT_TRUE(view.offsetX == 0 || view.offsetY == 0) << "centred along one axis only";
+        } else {
+            EXPECT_EQ(view.factor, 1.0);
+        }
+        const LayoutRect frame = view.toWindow(t["frame:"]);
         EXPECT_EQ(board()->GetRect(), wxRect(frame.x, frame.y, frame.width, frame.height));
+        const LayoutRect natural = t["frame:"];
+        EXPECT_NEAR(double(board()->GetSize().x) / board()->GetSize().y, double(natural.width) / natural.height, 0.01)
+            << "the board keeps its shape";
         EXPECT_EQ(window->timePanel->rect, t["time:"]);
         EXPECT_EQ(window->choiceButtons[4]->rect, t["mv_3_z:"]);
         EXPECT_EQ(back()->GetClientSize(), window->GetClientSize());
@@ -121,6 +132,7 @@ TEST_F(FullScreenTest, ASizeChangeInFullScreenStaysFullScreen) {
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(window->GetSize(), picture.GetSize());
+    EXPECT_EQ(back()->view.factor, 1.0);
 }
 
 } // namespace

@@ -1,0 +1,160 @@
+// The main window on desktops unlike the test screen: at the desktop scale the test runs at
+// (2 on a 2560 x 1600 screen), and resized by the player to another shape.
+#include <cstdlib>
+
+#include "main_window_fixture.h"
+
+namespace morvik::mainwindow_test {
+namespace {
+
+using ScaledWindowTest = MainWindowTest;
+
+// The scale the desktop announces through GDK_SCALE, 1 without it.
+double announcedScale() {
+    const char* value = std::getenv("GDK_SCALE");
+    return value && *value ? std::atof(value) : 1.0;
+}
+
+// The share of a frame's pixels in a rectangle (physical pixels, rows from the top) that are
+// not black: what was never drawn stays black.
+double drawnShare(const Frame& f, int x0, int y0, int width, int height) {
+    long drawn = 0;
+    for (int y = y0; y < y0 + height; ++y)
+        for (int x = x0; x < x0 + width; ++x) {
+            const auto p = f.at(x, y);
+            if (p[0] + p[1] + p[2] > 30) ++drawn;
+        }
+    return double(drawn) / double(std::max(1, width * height));
+}
+
+void expectEveryQuarterDrawn(const Frame& f, double least, const char* what) {
+    for (int qy = 0; qy < 2; ++qy)
+        for (int qx = 0; qx < 2; ++qx)
+            EXPECT_GT(drawnShare(f, qx * f.width / 2, qy * f.height / 2, f.width / 2, f.height / 2), least)
+                << what << ", quarter " << qx << "," << qy;
+}
+
+class ScaledWindowPlay : public ScaledWindowTest {
+protected:
+    // Drags one row by one cell to the right from a cell whose press is a plain line drag (a
+    // press on a colour already on its line starts the full path move instead: that cell is
+    // let go and the next one tried); the board's own pixels.
+    void expectOneCellDragMovesOneRow() {
+        const int n = int(app.boardSize);
+        const wxSize canvas = board()->GetClientSize();
+        const int cw = canvas.x / n, ch = canvas.y / n;
+        for (int row = 0; row < n; ++row)
+            for (int col = 0; col + 1 < n; ++col) {
+                if (app.currentBoard.cell(row, col) == 0) continue;
+                const wxPoint from{col * cw + cw / 2, row * ch + ch / 2};
+                const Matrix before = app.currentBoard;
+                const unsigned moves = app.movesCount;
+                moveTo(from, board());
+                sim.MouseDown();
+                pump(60);
+                if (app.phase != LineDrag) {
+                    sim.MouseUp();
+                    pumpUntil([&] { return app.phase == Idle; }, 5000);
+                    settle();
+                    continue;
+                }
+                for (int k = 1; k <= 6; ++k) moveTo(from + wxPoint(cw * k / 6, 0), board());
+                sim.MouseUp();
+                ASSERT_TRUE(pumpUntil([&] { return app.movesCount == moves + 1; }, 5000)) << "the drag made no move";
+                settle();
+                Matrix right = before, left = before;
+                right.rotateRow(1, row);
+                left.rotateRow(n - 1, row);
+                EXPECT_TRUE(app.currentBoard == right || app.currentBoard == left)
+                    << "row " << row << " turned by exactly one cell, the others untouched";
+                return;
+            }
+        FAIL() << "no cell to drag";
+    }
+};
+
+TEST_F(ScaledWindowPlay, TheCanvasesFillTheirWindowsAndTheBoardPlaysAtTheDesktopScale) {
+    const double scale = announcedScale();
+    EXPECT_DOUBLE_EQ(pixelScale(back()), scale);
+    app.runCommand(ID_NEW_GAME_5);
+    settle();
+    const Frame panels = capture();
+    EXPECT_EQ(panels.width, int(std::lround(window->GetClientSize().x * scale)));
+    expectEveryQuarterDrawn(panels, 0.95, "panel canvas");
+    const Frame cells = nextFrameOf(board());
+    EXPECT_EQ(cells.width, int(std::lround(board()->GetClientSize().x * scale)));
+    expectEveryQuarterDrawn(cells, 0.6, "board canvas");
+    screenshot("scaled-main-5");
+    expectOneCellDragMovesOneRow();
+
+    // A panel button: the setup strip of the menu opens the setup panel.
+    const LayoutRect menu = table().at("menu:");
+    awayFromPanels();
+    click(centre(menuStrip(menu, 0)));
+    EXPECT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_SETUP; }, 3000));
+    awayFromPanels();
+    app.runCommand(ID_NEW_GAME_3);
+    settle();
+}
+
+TEST_F(ScaledWindowPlay, AResizedWindowShowsTheSamePictureScaledAndStillPlays) {
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    const wxSize natural = picture.GetSize();
+    const double scale = pixelScale(back());
+    // Narrower than the layout: paper bands above and below.
+    const wxSize smaller{natural.x * 3 / 4, natural.y};
+    window->SetSize(smaller);
+    ASSERT_TRUE(pumpUntil([&] { return window->GetSize() == smaller && back()->GetClientSize() == smaller; }));
+    settle();
+    const LayoutView& view = back()->view;
+    EXPECT_NEAR(view.factor, 0.75, 1e-9);
+    EXPECT_EQ(view.offsetX, 0);
+    EXPECT_GT(view.offsetY, 0);
+    const Frame shot = capture();
+    // Points of the picture no panel covers, where the view puts them.
+    const LayoutRect stat = table().at("stat:"), frame = table().at("frame:");
+    const wxPoint points[] = {{12, 12}, {natural.x - 12, natural.y - 12}, {stat.x + 8, stat.y + stat.height - 8},
+                              {frame.x - 10, frame.y + frame.height / 2}};
+    for (const wxPoint& p : points) {
+        const int x = int((view.offsetX + view.factor * p.x) * scale), y = int((view.offsetY + view.factor * p.y) * scale);
+        const auto got = shot.at(x, y);
+        const int want[3] = {picture.GetRed(p.x, p.y), picture.GetGreen(p.x, p.y), picture.GetBlue(p.x, p.y)};
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 16) << "layout point " << p.x << "," << p.y;
+    }
+    // The band above the layout has the picture's paper colour (its lower left corner).
+    const auto band = shot.at(shot.width / 2, 1);
+    const int bottom = natural.y - 1;
+    EXPECT_NEAR(band[0], picture.GetRed(0, bottom), 3);
+    EXPECT_NEAR(band[1], picture.GetGreen(0, bottom), 3);
+    EXPECT_NEAR(band[2], picture.GetBlue(0, bottom), 3);
+    // The board sits on the scaled frame and its drags still take the row under the pointer.
+    const LayoutRect placed = view.toWindow(frame);
+    EXPECT_EQ(board()->GetRect(), wxRect(placed.x, placed.y, placed.width, placed.height));
+    expectOneCellDragMovesOneRow();
+    // The hit areas follow: the menu's setup strip, where the view shows it.
+    awayFromPanels();
+    click(centre(view.toWindow(menuStrip(table().at("menu:"), 0))));
+    EXPECT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_SETUP; }, 3000));
+    awayFromPanels();
+    screenshot("resized-main");
+
+    // The size is remembered for this board size and comes back at the next layout.
+    window->Close();
+    ASSERT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
+    EXPECT_EQ(app.config->readLong("MV3/width", 0), smaller.x);
+    EXPECT_EQ(app.config->readLong("MV3/height", 0), smaller.y);
+    ASSERT_TRUE(app.openMainWindow());
+    window = dynamic_cast<MainDlg*>(app.mainWindow);
+    ASSERT_TRUE(pumpUntil([&] { return back()->framesDrawn > 0; }));
+    EXPECT_EQ(window->GetSize(), smaller);
+    // Back to the natural size for the tests after this one.
+    app.config->writeLong("MV3/width", natural.x);
+    app.config->writeLong("MV3/height", natural.y);
+    window->layOut();
+    settle();
+    EXPECT_EQ(window->GetSize(), natural);
+}
+
+} // namespace
+} // namespace morvik::mainwindow_test
