@@ -19,6 +19,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
   zip unzip ffmpeg x11-utils hyperfine time
+  # a headless Wayland desktop, with and without XWayland
+  weston xwayland
   # the package check: the Debian package, its desktop entry, metadata and manual page
   lintian appstream desktop-file-utils man-db
   # hardening: fuzzers and sanitizers
