@@ -107,7 +107,7 @@ TEST(CommandDispatch, TypeButtonEndsATournament) {
         panelButton(app, BTN_TOURNAMENT);
         panelButton(app, button);
         EXPECT_FALSE(app.tournamentActive) << button;
-        EXPECT_EQ(app.boardSize, 3u) << button;
+        EXPECT_EQ(app.boardSize, 7u) << "the size being played: " << button;
         EXPECT_EQ(app.gameType, type) << button;
     }
 }

@@ -311,14 +311,13 @@ TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {
     EXPECT_GT(shown.difference(plain, x0, y0, x1, y1), 5000);
 }
 
-TEST_F(BoardWindowTest, ResizingStoresTheSizeUnderTheBoardSizesKeys) {
+// The window around the board remembers its size; the canvas only follows it.
+TEST_F(BoardWindowTest, ResizingTheCanvasResizesItsCellsAndWritesNoSetting) {
     open(7);
     frame->SetClientSize(500, 420);
-    pump(100);
-    EXPECT_EQ(game.config->readLong("MV7/width", 0), canvas()->GetSize().x);
-    EXPECT_EQ(game.config->readLong("MV7/height", 0), canvas()->GetSize().y);
-    EXPECT_FALSE(game.config->has("MV5/width"));
-    EXPECT_EQ(canvas()->input.cellWidth, canvas()->GetClientSize().x / 7);
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.cellWidth == canvas()->GetClientSize().x / 7; }, 3000));
+    EXPECT_FALSE(game.config->has("MV7/width"));
+    EXPECT_FALSE(game.config->has("MV7/height"));
 }
 
 } // namespace
