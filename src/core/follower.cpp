@@ -36,6 +36,19 @@ double Follower::stepToNow(double u) {
     return step(u, dt);
 }
 
+Follower springFollower(float a21, float a22, float b2, float c1, double u) {
+    Follower f;
+    f.a12 = 1;
+    f.a21 = a21;
+    f.a22 = a22;
+    f.b2 = b2;
+    f.c1 = c1;
+    f.settle(u);
+    return f;
+}
+
+Follower standardFollower(double u) { return springFollower(-30, -11, 30, 1, u); }
+
 Follower makeFollower(double p1, double p2, double u) {
     Follower f;
     f.a11 = 0;

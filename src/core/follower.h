@@ -27,4 +27,11 @@ struct Follower {
 // A unit-gain follower with the two real (negative) poles p1 and p2, at rest at u.
 Follower makeFollower(double p1, double p2, double u);
 
+// A spring: x1'' = a21 x1 + a22 x1' + b2 u, seen as c1 x1; at rest at u. It has no rise time
+// of its own (riseTime 0: never sub-stepped) unless the caller gives it one.
+Follower springFollower(float a21, float a22, float b2, float c1, double u);
+// The game's usual spring (about half a second, a slight overshoot): the panels' fade, bar and
+// buttons and the cells' spin.
+Follower standardFollower(double u);
+
 } // namespace morvik

@@ -68,16 +68,6 @@ bool stepBarLevel(Follower& level, double target) {
     return std::abs(target - out) < 0.005;
 }
 
-Follower standardFollower(double u) {
-    Follower f;
-    f.a12 = 1;
-    f.a21 = -30;
-    f.a22 = -11;
-    f.b2 = 30;
-    f.c1 = 1;
-    f.settle(u);
-    return f;
-}
 
 
 } // namespace morvik

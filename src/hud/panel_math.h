@@ -51,7 +51,5 @@ double barTarget(const GameState& game);
 // within 0.005 of it.
 bool stepBarLevel(Follower& level, double target);
 
-// The spring every panel animation uses, at rest at `u`.
-Follower standardFollower(double u);
 
 } // namespace morvik
