@@ -213,7 +213,7 @@ void drawBackground(const MainLayout& m, const std::filesystem::path& file) {
     const double tx = badge.right() + 24;
     panelLabel(cr, "game", tx, g.y + 40, Align::Left, 12);
     text(cr, "Point here to choose", tx, g.y + 72, Face::Sans, 16, palette::ink);
-    text(cr, "a new 3 \xC3\x97 3 game or", tx, g.y + 94, Face::Sans, 16, palette::ink);
+    text(cr, "another game type or", tx, g.y + 94, Face::Sans, 16, palette::ink);
     text(cr, "a tournament.", tx, g.y + 116, Face::Sans, 16, palette::ink);
     arrow(cr, g.right() - 30, g.y + 40, 22, 3, 270, palette::gold);
 
