@@ -1,3 +1,7 @@
 #include "app/morvik_app.h"
+#include "app/seed_hook.h"
 
-int main(int argc, char** argv) { return morvik::runGame(argc, argv); }
+int main(int argc, char** argv) {
+    morvik::installSeedFromEnvironment();
+    return morvik::runGame(argc, argv);
+}

@@ -21,6 +21,9 @@
 #include "app/assert_handler.h"
 #include "app/data_archive.h"
 #include "app/morvik_app.h"
+#include "board_moves.h"
+#include "test_clock.h"
+#include "release_counter.h"
 #include "core/file_lookup.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
@@ -130,7 +133,7 @@ struct Frame {
 };
 
 // The main window of the real application on the real data set, driven by the toolkit's
-// input simulator.
+// input simulator. Every game it starts draws its board from one fixed seed.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -215,10 +218,33 @@ protected:
         moveTo(canvasPoint);
         sim.MouseDown();
         pump(40);
+        releaseButton();
+    }
+    // Lets the button go and waits until the window has handled the release.
+    void releaseButton() {
+        const int before = releases.buttons;
         sim.MouseUp();
-        pump(60);
+        EXPECT_TRUE(pumpUntil([&] { return releases.buttons > before; }, 5000)) << "the button's release arrives";
+        pump(20);
     }
     void awayFromPanels() { moveTo({4, 4}); }
+
+    // The pixel centre of a board cell, in board canvas coordinates.
+    wxPoint cellCentre(int row, int col) const {
+        const wxSize canvas = board()->GetClientSize();
+        const int n = int(app.boardSize), w = canvas.x / n, h = canvas.y / n;
+        return {col * w + w / 2, row * h + h / 2};
+    }
+    wxPoint cellCentre(Cell cell) const { return cellCentre(cell.first, cell.second); }
+
+    // Drags one row of the board in play by one cell, from a cell the game turns into a line
+    // drag: never the free cell (which drags the whole board) nor a colour on its line (which
+    // starts a full path move).
+    void dragOneRow() {
+        const std::optional<test::CellDrag> drag = test::lineDragOn(app, true);
+        ASSERT_TRUE(drag) << "no cell of this board starts a line drag";
+        dragOnBoard(cellCentre(drag->from), cellCentre(drag->to));
+    }
 
     // Drags the board canvas from one point to another in a few steps.
     void dragOnBoard(wxPoint from, wxPoint to) {
@@ -226,8 +252,7 @@ protected:
         sim.MouseDown();
         pump(40);
         for (int k = 1; k <= 6; ++k) moveTo(from + (to - from) * k / 6, board());
-        sim.MouseUp();
-        pump(60);
+        releaseButton();
     }
 
     // Saves the whole screen for a look, when MORVIK_SCREENSHOTS names a folder.
@@ -239,9 +264,11 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
+    test::TestClock testClock;
     MorvikApp& app = wxGetApp();
     MainDlg* window = nullptr;
     wxUIActionSimulator sim;
+    test::ReleaseCounter releases;
     std::vector<std::string> messages;
 };
 

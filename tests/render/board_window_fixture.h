@@ -15,12 +15,15 @@
 
 #include "app/data_archive.h"
 #include "app/wx_settings_store.h"
+#include "board_moves.h"
+#include "test_clock.h"
 #include "core/game_state.h"
 #include "core/host.h"
 #include "play/hint/hint.h"
 #include "render/board_frame.h"
 #include "render/game_message.h"
 #include "gui_session.h"
+#include "release_counter.h"
 
 namespace morvik::render_test {
 
@@ -80,7 +83,8 @@ struct Frame {
 };
 
 // A game on the real board window: the real game state with the real data set, the real
-// canvas and textures, driven by the toolkit's input simulator.
+// canvas and textures, driven by the toolkit's input simulator. Every game draws its board from
+// one fixed seed.
 class BoardWindowTest : public ::testing::Test {
 protected:
     static constexpr int kCanvasSide = 600;
@@ -146,9 +150,12 @@ protected:
         sim.MouseDown();
         pump(25);
     }
+    // Lets the button go and waits until the canvas has handled the release.
     void release() {
+        const int before = releases.buttons;
         sim.MouseUp();
-        pump(25);
+        EXPECT_TRUE(pumpUntil([&] { return releases.buttons > before; }, 5000)) << "the button's release arrives";
+        pump(10);
     }
     // Presses at `from`, moves to `to` in a few steps and releases.
     void drag(wxPoint from, wxPoint to, int steps = 6) {
@@ -214,6 +221,8 @@ protected:
                 5 + static_cast<int>((col + 1) * side), 5 + static_cast<int>((row + 1) * side)};
     }
 
+    test::TestClock testClock;
+    test::ReleaseCounter releases;
     GameState game;
     WindowHost host;
     std::unique_ptr<WxSettingsStore> config;

@@ -17,6 +17,7 @@
 
 #include "app/data_archive.h"
 #include "app/wx_settings_store.h"
+#include "test_clock.h"
 #include "core/game_state.h"
 #include "scratch_dir.h"
 
@@ -62,6 +63,8 @@ public:
     }
 
     ScratchDir home, data;
+    // Every game these tests start draws its board from one seed.
+    TestClock testClock;
 };
 
 // Records what the screens ask of the game around them.

@@ -4,6 +4,7 @@
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
 #include "process_runner.h"
+#include "test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -61,16 +62,21 @@ struct Player {
                                                {"TMPDIR", temp.str()},
                                                {"MORVIK_ABORT_ON_ASSERT", "1"},
                                                {"ALSOFT_DRIVERS", "null"},
+                                               {"MORVIK_SEED", std::to_string(kTestSeed)},
                                                {"GDK_BACKEND", "x11"}},
             logs.path(), "game");
     }
 };
 
 TEST(ProgramScreens, NewGameStartsAfreshAndLastGameContinuesTheSavedBoard) {
-    // A saved size-5 board for ANNA: a new game is always of size 3.
-    GameState planted;
-    planted.newGame(5);
-    const std::string savedText = planted.savedGameText();
+    // A saved size-5 board for ANNA (drawn from the test seed): a new game is always of size 3.
+    std::string savedText;
+    {
+        TestClock seeded;
+        GameState planted;
+        planted.newGame(5);
+        savedText = planted.savedGameText();
+    }
 
     struct Case {
         const char* button;
