@@ -23,7 +23,7 @@
 #include "app/morvik_app.h"
 #include "board_moves.h"
 #include "test_clock.h"
-#include "release_counter.h"
+#include "input_seen.h"
 #include "core/file_lookup.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
@@ -209,9 +209,13 @@ protected:
     Frame capture() { return nextFrameOf(back()); }
 
     // The pointer to a point of the panel canvas (or of the board canvas).
+    // Waits until the window has seen the pointer there (no motion comes when it is there).
     void moveTo(wxPoint canvasPoint, wxWindow* on = nullptr) {
-        sim.MouseMove((on ? on : static_cast<wxWindow*>(back()))->ClientToScreen(canvasPoint));
-        pump(40);
+        const wxPoint target = (on ? on : static_cast<wxWindow*>(back()))->ClientToScreen(canvasPoint);
+        const bool already = wxGetMousePosition() == target;
+        sim.MouseMove(target);
+        if (!already) pumpUntil([&] { return seen.pointer == target; }, 5000);
+        pump(20);
     }
     static wxPoint centre(const LayoutRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     void click(wxPoint canvasPoint) {
@@ -222,9 +226,9 @@ protected:
     }
     // Lets the button go and waits until the window has handled the release.
     void releaseButton() {
-        const int before = releases.buttons;
+        const int before = seen.buttonReleases;
         sim.MouseUp();
-        EXPECT_TRUE(pumpUntil([&] { return releases.buttons > before; }, 5000)) << "the button's release arrives";
+        EXPECT_TRUE(pumpUntil([&] { return seen.buttonReleases > before; }, 5000)) << "the button's release arrives";
         pump(20);
     }
     void awayFromPanels() { moveTo({4, 4}); }
@@ -268,7 +272,7 @@ protected:
     MorvikApp& app = wxGetApp();
     MainDlg* window = nullptr;
     wxUIActionSimulator sim;
-    test::ReleaseCounter releases;
+    test::InputSeen seen;
     std::vector<std::string> messages;
 };
 

@@ -58,9 +58,9 @@ protected:
     // can be slow to deliver it: the release, which comes after the press has been handled,
     // is waited for before the pause that lets its work settle.
     void key(int code, int modifiers = wxMOD_NONE, int settleMs = 60) {
-        const int before = releases.keys;
+        const int before = seen.keyReleases;
         sim.Char(code, modifiers);
-        EXPECT_TRUE(pumpUntil([&] { return releases.keys > before; }, 3000)) << "key " << code << " arrives";
+        EXPECT_TRUE(pumpUntil([&] { return seen.keyReleases > before; }, 3000)) << "key " << code << " arrives";
         pump(settleMs);
     }
 

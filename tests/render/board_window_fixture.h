@@ -23,7 +23,7 @@
 #include "render/board_frame.h"
 #include "render/game_message.h"
 #include "gui_session.h"
-#include "release_counter.h"
+#include "input_seen.h"
 
 namespace morvik::render_test {
 
@@ -106,12 +106,7 @@ protected:
 
     void TearDown() override {
         hint::dropCurrentHint();
-        if (frame) {
-            host.window = nullptr;
-            frame->Destroy();
-            frame = nullptr;
-            pump(30);
-        }
+        closeFrame();
         game.host = nullptr;
         setGameMessageSink(nullptr);
         EXPECT_TRUE(messages.empty()) << messages.front();
@@ -132,6 +127,16 @@ protected:
         settle();
     }
 
+    // Closes the board window and waits until it is gone: its canvas reads the game, which goes
+    // with the test.
+    void closeFrame() {
+        if (!frame) return;
+        host.window = nullptr;
+        frame->Destroy();
+        frame = nullptr;
+        EXPECT_TRUE(pumpUntil([] { return wxTopLevelWindows.empty(); }, 5000)) << "the board window is deleted";
+    }
+
     GLWin* canvas() const { return frame->canvas(); }
     int n() const { return static_cast<int>(game.boardSize); }
     int cell() const { return kCanvasSide / n(); }
@@ -141,10 +146,13 @@ protected:
         return {static_cast<int>((col + fx) * cell()), static_cast<int>((row + fy) * cell())};
     }
 
+    // Waits until the canvas has seen the pointer there (no motion comes when it is there).
     void moveTo(wxPoint client) {
         const wxPoint p = canvas()->ClientToScreen(client);
+        const bool already = wxGetMousePosition() == p;
         sim.MouseMove(p);
-        pump(25);
+        if (!already) pumpUntil([&] { return seen.pointer == p; }, 5000);
+        pump(10);
     }
     void press() {
         sim.MouseDown();
@@ -152,9 +160,9 @@ protected:
     }
     // Lets the button go and waits until the canvas has handled the release.
     void release() {
-        const int before = releases.buttons;
+        const int before = seen.buttonReleases;
         sim.MouseUp();
-        EXPECT_TRUE(pumpUntil([&] { return releases.buttons > before; }, 5000)) << "the button's release arrives";
+        EXPECT_TRUE(pumpUntil([&] { return seen.buttonReleases > before; }, 5000)) << "the button's release arrives";
         pump(10);
     }
     // Presses at `from`, moves to `to` in a few steps and releases.
@@ -222,7 +230,7 @@ protected:
     }
 
     test::TestClock testClock;
-    test::ReleaseCounter releases;
+    test::InputSeen seen;
     GameState game;
     WindowHost host;
     std::unique_ptr<WxSettingsStore> config;

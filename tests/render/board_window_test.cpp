@@ -51,10 +51,7 @@ TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
                                                          << v << " at " << fx << "," << fy;
                 }
             }
-        frame->Destroy();
-        frame = nullptr;
-        host.window = nullptr;
-        pump(30);
+        closeFrame();
     }
 }
 
@@ -72,8 +69,20 @@ TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
     ASSERT_TRUE(pumpUntil([&] { return marked.size() == 4u; }, 5000)) << marked.size();
     for (const Cell& m : marked) EXPECT_EQ(game.currentBoard.cell(m.first, m.second), value);
 
-    // On screen the other cells of that colour change (their mark), the rest stay as they were.
-    pump(100);
+    // On screen the other cells of that colour change (their mark), the rest stay as they were,
+    // once the free cell, hovered on the way, has stopped wobbling.
+    const auto restingButHovered = [&] {
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) {
+                const CellAnimation& a = game.cellAnimations[std::size_t(r)][std::size_t(c)];
+                if (r == hr && c == hc) continue;
+                if (a.hovered || std::abs(a.wobble.y) >= 0.01 || std::abs(double(a.wobble.c1) * a.wobble.x2) >= 0.1)
+                    return false;
+            }
+        return true;
+    };
+    EXPECT_TRUE(pumpUntil(restingButHovered, 8000));
+    pump(50);
     const Frame after = capture();
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -164,10 +173,7 @@ TEST_F(BoardWindowTest, DragFromTheFreeCellMovesTheWholeBoardWithoutCountingExce
         if (!k.moves) {
             EXPECT_EQ(during.difference(after, x0, y0, x1, y1), 0);
         }
-        frame->Destroy();
-        frame = nullptr;
-        host.window = nullptr;
-        pump(30);
+        closeFrame();
     }
 }
 
@@ -200,10 +206,7 @@ TEST_F(BoardWindowTest, TheFreeCellsRowIsBlockedInFixedAndZen) {
         if (!k.blocked) expected.rotateRow(1, zr);
         EXPECT_EQ(game.currentBoard, expected) << k.type;
         EXPECT_EQ(game.movesCount, k.blocked ? 0u : 1u);
-        frame->Destroy();
-        frame = nullptr;
-        host.window = nullptr;
-        pump(30);
+        closeFrame();
     }
 }
 

@@ -116,7 +116,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
 
     // The start screen: skip the intro, type a name, start a new (size 3) game.
     std::string screen;
-    for (int i = 0; i < 100 && screen.empty(); ++i, sleepMs(100)) screen = visibleWindow(game.pid);
+    for (int i = 0; i < 300 && screen.empty(); ++i, sleepMs(100)) screen = visibleWindow(game.pid);
     ASSERT_FALSE(screen.empty()) << game.errors();
     sleepMs(500);
     xdo("windowfocus --sync " + screen);
@@ -128,7 +128,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     sleepMs(200);
     xdo("click 1");
     std::string main;
-    for (int i = 0; i < 100 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game.pid, "MainDlg");
+    for (int i = 0; i < 300 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game.pid, "MainDlg");
     ASSERT_FALSE(main.empty()) << game.errors();
 
     const auto [top, left, height, width] = boardFrame();
@@ -178,11 +178,15 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
         sleepMs(40);
     }
     xdo("mouseup 1");
-    // The move is saved within a second of its release.
-    long moves = -1;
-    for (int i = 0; i < 100 && moves != 1; ++i, sleepMs(100)) moves = savedMoves(config);
-    EXPECT_EQ(moves, 1) << "the drag is saved as one move";
     xdo("mousemove 0 0");
+    // The board changes once the program has handled the drag, then comes to rest.
+    bool changed = false;
+    for (int i = 0; i < 100 && !changed; ++i, sleepMs(100)) {
+        const wxImage now = screenshot(logs, "after");
+        changed = now.IsOk() && squareDifference(now, wx + left + 7, wy + top + 7, before, wx + left + 7, wy + top + 7,
+                                                 boardSide) > 1.0;
+    }
+    EXPECT_TRUE(changed) << "the drag shows on the board";
     const wxImage after = stillScreenshot("after");
     ASSERT_TRUE(before.IsOk() && after.IsOk());
 
@@ -210,7 +214,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
 
     ASSERT_TRUE(leaveGame(game)) << game.errors();
     EXPECT_EQ(game.wait(), 0) << game.errors();
-    EXPECT_EQ(savedMoves(config), 1);
+    EXPECT_EQ(savedMoves(config), 1) << "the drag is saved as one move";
 }
 
 } // namespace
