@@ -57,11 +57,9 @@ TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
 
 TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
     open(5);
-    const Frame before = capture();
     const auto [zr, zc] = freeCell(game.currentBoard);
-    moveTo(cellPoint(zr, zc));
-    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == zr && canvas()->input.hoverCol == zc; }, 5000));
-    EXPECT_TRUE(canvas()->input.marked.empty());
+    // The look before any hover: a hovered cell wobbles, and its last tiny swing would show.
+    const Frame before = capture();
     const int hr = (zr + 2) % 5, hc = (zc + 1) % 5;
     moveTo(cellPoint(hr, hc));
     const int value = game.currentBoard.cell(hr, hc);
@@ -69,20 +67,7 @@ TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
     ASSERT_TRUE(pumpUntil([&] { return marked.size() == 4u; }, 5000)) << marked.size();
     for (const Cell& m : marked) EXPECT_EQ(game.currentBoard.cell(m.first, m.second), value);
 
-    // On screen the other cells of that colour change (their mark), the rest stay as they were,
-    // once the free cell, hovered on the way, has stopped wobbling.
-    const auto restingButHovered = [&] {
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 5; ++c) {
-                const CellAnimation& a = game.cellAnimations[std::size_t(r)][std::size_t(c)];
-                if (r == hr && c == hc) continue;
-                if (a.hovered || std::abs(a.wobble.y) >= 0.01 || std::abs(double(a.wobble.c1) * a.wobble.x2) >= 0.1)
-                    return false;
-            }
-        return true;
-    };
-    EXPECT_TRUE(pumpUntil(restingButHovered, 8000));
-    pump(50);
+    // On screen the other cells of that colour change (their mark), the rest stay as they were.
     const Frame after = capture();
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -95,6 +80,9 @@ TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
             else
                 EXPECT_EQ(diff, 0) << "cell " << r << "," << c;
         }
+    moveTo(cellPoint(zr, zc));
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == zr && canvas()->input.hoverCol == zc; }, 5000));
+    EXPECT_TRUE(canvas()->input.marked.empty()) << "the free cell marks none";
     leaveBoard();
     EXPECT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == -1; }, 5000));
     EXPECT_TRUE(canvas()->input.marked.empty());

@@ -187,6 +187,11 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
                                                  boardSide) > 1.0;
     }
     EXPECT_TRUE(changed) << "the drag shows on the board";
+    // A pointer that left while the drag still held the mouse may leave its last cell marked as
+    // hovered: once the drag is handled, it passes over the board and out again.
+    xdo("mousemove " + cellCentre(row, drag->to.second));
+    sleepMs(200);
+    xdo("mousemove 0 0");
     const wxImage after = stillScreenshot("after");
     ASSERT_TRUE(before.IsOk() && after.IsOk());
 
