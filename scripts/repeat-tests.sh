@@ -56,7 +56,7 @@ for ((run = 1; run <= runs; run++)); do
   start=$(date +%s)
   if ctest --test-dir "$build" "${select[@]}" --output-on-failure > "$build/repeat-run-$run.log" 2>&1; then
     passed=$((passed + 1))
-    echo "repeat-tests: run $run of $runs passed in $(( $(date +%s) - start )) s ($(grep -o '[0-9]* tests passed' "$build/repeat-run-$run.log" || true))"
+    echo "repeat-tests: run $run of $runs passed in $(( $(date +%s) - start )) s ($(grep -o '[0-9]*% tests passed, [0-9]* tests failed out of [0-9]*' "$build/repeat-run-$run.log" || true))"
   else
     echo "repeat-tests: run $run of $runs FAILED in $(( $(date +%s) - start )) s; see $build/repeat-run-$run.log"
     grep -A3 "tests failed" "$build/repeat-run-$run.log" || true

@@ -179,9 +179,10 @@ protected:
                           ScreenArea{screen.width, screen.height}, app.fullScreenOn);
     }
 
-    // Lets the background fade in and the bar and board come to rest.
+    // Lets the background fade in and the bar and board come to rest (a loaded machine draws
+    // their frames slowly; a hint arrow on show never rests, hence no verdict here).
     void settle() {
-        pumpUntil([&] { return back()->fade.y > 0.995 && !back()->frameWanted() && !board()->anythingMoving(); }, 3000);
+        pumpUntil([&] { return back()->fade.y > 0.995 && !back()->frameWanted() && !board()->anythingMoving(); }, 10000);
         pump(60);
     }
 
