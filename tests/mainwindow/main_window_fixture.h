@@ -179,10 +179,11 @@ protected:
                           ScreenArea{screen.width, screen.height}, app.fullScreenOn);
     }
 
-    // Lets the background fade in and the bar and board come to rest (a loaded machine draws
-    // their frames slowly; a hint arrow on show never rests, hence no verdict here).
+    // Lets the background fade in and the bar and board come to rest. A bounded courtesy: a
+    // hint arrow on show never rests, so a test whose verdict needs a still board waits for that
+    // itself.
     void settle() {
-        pumpUntil([&] { return back()->fade.y > 0.995 && !back()->frameWanted() && !board()->anythingMoving(); }, 10000);
+        pumpUntil([&] { return back()->fade.y > 0.995 && !back()->frameWanted() && !board()->anythingMoving(); }, 3000);
         pump(60);
     }
 

@@ -139,7 +139,8 @@ TEST_F(KeyboardPlayTest, TheCursorIsDrawnOnItsCellOnly) {
     KeyboardPlay& k = board()->keyboard;
     ASSERT_TRUE(k.visible);
     board()->input.onLeaveWindow();  // no hover marks: only the cursor differs
-    settle();
+    // Two frames compared pixel by pixel: the board must be still, however slowly it gets there.
+    ASSERT_TRUE(pumpUntil([&] { return !board()->anythingMoving(); }, 15000)) << "the board comes to rest";
     const Frame with = captureBoard();
     screenshot("keyboard-cursor");
     k.visible = false;
