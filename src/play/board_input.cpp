@@ -21,7 +21,44 @@ int dragCells(int now, int pressed, int cellExtent) {
     return static_cast<int>(std::trunc(double(now - pressed) / cellExtent + s * 0.5));
 }
 
+// The other cells of the hovered cell's value, itself included; none when it has no others.
+std::vector<Cell> sameValueCells(const Matrix& board, int n, Cell at) {
+    std::vector<Cell> cells;
+    const int v = board.cell(at.first, at.second);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (board.cell(r, c) == v) cells.emplace_back(r, c);
+    if (cells.size() == 1) cells.clear();
+    return cells;
+}
+
+// Keeps only the cells whose place in the target (aligned on the free cell) is on the same line
+// as the cell at `at`.
+void keepOnGoalLineOf(const GameState& game, Cell at, std::vector<Cell>& cells) {
+    int zr = 0, zc = 0, tr = 0, tc = 0;
+    game.currentBoard.findZero(zr, zc);
+    game.targetBoard.findZero(tr, tc);
+    Matrix aligned = game.targetBoard;
+    aligned.rotateAllColumns(zr - tr);
+    aligned.rotateAllRows(zc - tc);
+    const int w = aligned.cell(at.first, at.second);
+    std::erase_if(cells, [&](const Cell& c) { return aligned.cell(c.first, c.second) != w; });
+}
+
+// Marked cells that are a whole path: a press on one of them moves the path.
+bool wholePath(const GameState& game, std::size_t markedCells) {
+    return static_cast<int>(markedCells) == static_cast<int>(game.boardSize) - 1;
+}
+
 } // namespace
+
+PressStart pressStartOn(const GameState& game, Cell cell) {
+    const int n = static_cast<int>(game.boardSize);
+    if (game.currentBoard.cell(cell.first, cell.second) == 0) return PressStart::BoardDrag;
+    std::vector<Cell> marked = sameValueCells(game.currentBoard, n, cell);
+    if (marked.size() >= 2) keepOnGoalLineOf(game, cell, marked);
+    return game.gameType == ZEN || wholePath(game, marked.size()) ? PressStart::PathMove : PressStart::LineDrag;
+}
 
 BoardInput::BoardInput(GameState& state, BoardCanvas& target) : game(state), canvas(target) {}
 
@@ -59,17 +96,10 @@ void BoardInput::onMotion(int x, int y, bool leftDown) {
 void BoardInput::hover(int x, int y) {
     if (isSwapRunning() || game.wonFlag) return;
     const std::vector<Cell> before = marked;
-    marked.clear();
     const Cell at = hitTest(x, y);
     hoverRow = at.first;
     hoverCol = at.second;
-    const Matrix& board = game.currentBoard;
-    const int n = boardSize();
-    const int v = board.cell(hoverRow, hoverCol);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            if (board.cell(r, c) == v) marked.emplace_back(r, c);
-    if (marked.size() == 1) marked.clear();
+    marked = sameValueCells(game.currentBoard, boardSize(), at);
     if (marked != before) canvas.redraw();
 }
 
@@ -89,16 +119,7 @@ void BoardInput::onLeftDown(int x, int y) {
 
     // Keep only the marked cells whose place in the target (aligned on the free cell) is on the
     // same line as the hovered cell.
-    if (marked.size() >= 2) {
-        int zr = 0, zc = 0, tr = 0, tc = 0;
-        board.findZero(zr, zc);
-        game.targetBoard.findZero(tr, tc);
-        Matrix aligned = game.targetBoard;
-        aligned.rotateAllColumns(zr - tr);
-        aligned.rotateAllRows(zc - tc);
-        const int w = aligned.cell(hoverRow, hoverCol);
-        std::erase_if(marked, [&](const Cell& c) { return aligned.cell(c.first, c.second) != w; });
-    }
+    if (marked.size() >= 2) keepOnGoalLineOf(game, {hoverRow, hoverCol}, marked);
     playSound(SoundId::Press);
     game.pressSnapshot = game.currentBoard;
     game.pushUndo();
@@ -120,7 +141,7 @@ void BoardInput::onLeftDown(int x, int y) {
     pressY = y;
     game.dragHorizontal = false;
     game.dragVertical = false;
-    if (game.gameType == ZEN || (static_cast<int>(marked.size()) == n - 1 && !hintSlidesPressedCell())) {
+    if (game.gameType == ZEN || (wholePath(game, marked.size()) && !hintSlidesPressedCell())) {
         game.phase = PathMove;
         moveController = std::make_unique<FullPathMove>(game, clientWidth, clientHeight, x, y);
     }

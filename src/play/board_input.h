@@ -11,6 +11,14 @@
 
 namespace morvik {
 
+// What a press on a cell of the board starts with no hint on show, as BoardInput decides it:
+// the free cell drags the whole board; a colour whose cells all lie on its goal line (aligned on
+// the free cell), or any cell in ZEN, starts a full path move; any other cell a line drag. (A
+// drag along the free cell's own row or column then slides that line, or is blocked where the
+// game type locks it.)
+enum class PressStart { LineDrag, BoardDrag, PathMove };
+PressStart pressStartOn(const GameState& game, Cell cell);
+
 // The board's mouse input: hover marking, line and board drags, full path moves, the swap on
 // the free cell and the click that starts the next game. The board canvas forwards its mouse,
 // size and redraw events here and draws from the public fields.

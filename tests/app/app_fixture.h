@@ -10,11 +10,12 @@
 #include "app/assert_handler.h"
 #include "app/data_archive.h"
 #include "app/morvik_app.h"
+#include "support/fake_clock.h"
 #include "scratch.h"
 
 // The real application object in the test process: the toolkit is started once (without
 // OnInit), the settings live in a private configuration folder and the data set is the
-// generated archive, unpacked once.
+// generated archive, unpacked once; every new game draws the same board.
 namespace morvik::test {
 
 class AppEnvironment : public ::testing::Environment {
@@ -40,6 +41,8 @@ public:
     }
 
     Scratch home, data;
+    // Every game of the test program draws its board from one seed.
+    TestClock testClock;
 };
 
 // The application with its settings loaded and a fresh size-3 BASIC game on the unpacked data.

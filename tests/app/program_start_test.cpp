@@ -195,7 +195,7 @@ TEST(ProgramStart, SwitchSurvivesKill) {
     for (const auto& [key, expected] : flips) {
         Process child({MORVIK_TEST_SWITCH_CHILD, "10154"}, player.env(), player.logs.path(),
                       "switch" + std::to_string(++run));
-        for (int i = 0; i < 200 && child.output().find("flipped") == std::string::npos; ++i)
+        for (int i = 0; i < 400 && child.output().find("flipped") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         ASSERT_NE(child.output().find("flipped"), std::string::npos) << child.errors();
         child.killHard();

@@ -74,6 +74,11 @@ inline bool grab(const std::string& file, const Rect& r) {
     return std::ifstream(file).good();
 }
 
+// A picture of a part of the screen once it has come to rest: pictures are taken until two in
+// a row are alike (animations such as the hover wobble have settled), however slowly a loaded
+// machine draws. False when it never rests within the time.
+inline bool grabStill(const std::string& file, const Rect& r, int seconds = 20);
+
 // How different two equal-sized pictures are: the root mean square of the channel differences,
 // 0 for the same picture, 1 for black against white; negative when they cannot be compared.
 inline double pictureDifference(const std::string& a, const std::string& b) {
@@ -85,6 +90,20 @@ inline double pictureDifference(const std::string& a, const std::string& b) {
     } catch (...) {
         return -1;
     }
+}
+
+inline bool grabStill(const std::string& file, const Rect& r, int seconds) {
+    const std::string previous = file + ".previous.png";
+    if (!grab(previous, r)) return false;
+    return waitUntil(
+        [&] {
+            if (!grab(file, r)) return false;
+            const double change = pictureDifference(previous, file);
+            std::rename(file.c_str(), previous.c_str());
+            return change >= 0 && change < 0.001;
+        },
+        seconds, 200) &&
+           std::rename(previous.c_str(), file.c_str()) == 0;
 }
 
 // A drag with the real pointer, paced like a hand: press, a few steps, release.

@@ -23,6 +23,7 @@
 #include "app/wx_settings_store.h"
 #include "chime_search.h"
 #include "desktop.h"
+#include "support/fake_clock.h"
 
 namespace morvik {
 namespace {
@@ -147,6 +148,8 @@ public:
                                                {"TMPDIR", temp.str()},
                                                {"MORVIK_ABORT_ON_ASSERT", "1"},
                                                {"MORVIK_TRACE_HINT", "1"},
+                                               // Every game of the evening draws the same board.
+                                               {"MORVIK_SEED", std::to_string(kTestSeed)},
                                                {"GDK_BACKEND", "x11"}};
         if (options.recordSound) {
             env["ALSOFT_CONF"] = (home / "alsoft.conf").string();
@@ -300,10 +303,15 @@ public:
 
     // Quits through the menu's exit strip, then leaves the exit screen with a click.
     void quitFromMenu() {
-        main.chooseExit();
-        exitChosen = std::chrono::steady_clock::now();
-        ASSERT_TRUE(waitUntil([&] { return visibleWindow(game->pid, "MainDlg").empty(); }, 60))
-            << "the exit strip closes the main window" << diagnostics();
+        // The strips show once the pointer has rested on the menu: a click that came before
+        // them is tried again.
+        bool closed = false;
+        for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
+            main.chooseExit();
+            exitChosen = std::chrono::steady_clock::now();
+            closed = waitUntil([&] { return visibleWindow(game->pid, "MainDlg").empty(); }, attempt < 3 ? 10 : 60);
+        }
+        ASSERT_TRUE(closed) << "the exit strip closes the main window" << diagnostics();
         std::string exitScreen;
         ASSERT_TRUE(waitUntil([&] { return !(exitScreen = visibleWindow(game->pid)).empty() || !game->running(); }, 60));
         ASSERT_FALSE(exitScreen.empty()) << "the exit screen shows" << diagnostics();
@@ -346,8 +354,7 @@ void playEvening(const Options& options) {
         EXPECT_FALSE(fresh.won);
 
         s.main.parkPointer();
-        sleepMs(1000);
-        ASSERT_TRUE(grab(player.picture("panel-playing"), s.main.bonus));
+        ASSERT_TRUE(grabStill(player.picture("panel-playing"), s.main.bonus));
 
         // Follow the hints to the win. Size 3 takes a handful of moves; the bound only stops a
         // game that goes nowhere.
@@ -363,11 +370,16 @@ void playEvening(const Options& options) {
 
         // The flash runs on the board and the bonus panel shows the score.
         s.main.parkPointer();
-        sleepMs(1200);
+        sleepMs(300);
         ASSERT_TRUE(grab(player.picture("flash-a"), s.main.board));
-        sleepMs(350);
-        ASSERT_TRUE(grab(player.picture("flash-b"), s.main.board));
-        EXPECT_GT(pictureDifference(player.picture("flash-a"), player.picture("flash-b")), 0.002) << "the board flashes";
+        // The flash turns its picture over in its own time (it counts frames): look until it has.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return grab(player.picture("flash-b"), s.main.board) &&
+                       pictureDifference(player.picture("flash-a"), player.picture("flash-b")) > 0.002;
+            },
+            10, 150))
+            << "the board flashes";
         ASSERT_TRUE(grab(player.picture("panel-bonus"), s.main.bonus));
         EXPECT_GT(pictureDifference(player.picture("panel-playing"), player.picture("panel-bonus")), 0.02)
             << "the bonus panel shows the score";
@@ -401,9 +413,8 @@ void playEvening(const Options& options) {
         EXPECT_TRUE(waitUntil([&] { return s.hint().kind == 0; }, 10)) << "the hint goes" << s.diagnostics();
         EXPECT_EQ(s.board()->moves, 1) << s.diagnostics();
         s.main.parkPointer();
-        sleepMs(2500);  // the hover wobble settles
-        grab(player.picture("board-left"), s.main.cells());
-        grab(player.picture("moves-left"), s.main.moves);
+        EXPECT_TRUE(grabStill(player.picture("board-left"), s.main.cells())) << "the hover wobble settles";
+        EXPECT_TRUE(grabStill(player.picture("moves-left"), s.main.moves));
         lastSeen = *s.board();
         s.quitFromMenu();
         exitScreenSeconds = std::chrono::duration<double>(s.ended - s.exitChosen).count();
@@ -488,9 +499,8 @@ void playEvening(const Options& options) {
         EXPECT_FALSE(back.won);
 
         s.main.parkPointer();
-        sleepMs(2500);
-        grab(player.picture("board-back"), s.main.cells());
-        grab(player.picture("moves-back"), s.main.moves);
+        EXPECT_TRUE(grabStill(player.picture("board-back"), s.main.cells()));
+        EXPECT_TRUE(grabStill(player.picture("moves-back"), s.main.moves));
         const double boardChange = pictureDifference(player.picture("board-left"), player.picture("board-back"));
         const double movesChange = pictureDifference(player.picture("moves-left"), player.picture("moves-back"));
         EXPECT_GE(boardChange, 0);

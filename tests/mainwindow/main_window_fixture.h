@@ -21,6 +21,9 @@
 #include "app/assert_handler.h"
 #include "app/data_archive.h"
 #include "app/morvik_app.h"
+#include "board_moves.h"
+#include "support/fake_clock.h"
+#include "input_seen.h"
 #include "core/file_lookup.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
@@ -131,7 +134,7 @@ struct Frame {
 };
 
 // The main window of the real application on the real data set, driven by the toolkit's
-// input simulator.
+// input simulator. Every game it starts draws its board from one fixed seed.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -177,7 +180,9 @@ protected:
                           ScreenArea{screen.width, screen.height}, app.fullScreenOn);
     }
 
-    // Lets the background fade in and the bar and board come to rest.
+    // Lets the background fade in and the bar and board come to rest. A bounded courtesy: a
+    // hint arrow on show never rests, so a test whose verdict needs a still board waits for that
+    // itself.
     void settle() {
         pumpUntil([&] { return back()->fade.y > 0.995 && !back()->frameWanted() && !board()->anythingMoving(); }, 3000);
         pump(60);
@@ -207,19 +212,46 @@ protected:
     Frame capture() { return nextFrameOf(back()); }
 
     // The pointer to a point of the panel canvas (or of the board canvas).
+    // Waits until the window has seen the pointer there (no motion comes when it is there).
     void moveTo(wxPoint canvasPoint, wxWindow* on = nullptr) {
-        sim.MouseMove((on ? on : static_cast<wxWindow*>(back()))->ClientToScreen(canvasPoint));
-        pump(40);
+        const wxPoint target = (on ? on : static_cast<wxWindow*>(back()))->ClientToScreen(canvasPoint);
+        const bool already = wxGetMousePosition() == target;
+        sim.MouseMove(target);
+        if (!already) pumpUntil([&] { return seen.pointer == target; }, 5000);
+        pump(20);
     }
     static wxPoint centre(const LayoutRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     void click(wxPoint canvasPoint) {
         moveTo(canvasPoint);
         sim.MouseDown();
         pump(40);
+        releaseButton();
+    }
+    // Lets the button go and waits until the window has handled the release.
+    void releaseButton() {
+        const int before = seen.buttonReleases;
         sim.MouseUp();
-        pump(60);
+        EXPECT_TRUE(pumpUntil([&] { return seen.buttonReleases > before; }, 5000)) << "the button's release arrives";
+        pump(20);
     }
     void awayFromPanels() { moveTo({4, 4}); }
+
+    // The pixel centre of a board cell, in board canvas coordinates.
+    wxPoint cellCentre(int row, int col) const {
+        const wxSize canvas = board()->GetClientSize();
+        const int n = int(app.boardSize), w = canvas.x / n, h = canvas.y / n;
+        return {col * w + w / 2, row * h + h / 2};
+    }
+    wxPoint cellCentre(Cell cell) const { return cellCentre(cell.first, cell.second); }
+
+    // Drags one row of the board in play by one cell, from a cell the game turns into a line
+    // drag: never the free cell (which drags the whole board) nor a colour on its line (which
+    // starts a full path move).
+    void dragOneRow() {
+        const std::optional<test::CellDrag> drag = test::lineDragOn(app, true);
+        ASSERT_TRUE(drag) << "no cell of this board starts a line drag";
+        dragOnBoard(cellCentre(drag->from), cellCentre(drag->to));
+    }
 
     // Drags the board canvas from one point to another in a few steps.
     void dragOnBoard(wxPoint from, wxPoint to) {
@@ -227,8 +259,7 @@ protected:
         sim.MouseDown();
         pump(40);
         for (int k = 1; k <= 6; ++k) moveTo(from + (to - from) * k / 6, board());
-        sim.MouseUp();
-        pump(60);
+        releaseButton();
     }
 
     // Saves the whole screen for a look, when MORVIK_SCREENSHOTS names a folder.
@@ -240,9 +271,11 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
+    test::TestClock testClock;
     MorvikApp& app = wxGetApp();
     MainDlg* window = nullptr;
     wxUIActionSimulator sim;
+    test::InputSeen seen;
     std::vector<std::string> messages;
 };
 

@@ -94,9 +94,8 @@ TEST_F(PanelsTest, UndoAndRedoButtonsAndTheCounters) {
     const Matrix start = app.currentBoard;
     const LayoutRect moves = t.at("moves:"), time = t.at("time:");
     const Frame before = capture();
-    // A real drag of the top row by one cell.
-    const int side = board()->GetClientSize().x / 3;
-    dragOnBoard({side / 2, side / 2}, {side / 2 + side, side / 2});
+    // A real drag of a row by one cell.
+    dragOneRow();
     ASSERT_TRUE(pumpUntil([&] { return app.movesCount == 1u; }, 5000)) << app.movesCount;
     settle();
     ASSERT_FALSE(app.currentBoard == start);
@@ -114,8 +113,7 @@ TEST_F(PanelsTest, UndoAndRedoButtonsAndTheCounters) {
 
 TEST_F(PanelsTest, KeysPressedInTheWindowReachTheGameShortcuts) {
     const Matrix start = app.currentBoard;
-    const int side = board()->GetClientSize().x / 3;
-    dragOnBoard({side / 2, side / 2}, {side / 2 + side, side / 2});
+    dragOneRow();
     ASSERT_TRUE(pumpUntil([&] { return !(app.currentBoard == start); }, 5000));
     settle();
     const Matrix moved = app.currentBoard;

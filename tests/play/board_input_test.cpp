@@ -291,5 +291,46 @@ TEST_F(BoardInputTest, ACanvasSmallerThanTheBoardNeverDividesByZero) {
     EXPECT_EQ(game.phase, Idle);
 }
 
+// pressStartOn tells tests which cells a drag moves as a line: it must say for every cell what
+// a press there really starts, on shuffled boards and on a nearly solved
+// one (where most colours lie on their lines), in every game type.
+TEST_F(BoardInputTest, PressStartOnNamesWhatAPressOnEveryCellStarts) {
+    int seen[3] = {0, 0, 0};
+    for (const std::int32_t type : {BASIC, FIXED, HIDDEN, ZEN})
+        for (const std::int64_t seconds : {1'700'000'000LL, 1'700'000'001LL, 1'700'000'002LL, -1LL}) {
+            clock.seconds = seconds < 0 ? 1'700'000'003 : seconds;
+            start(5, type);
+            if (seconds < 0) {
+                Matrix nearly = game.targetBoard;
+                nearly.rotateRow(1, 0);
+                setBoard(nearly);
+            }
+            const Matrix board = game.currentBoard;
+            for (int r = 0; r < n(); ++r)
+                for (int c = 0; c < n(); ++c) {
+                    SCOPED_TRACE("type " + std::to_string(type) + " cell " + std::to_string(r) + "," + std::to_string(c));
+                    const PressStart said = pressStartOn(game, {r, c});
+                    input.onMotion(centre(c), centre(r), false);
+                    input.onLeftDown(centre(c), centre(r));
+                    // The press decides between a line and a path; the first motion finds the
+                    // free cell under the pointer.
+                    if (said != PressStart::BoardDrag) {
+                        EXPECT_EQ(game.phase, said == PressStart::PathMove ? PathMove : LineDrag);
+                    }
+                    input.onMotion(centre(c) + 10, centre(r), true);
+                    if (said == PressStart::BoardDrag) {
+                        EXPECT_EQ(game.phase, BoardDrag);
+                    }
+                    ++seen[int(said)];
+                    input.onLeftUp(centre(c), centre(r));
+                    game.currentBoard = board;
+                    game.undoList.clear();
+                }
+        }
+    EXPECT_GT(seen[int(PressStart::LineDrag)], 0);
+    EXPECT_GT(seen[int(PressStart::BoardDrag)], 0);
+    EXPECT_GT(seen[int(PressStart::PathMove)], 0);
+}
+
 } // namespace
 } // namespace morvik::testing

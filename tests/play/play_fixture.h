@@ -17,7 +17,7 @@
 
 namespace morvik::testing {
 
-using TestClock = test::FakeClock;
+using ManualClock = test::FakeClock;
 
 using test::RecordingHost;
 
@@ -123,7 +123,7 @@ protected:
     }
     void perform(const hint::HintMove& m) { m.kind == 2 ? performSwap() : performSlide(m); }
 
-    TestClock clock;
+    ManualClock clock;
     RecordingHost host;
     RecordingCanvas canvas;
     GameState game;

@@ -1,6 +1,8 @@
 // Every command a player reaches by key or by the right-click menu does its command.
 #include "reach_fixture.h"
 
+#include <atomic>
+
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 
@@ -175,6 +177,17 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     EXPECT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
 }
 
+// Counts the popup menus the toolkit has opened; read by a second thread.
+struct MenuOpenings : wxEventFilter {
+    MenuOpenings() { wxEvtHandler::AddFilter(this); }
+    ~MenuOpenings() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU_OPEN) ++count;
+        return Event_Skip;
+    }
+    std::atomic<int> count = 0;
+};
+
 // The real popup on a right click, on the board and on the panels; a choice in it is carried
 // out once it has closed.
 TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
@@ -182,24 +195,36 @@ TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
     const wxPoint places[] = {board()->ClientToScreen(cellCentre(1, 1)),
                               back()->ClientToScreen(centre(t.at("time:")))};
     int shot = 0;
+    MenuOpenings menus;
     for (const wxPoint& place : places) {
         const bool before = app.altCellView;
         sim.MouseMove(place);
         pump(60);
-        // A second hand reads the screen and chooses "Alternative view" by its mnemonic while
-        // the menu holds the pointer.
+        // A second hand waits until the menu is open, reads the screen and chooses
+        // "Alternative view" by its mnemonic while the menu holds the pointer; it presses again
+        // while the menu stays open (a key that came before the menu took the keyboard is lost).
         const std::string name = "context-menu-" + std::to_string(++shot);
-        std::thread hand([name] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(900));
+        const int opened = menus.count;
+        std::atomic<bool> chosen = false;
+        std::thread hand([&, name] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (menus.count == opened && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
             if (const char* folder = std::getenv("MORVIK_SCREENSHOTS"); folder && *folder)
                 std::system(("import -window root '" + std::string(folder) + "/" + name + ".png'").c_str());
-            std::system("xdotool key a");
+            while (!chosen && std::chrono::steady_clock::now() < until) {
+                std::system("xdotool key a");
+                for (int i = 0; i < 25 && !chosen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         });
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
-        pump(1500);
+        EXPECT_TRUE(pumpUntil([&] { return app.altCellView != before; }, 15000))
+            << "at " << place.x << "," << place.y;
+        chosen = true;
         hand.join();
         pump(200);
-        EXPECT_NE(app.altCellView, before) << "at " << place.x << "," << place.y;
+        EXPECT_NE(app.altCellView, before);
     }
     // The keys still do their command once, not once more through the menu.
     makeMove(app);

@@ -115,13 +115,15 @@ TEST_F(KeyboardPlayTest, TheCursorWrapsAndFollowsItsPiece) {
     EXPECT_EQ(cursorAfter(WXK_UP, 1), std::make_pair(6, 6));
     EXPECT_EQ(cursorAfter(WXK_RIGHT, 1), std::make_pair(6, 0));
 
-    // A slide takes the cursor along with its piece (a row that is not the free cell's).
-    int zr = 0, zc = 0;
-    app.currentBoard.findZero(zr, zc);
-    cursorTo((zr + 1) % 7, (zc + 1) % 7);
+    // A slide takes the cursor along with its piece (a row that is not the free cell's, a
+    // cell that slides its row rather than moving its colour's path).
+    const auto pick = test::lineDragOn(app, true);
+    ASSERT_TRUE(pick);
+    const auto [row, col] = pick->from;
+    cursorTo(row, col);
     const int value = app.currentBoard.cell(k.row(), k.col());
-    key(WXK_RIGHT, wxMOD_SHIFT, 150);
-    EXPECT_EQ(k.col(), (zc + 2) % 7);
+    key(WXK_RIGHT, wxMOD_SHIFT);
+    EXPECT_TRUE(pumpUntil([&] { return k.col() == (col + 1) % 7; }, 5000)) << k.col();
     EXPECT_EQ(app.currentBoard.cell(k.row(), k.col()), value);
     // Ctrl with an arrow is no play key.
     const Matrix before = app.currentBoard;
@@ -137,7 +139,8 @@ TEST_F(KeyboardPlayTest, TheCursorIsDrawnOnItsCellOnly) {
     KeyboardPlay& k = board()->keyboard;
     ASSERT_TRUE(k.visible);
     board()->input.onLeaveWindow();  // no hover marks: only the cursor differs
-    settle();
+    // Two frames compared pixel by pixel: the board must be still, however slowly it gets there.
+    ASSERT_TRUE(pumpUntil([&] { return !board()->anythingMoving(); }, 15000)) << "the board comes to rest";
     const Frame with = captureBoard();
     screenshot("keyboard-cursor");
     k.visible = false;

@@ -47,35 +47,21 @@ inline std::ostream& operator<<(std::ostream& out, const MoveRecord& r) {
                << r.moves << " made " << r.moveMade << " phase " << int(r.phase);
 }
 
-// Counts the key releases the toolkit handles.
-struct KeyReleaseCounter : wxEventFilter {
-    int count = 0;
-    int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_KEY_UP) ++count;
-        return Event_Skip;
-    }
-};
-
 class ReachTest : public mainwindow_test::MainWindowTest {
 protected:
     void SetUp() override {
         mainwindow_test::MainWindowTest::SetUp();
-        wxEvtHandler::AddFilter(&keyReleases);
         // Without a window manager the keys go to the window under the pointer.
         awayFromPanels();
-    }
-    void TearDown() override {
-        wxEvtHandler::RemoveFilter(&keyReleases);
-        mainwindow_test::MainWindowTest::TearDown();
     }
 
     // A key pressed in the main window, through the toolkit as a player's key. The X server
     // can be slow to deliver it: the release, which comes after the press has been handled,
     // is waited for before the pause that lets its work settle.
     void key(int code, int modifiers = wxMOD_NONE, int settleMs = 60) {
-        const int before = keyReleases.count;
+        const int before = seen.keyReleases;
         sim.Char(code, modifiers);
-        EXPECT_TRUE(pumpUntil([&] { return keyReleases.count > before; }, 3000)) << "key " << code << " arrives";
+        EXPECT_TRUE(pumpUntil([&] { return seen.keyReleases > before; }, 3000)) << "key " << code << " arrives";
         pump(settleMs);
     }
 
@@ -103,13 +89,6 @@ protected:
         app.evaluate(true);
         window->Refresh();
         pump(30);
-    }
-
-    // The pixel centre of a board cell, in board canvas coordinates.
-    wxPoint cellCentre(int row, int col) const {
-        const wxSize canvas = board()->GetClientSize();
-        const int n = int(app.boardSize), w = canvas.x / n, h = canvas.y / n;
-        return {col * w + w / 2, row * h + h / 2};
     }
 
     // Brings the keyboard cursor to a cell with the arrow keys: exactly as many presses as
@@ -156,8 +135,6 @@ protected:
         pump(150);
         settle();
     }
-
-    KeyReleaseCounter keyReleases;
 };
 
 } // namespace morvik::reach_test

@@ -23,13 +23,7 @@ TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
         screenshot("main-size-" + std::to_string(n));
 
         // A row dragged with the mouse is one move.
-        int zr = 0, zc = 0;
-        app.currentBoard.findZero(zr, zc);
-        const int row = (zr + 1) % n, col = (zc + 1) % n;
-        const wxSize canvas = board()->GetClientSize();
-        const int w = canvas.x / n, h = canvas.y / n;
-        const wxPoint from{col * w + w / 2, row * h + h / 2};
-        dragOnBoard(from, from + wxPoint(w, 0));
+        dragOneRow();
         EXPECT_EQ(app.movesCount, 1u);
 
         // The type buttons of the matrix menu start a game of their type at the size being
@@ -77,7 +71,13 @@ TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
         click(centre(back()->view.toWindow(menuStrip(table().at("menu:"), 0))));
         ASSERT_EQ(app.panelMode, 16);
         click(centre(back()->view.toWindow(window->setupPanel->checkButtons[GlSetup::FullScreen]->rect)));
-        pump(150);
+        EXPECT_TRUE(pumpUntil([&] { return app.fullScreenOn == on; }, 5000));
+        // The X server resizes the window in its own time.
+        pumpUntil([&] {
+            const wxRect r = window->GetRect();
+            return on ? std::abs(r.width - screen.width) <= 1 && std::abs(r.height - screen.height) <= 1
+                      : r.GetSize() == normal;
+        }, 5000);
         settle();
         EXPECT_EQ(app.fullScreenOn, on);
         EXPECT_NE(configFileText().find(on ? "FullScreenOn=1" : "FullScreenOn=0"), std::string::npos)

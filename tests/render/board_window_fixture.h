@@ -15,6 +15,8 @@
 
 #include "app/data_archive.h"
 #include "app/wx_settings_store.h"
+#include "board_moves.h"
+#include "support/fake_clock.h"
 #include "core/game_state.h"
 #include "core/host.h"
 #include "play/hint/hint.h"
@@ -22,6 +24,7 @@
 #include "render/game_message.h"
 #include "support/recording_host.h"
 #include "gui_session.h"
+#include "input_seen.h"
 
 namespace morvik::render_test {
 
@@ -78,7 +81,8 @@ struct Frame {
 };
 
 // A game on the real board window: the real game state with the real data set, the real
-// canvas and textures, driven by the toolkit's input simulator.
+// canvas and textures, driven by the toolkit's input simulator. Every game draws its board from
+// one fixed seed.
 class BoardWindowTest : public ::testing::Test {
 protected:
     static constexpr int kCanvasSide = 600;
@@ -100,12 +104,7 @@ protected:
 
     void TearDown() override {
         hint::dropCurrentHint();
-        if (frame) {
-            host.window = nullptr;
-            frame->Destroy();
-            frame = nullptr;
-            pump(30);
-        }
+        closeFrame();
         game.host = nullptr;
         setGameMessageSink(nullptr);
         EXPECT_TRUE(messages.empty()) << messages.front();
@@ -126,6 +125,16 @@ protected:
         settle();
     }
 
+    // Closes the board window and waits until it is gone: its canvas reads the game, which goes
+    // with the test.
+    void closeFrame() {
+        if (!frame) return;
+        host.window = nullptr;
+        frame->Destroy();
+        frame = nullptr;
+        EXPECT_TRUE(pumpUntil([] { return wxTopLevelWindows.empty(); }, 5000)) << "the board window is deleted";
+    }
+
     GLWin* canvas() const { return frame->canvas(); }
     int n() const { return static_cast<int>(game.boardSize); }
     int cell() const { return kCanvasSide / n(); }
@@ -135,18 +144,24 @@ protected:
         return {static_cast<int>((col + fx) * cell()), static_cast<int>((row + fy) * cell())};
     }
 
+    // Waits until the canvas has seen the pointer there (no motion comes when it is there).
     void moveTo(wxPoint client) {
         const wxPoint p = canvas()->ClientToScreen(client);
+        const bool already = wxGetMousePosition() == p;
         sim.MouseMove(p);
-        pump(25);
+        if (!already) pumpUntil([&] { return seen.pointer == p; }, 5000);
+        pump(10);
     }
     void press() {
         sim.MouseDown();
         pump(25);
     }
+    // Lets the button go and waits until the canvas has handled the release.
     void release() {
+        const int before = seen.buttonReleases;
         sim.MouseUp();
-        pump(25);
+        EXPECT_TRUE(pumpUntil([&] { return seen.buttonReleases > before; }, 5000)) << "the button's release arrives";
+        pump(10);
     }
     // Presses at `from`, moves to `to` in a few steps and releases.
     void drag(wxPoint from, wxPoint to, int steps = 6) {
@@ -212,6 +227,8 @@ protected:
                 5 + static_cast<int>((col + 1) * side), 5 + static_cast<int>((row + 1) * side)};
     }
 
+    test::TestClock testClock;
+    test::InputSeen seen;
     GameState game;
     WindowHost host;
     std::unique_ptr<WxSettingsStore> config;

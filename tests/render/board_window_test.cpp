@@ -51,28 +51,23 @@ TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
                                                          << v << " at " << fx << "," << fy;
                 }
             }
-        frame->Destroy();
-        frame = nullptr;
-        host.window = nullptr;
-        pump(30);
+        closeFrame();
     }
 }
 
 TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
     open(5);
-    const Frame before = capture();
     const auto [zr, zc] = freeCell(game.currentBoard);
-    moveTo(cellPoint(zr, zc));
-    EXPECT_TRUE(canvas()->input.marked.empty());
+    // The look before any hover: a hovered cell wobbles, and its last tiny swing would show.
+    const Frame before = capture();
     const int hr = (zr + 2) % 5, hc = (zc + 1) % 5;
     moveTo(cellPoint(hr, hc));
     const int value = game.currentBoard.cell(hr, hc);
     const auto& marked = canvas()->input.marked;
-    ASSERT_EQ(marked.size(), 4u);
+    ASSERT_TRUE(pumpUntil([&] { return marked.size() == 4u; }, 5000)) << marked.size();
     for (const Cell& m : marked) EXPECT_EQ(game.currentBoard.cell(m.first, m.second), value);
 
     // On screen the other cells of that colour change (their mark), the rest stay as they were.
-    pump(100);
     const Frame after = capture();
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -85,9 +80,12 @@ TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
             else
                 EXPECT_EQ(diff, 0) << "cell " << r << "," << c;
         }
+    moveTo(cellPoint(zr, zc));
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == zr && canvas()->input.hoverCol == zc; }, 5000));
+    EXPECT_TRUE(canvas()->input.marked.empty()) << "the free cell marks none";
     leaveBoard();
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == -1; }, 5000));
     EXPECT_TRUE(canvas()->input.marked.empty());
-    EXPECT_EQ(canvas()->input.hoverRow, -1);
 }
 
 TEST_F(BoardWindowTest, LineDragsRoundToTheNearestCell) {
@@ -100,8 +98,10 @@ TEST_F(BoardWindowTest, LineDragsRoundToTheNearestCell) {
     const int c = kCanvasSide / 5;  // 120 pixels: half a cell is exact
     for (const Case& k : {Case{true, 1.0, 1}, Case{true, 0.5, 1}, Case{true, 0.49, 0}, Case{true, -0.5, -1},
                           Case{true, -1.3, -1}, Case{false, 1.0, 1}, Case{false, -0.5, -1}, Case{false, 2.0, 2}}) {
-        const auto [zr, zc] = freeCell(game.currentBoard);
-        const int row = (zr + 2) % 5, col = (zc + 2) % 5;  // a line without the free cell
+        // A cell whose press drags its line, on a line without the free cell.
+        const auto pick = test::lineDragOn(game, k.horizontal);
+        ASSERT_TRUE(pick) << "no cell starts a line drag";
+        const auto [row, col] = pick->from;
         const Matrix before = game.currentBoard;
         const std::uint32_t moves = game.movesCount;
         const wxPoint from = cellPoint(row, col, 0.5, 0.5);
@@ -148,7 +148,7 @@ TEST_F(BoardWindowTest, DragFromTheFreeCellMovesTheWholeBoardWithoutCountingExce
         press();
         moveTo(from + wxPoint(cell() / 3, 0));
         moveTo(from + wxPoint(cell() + cell() / 3, cell() / 3));
-        EXPECT_EQ(game.phase, BoardDrag);
+        EXPECT_TRUE(pumpUntil([&] { return game.phase == BoardDrag; }, 5000)) << game.phase;
         const Frame during = capture();
         release();
         Matrix expected = before;
@@ -161,10 +161,7 @@ TEST_F(BoardWindowTest, DragFromTheFreeCellMovesTheWholeBoardWithoutCountingExce
         if (!k.moves) {
             EXPECT_EQ(during.difference(after, x0, y0, x1, y1), 0);
         }
-        frame->Destroy();
-        frame = nullptr;
-        host.window = nullptr;
-        pump(30);
+        closeFrame();
     }
 }
 
@@ -177,21 +174,27 @@ TEST_F(BoardWindowTest, TheFreeCellsRowIsBlockedInFixedAndZen) {
         open(5, k.type);
         const Matrix before = game.currentBoard;
         const auto [zr, zc] = freeCell(before);
-        const wxPoint from = cellPoint(zr, (zc + 2) % 5);
+        // A cell of the free cell's row that is no colour on its line (whose press would move
+        // its path instead); in ZEN every press does.
+        int col = (zc + 1) % 5;
+        while (k.type != ZEN && pressStartOn(game, {zr, col}) != PressStart::LineDrag) col = (col + 1) % 5;
+        const wxPoint from = cellPoint(zr, col);
         moveTo(from);
         press();
         moveTo(from + wxPoint(cell() / 3, 0));
         moveTo(from + wxPoint(cell(), 0));
-        EXPECT_EQ(game.phase, k.blocked ? DragBlocked : LineDrag) << k.type;
+        // The press alone already reads as a line drag: the blocking waits for the motion.
+        if (k.blocked) {
+            EXPECT_TRUE(pumpUntil([&] { return game.phase == DragBlocked; }, 5000)) << k.type;
+        } else {
+            EXPECT_EQ(game.phase, LineDrag) << k.type;
+        }
         release();
         Matrix expected = before;
         if (!k.blocked) expected.rotateRow(1, zr);
         EXPECT_EQ(game.currentBoard, expected) << k.type;
         EXPECT_EQ(game.movesCount, k.blocked ? 0u : 1u);
-        frame->Destroy();
-        frame = nullptr;
-        host.window = nullptr;
-        pump(30);
+        closeFrame();
     }
 }
 
@@ -209,9 +212,9 @@ TEST_F(BoardWindowTest, APressOnAColourOnItsLineShearsTheBoardByTheRotationRule)
     const int pressValue = board.cell(0, 0), pointerValue = board.cell(0, 3);
     ASSERT_NE(pressValue, board.cell(0, h));
     moveTo(cellPoint(0, 0));
-    ASSERT_EQ(canvas()->input.marked.size(), std::size_t(n - 1));
+    ASSERT_TRUE(pumpUntil([&] { return canvas()->input.marked.size() == std::size_t(n - 1); }, 5000));
     press();
-    EXPECT_EQ(game.phase, PathMove);
+    EXPECT_TRUE(pumpUntil([&] { return game.phase == PathMove; }, 5000)) << game.phase;
     for (int k = 1; k <= 6; ++k) moveTo(cellPoint(0, 0) + wxPoint(3 * cell() * k / 6, 0));
     EXPECT_EQ(game.phase, PathMove);
     release();
@@ -236,14 +239,15 @@ TEST_F(BoardWindowTest, DoubleClickOnTheFreeCellSwapsItsRowIntoItsColumnOverOneS
     const auto [zr, zc] = freeCell(before);
     moveTo(cellPoint(zr, zc));
     sim.MouseDblClick();
-    pump(30);
-    ASSERT_EQ(game.phase, Swap);
-    // Input is ignored while it runs: this drag of another row does nothing.
+    ASSERT_TRUE(pumpUntil([&] { return game.phase == Swap; }, 5000)) << game.phase;
+    // Input is ignored while it runs: this drag of another row does nothing. The game's time
+    // stands still meanwhile, so the swap is still running however slowly the drag arrives.
+    testClock.hold();
     const wxPoint other = cellPoint((zr + 1) % 5, (zc + 1) % 5);
     drag(other, other + wxPoint(cell(), 0), 3);
-    pump(200);
     EXPECT_EQ(game.phase, Swap);
-    EXPECT_TRUE(pumpUntil([&] { return game.phase == Idle; }, 3000));
+    testClock.resume();
+    EXPECT_TRUE(pumpUntil([&] { return game.phase == Idle; }, 5000));
     Matrix expected = before;
     for (int k = 1; k < 5; ++k) std::swap(expected.cell(zr, zc - k), expected.cell(zr + k, zc));
     EXPECT_EQ(game.currentBoard, expected);

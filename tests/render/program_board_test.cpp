@@ -13,7 +13,10 @@
 #include <wx/init.h>
 
 #include "app/wx_settings_store.h"
+#include "board_moves.h"
+#include "core/game_state.h"
 #include "process_runner.h"
+#include "support/fake_clock.h"
 
 namespace morvik {
 namespace {
@@ -68,9 +71,37 @@ double squareDifference(const wxImage& a, int ax, int ay, const wxImage& b, int 
     return sum / (3.0 * side * side);
 }
 
+// The moves of the saved game in the configuration file; -1 while there is none.
+long savedMoves(const std::string& config) {
+    WxSettingsStore store(config);
+    std::string saved;
+    if (!store.readString("TESTER/OldGameData", saved)) return -1;
+    std::istringstream in(saved);
+    std::string token;
+    for (int k = 0; k < 1 + 3 * (1 + 9); ++k) in >> token;  // the size and three boards
+    long seconds = 0, moves = -1;
+    in >> seconds >> moves;
+    return moves;
+}
+
 TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     static wxInitializer toolkit;
     wxImage::AddHandler(new wxPNGHandler);
+    // The program draws its board from the test seed: the same board is made here, and the drag
+    // starts on a cell that slides its row (not the free cell, not a colour on its line).
+    std::optional<CellDrag> drag;
+    bool dragWins = false;
+    {
+        TestClock seeded;
+        GameState known;
+        known.newGame(3);
+        drag = lineDragOn(known, true);
+        ASSERT_TRUE(drag);
+        known.currentBoard.rotateRow(drag->to.second - drag->from.second, drag->from.first);
+        dragWins = known.evaluate(true);
+    }
+    ASSERT_FALSE(dragWins) << "the seed's board is one slide from its goal: choose another seed";
+    const int row = drag->from.first, shift = drag->to.second - drag->from.second;
     Scratch home, temp, logs;
     const std::string config = (home / "config/MorvikAppDemo.conf").string();
     Process game({MORVIK_TEST_PROGRAM},
@@ -79,12 +110,13 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
                   {"TMPDIR", temp.str()},
                   {"MORVIK_ABORT_ON_ASSERT", "1"},
                   {"ALSOFT_DRIVERS", "null"},
+                  {"MORVIK_SEED", std::to_string(kTestSeed)},
                   {"GDK_BACKEND", "x11"}},
                  logs.path(), "game");
 
     // The start screen: skip the intro, type a name, start a new (size 3) game.
     std::string screen;
-    for (int i = 0; i < 100 && screen.empty(); ++i, sleepMs(100)) screen = visibleWindow(game.pid);
+    for (int i = 0; i < 300 && screen.empty(); ++i, sleepMs(100)) screen = visibleWindow(game.pid);
     ASSERT_FALSE(screen.empty()) << game.errors();
     sleepMs(500);
     xdo("windowfocus --sync " + screen);
@@ -96,7 +128,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     sleepMs(200);
     xdo("click 1");
     std::string main;
-    for (int i = 0; i < 100 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game.pid, "MainDlg");
+    for (int i = 0; i < 300 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game.pid, "MainDlg");
     ASSERT_FALSE(main.empty()) << game.errors();
 
     const auto [top, left, height, width] = boardFrame();
@@ -117,41 +149,51 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
         return std::array<int, 2>{wx + left + 2 + 5 + static_cast<int>((col + 0.5) * drawn) - inner / 2,
                                   wy + top + 2 + 5 + static_cast<int>((row + 0.5) * drawn) - inner / 2};
     };
-    auto wins = [&] {
-        WxSettingsStore store(config);
-        return store.readLong("TESTER/MV3/BASIC/TotalWins", 0);
+    // A screenshot once the board has come to rest: two in a row alike over the whole board.
+    const int boardSide = static_cast<int>(3 * drawn);
+    auto stillScreenshot = [&](const std::string& name) {
+        wxImage last = screenshot(logs, name);
+        for (int i = 0; i < 100; ++i) {
+            sleepMs(200);
+            wxImage next = screenshot(logs, name);
+            if (last.IsOk() && next.IsOk() &&
+                squareDifference(last, wx + left + 7, wy + top + 7, next, wx + left + 7, wy + top + 7, boardSide) < 0.05)
+                return next;
+            last = next;
+        }
+        ADD_FAILURE() << "the board never came to rest";
+        return last;
     };
 
-    // A size-3 board can be one slide from its goal: then the drag wins, the board flashes and
-    // the pictures say nothing, so a click starts the next game and the drag is made again.
-    wxImage before, after;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        xdo("mousemove 0 0");
-        sleepMs(1500);
-        before = screenshot(logs, "before");
+    xdo("mousemove 0 0");
+    const wxImage before = stillScreenshot("before");
 
-        // Row 0 from column 0 to column 1, paced like a hand.
-        xdo("mousemove " + cellCentre(0, 0));
-        sleepMs(200);
-        xdo("mousedown 1");
-        for (int k = 1; k <= 8; ++k) {
-            xdo("mousemove " + std::to_string(wx + left + cell / 2 + cell * k / 8) + " " +
-                std::to_string(wy + top + cell / 2));
-            sleepMs(40);
-        }
-        xdo("mouseup 1");
-        sleepMs(200);
-        xdo("mousemove 0 0");
-        sleepMs(2500);  // the hover wobble settles
-        after = screenshot(logs, "after");
-        if (wins() == attempt) break;
-        xdo("mousemove " + cellCentre(1, 1));
-        sleepMs(200);
-        xdo("click 1");
+    // The row from the chosen cell to its neighbour, paced like a hand.
+    xdo("mousemove " + cellCentre(row, drag->from.second));
+    sleepMs(200);
+    xdo("mousedown 1");
+    for (int k = 1; k <= 8; ++k) {
+        xdo("mousemove " + std::to_string(wx + left + drag->from.second * cell + cell / 2 + shift * cell * k / 8) + " " +
+            std::to_string(wy + top + row * cell + cell / 2));
+        sleepMs(40);
     }
+    xdo("mouseup 1");
+    xdo("mousemove 0 0");
+    // The board changes once the program has handled the drag, then comes to rest.
+    bool changed = false;
+    for (int i = 0; i < 100 && !changed; ++i, sleepMs(100)) {
+        const wxImage now = screenshot(logs, "after");
+        changed = now.IsOk() && squareDifference(now, wx + left + 7, wy + top + 7, before, wx + left + 7, wy + top + 7,
+                                                 boardSide) > 1.0;
+    }
+    EXPECT_TRUE(changed) << "the drag shows on the board";
+    // A pointer that left while the drag still held the mouse may leave its last cell marked as
+    // hovered: once the drag is handled, it passes over the board and out again.
+    xdo("mousemove " + cellCentre(row, drag->to.second));
+    sleepMs(200);
+    xdo("mousemove 0 0");
+    const wxImage after = stillScreenshot("after");
     ASSERT_TRUE(before.IsOk() && after.IsOk());
-    const long won = wins();
-    ASSERT_LT(won, 5) << "every drag won a game";
 
     auto pieceDifference = [&](int row, int colAfter, int colBefore) {
         const auto a = corner(row, colAfter), b = corner(row, colBefore);
@@ -159,7 +201,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     };
     auto rowShifted = [&](int row) {
         for (int c = 0; c < 3; ++c) {
-            const double d = pieceDifference(row, c, (c + 2) % 3);
+            const double d = pieceDifference(row, c, (c - shift + 3) % 3);
             if (d > 4) {
                 ADD_FAILURE() << "row " << row << " column " << c << " differs by " << d << " (window at " << wx << ","
                               << wy << ")";
@@ -168,28 +210,16 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
         }
         return true;
     };
-    EXPECT_TRUE(rowShifted(0));
+    EXPECT_TRUE(rowShifted(row));
     // Something changed at all: a row holds at least two different pieces, so one of its cells
     // shows another piece now.
     double largest = 0;
-    for (int c = 0; c < 3; ++c) largest = std::max(largest, pieceDifference(0, c, c));
+    for (int c = 0; c < 3; ++c) largest = std::max(largest, pieceDifference(row, c, c));
     EXPECT_GT(largest, 4);
 
     ASSERT_TRUE(leaveGame(game)) << game.errors();
     EXPECT_EQ(game.wait(), 0) << game.errors();
-    std::string saved;
-    WxSettingsStore store(config);
-    ASSERT_TRUE(store.readString("TESTER/OldGameData", saved));
-    std::istringstream in(saved);
-    std::string token;
-    for (int k = 0; k < 1 + 3 * (1 + 9); ++k) in >> token;  // the size and three boards
-    long seconds = 0, moves = -1;
-    in >> seconds >> moves;
-    // A press on the free cell drags the whole board, which is no move: then every row moved.
-    if (moves == 0)
-        EXPECT_TRUE(rowShifted(1) && rowShifted(2)) << "a whole-board drag";
-    else
-        EXPECT_EQ(moves, 1);
+    EXPECT_EQ(savedMoves(config), 1) << "the drag is saved as one move";
 }
 
 } // namespace

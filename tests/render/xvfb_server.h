@@ -75,6 +75,8 @@ inline void pump(int ms) {
     do {
         if (wxTheApp) wxTheApp->ProcessPendingEvents();
         if (auto* loop = wxEventLoopBase::GetActive()) loop->DispatchTimeout(2);
+        // Idle time sends the idle events and deletes the windows closed meanwhile.
+        if (wxTheApp) wxTheApp->ProcessIdle();
     } while (std::chrono::steady_clock::now() < until);
 }
 

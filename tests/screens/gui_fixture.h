@@ -18,6 +18,7 @@
 #include "support/recording_host.h"
 #include "app/data_archive.h"
 #include "app/wx_settings_store.h"
+#include "support/fake_clock.h"
 #include "core/game_state.h"
 #include "scratch_dir.h"
 
@@ -63,6 +64,8 @@ public:
     }
 
     ScratchDir home, data;
+    // Every game these tests start draws its board from one seed.
+    TestClock testClock;
 };
 
 using test::RecordingHost;

@@ -4,6 +4,7 @@
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
 #include "process_runner.h"
+#include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 // the name typed, then a click on the chosen button (the buttons answer once a name exists).
 void chooseOnStartScreen(Process& game, const std::string& name, int buttonX, int buttonY) {
     std::string screen;
-    for (int i = 0; i < 100 && screen.empty(); ++i, sleepMs(100)) screen = visibleWindow(game.pid);
+    for (int i = 0; i < 300 && screen.empty(); ++i, sleepMs(100)) screen = visibleWindow(game.pid);
     ASSERT_FALSE(screen.empty()) << "the start screen shows";
     sleepMs(500);
     commandOutput("xdotool windowfocus --sync " + screen + " 2>/dev/null; xdotool mousemove --window " + screen +
@@ -61,16 +62,21 @@ struct Player {
                                                {"TMPDIR", temp.str()},
                                                {"MORVIK_ABORT_ON_ASSERT", "1"},
                                                {"ALSOFT_DRIVERS", "null"},
+                                               {"MORVIK_SEED", std::to_string(kTestSeed)},
                                                {"GDK_BACKEND", "x11"}},
             logs.path(), "game");
     }
 };
 
 TEST(ProgramScreens, NewGameStartsAfreshAndLastGameContinuesTheSavedBoard) {
-    // A saved size-5 board for ANNA: a new game is always of size 3.
-    GameState planted;
-    planted.newGame(5);
-    const std::string savedText = planted.savedGameText();
+    // A saved size-5 board for ANNA (drawn from the test seed): a new game is always of size 3.
+    std::string savedText;
+    {
+        TestClock seeded;
+        GameState planted;
+        planted.newGame(5);
+        savedText = planted.savedGameText();
+    }
 
     struct Case {
         const char* button;
@@ -89,7 +95,7 @@ TEST(ProgramScreens, NewGameStartsAfreshAndLastGameContinuesTheSavedBoard) {
         auto game = player.start();
         chooseOnStartScreen(*game, "anna", c.x, c.y);
         std::string main;
-        for (int i = 0; i < 100 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game->pid, "MainDlg");
+        for (int i = 0; i < 300 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game->pid, "MainDlg");
         ASSERT_FALSE(main.empty()) << "the main window follows the start screen\n" << game->errors();
         ASSERT_TRUE(leaveGame(*game)) << "the main window and then the exit screen close";
         EXPECT_EQ(game->wait(), 0) << game->errors();
