@@ -24,7 +24,7 @@
 #include <wx/init.h>
 #include <wx/uiaction.h>
 
-#include "support/recording_host.h"
+#include "window_host.h"
 #include "app/data_archive.h"
 #include "core/game_state.h"
 #include "core/host.h"
@@ -39,23 +39,6 @@ using namespace morvik::render_test;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Redraws go to the window, the hint slot is the play layer's.
-struct BenchHost : test::RecordingHost {
-    BenchHost() {
-        musicIsPlaying = true;
-        hintQuery = [] { return hint::hintBusy(); };
-        onEndHint = [] { hint::dropCurrentHint(); };
-        windowQuery = [this] { return window != nullptr; };
-        onRefresh = [this] {
-            if (window) window->Refresh();
-        };
-        onUpdate = [this] {
-            if (window) window->Update();
-        };
-    }
-    wxWindow* window = nullptr;
-};
 
 double processCpuSeconds() {
     rusage use{};
@@ -176,7 +159,7 @@ int main(int argc, char** argv) {
     wxUIActionSimulator sim;
     for (int size : {3, 13}) {
         GameState game;
-        BenchHost host;
+        WindowHost host;
         game.host = &host;
         game.tempPath = data;
         game.soundsOn = game.musicOn = false;

@@ -23,6 +23,7 @@
 #include "render/board_frame.h"
 #include "render/game_message.h"
 #include "support/recording_host.h"
+#include "window_host.h"
 #include "gui_session.h"
 #include "input_seen.h"
 
@@ -41,24 +42,6 @@ inline const std::string& dataFolder() {
     }();
     return folder;
 }
-
-// The application's side effects as the real one does them: redraws go to the window, the
-// hint slot is the play layer's.
-struct WindowHost : test::RecordingHost {
-    WindowHost() {
-        musicIsPlaying = true;
-        hintQuery = [] { return hint::hintBusy(); };
-        onEndHint = [] { hint::dropCurrentHint(); };
-        windowQuery = [this] { return window != nullptr; };
-        onRefresh = [this] {
-            if (window) window->Refresh();
-        };
-        onUpdate = [this] {
-            if (window) window->Update();
-        };
-    }
-    wxWindow* window = nullptr;
-};
 
 // The pixels of one drawn frame, read from the back buffer before the swap; rows from the top.
 struct Frame {
