@@ -67,7 +67,12 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
         }
         // Every press leaves an undo entry: waiting for it keeps a late key from being taken
         // for one that did nothing.
-        auto done = [&] { return !app.undoList.empty() && app.phase == Idle; };
+        // A swap's double click first presses and releases once (an undo entry already), and
+        // the swap then runs for a second: it is done once the board has changed and rests.
+        auto done = [&] {
+            if (c.action == Action::Swap) return app.phase == Idle && !(app.currentBoard == start);
+            return !app.undoList.empty() && app.phase == Idle;
+        };
         ASSERT_TRUE(pumpUntil(done, 3000)) << record();
         const MoveRecord keys = record();
 
