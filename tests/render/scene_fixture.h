@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/clock.h"
+#include "support/fake_clock.h"
 #include "core/game_state.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/hint/hint.h"
 
 namespace morvik::render_test {
-
-class FixedClock final : public Clock {
-public:
-    std::int64_t nowMs() const override { return ms; }
-    std::int64_t nowSeconds() const override { return 1'700'000'000; }
-    std::int64_t ms = 10'000'000;
-};
 
 class QuietCanvas final : public BoardCanvas {
 public:
@@ -34,7 +28,10 @@ class SceneFixture : public ::testing::Test {
 protected:
     static constexpr int kSide = 600;
 
-    void SetUp() override { setClock(&fixedClock); }
+    void SetUp() override {
+        fixedClock.ms = 10'000'000;
+        setClock(&fixedClock);
+    }
     void TearDown() override {
         hint::dropCurrentHint();
         setClock(nullptr);
@@ -65,7 +62,7 @@ protected:
         input.dragY = y;
     }
 
-    FixedClock fixedClock;
+    test::FakeClock fixedClock;
     GameState game;
     QuietCanvas canvas;
     BoardInput input{game, canvas};
