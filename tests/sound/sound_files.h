@@ -20,6 +20,12 @@ inline std::filesystem::path makePrivateFolder() {
     return pattern;
 }
 
+// The test program's own scratch folder, made on first use.
+inline const std::filesystem::path& folder() {
+    static const std::filesystem::path path = makePrivateFolder();
+    return path;
+}
+
 inline void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

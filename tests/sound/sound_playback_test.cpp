@@ -18,11 +18,6 @@ namespace {
 
 using namespace test;
 
-const std::filesystem::path& folder() {
-    static const std::filesystem::path path = makePrivateFolder();
-    return path;
-}
-
 std::filesystem::path deviceOutput() { return folder() / "out.wav"; }
 
 // Runs before main, so before any OpenAL call.

@@ -17,11 +17,6 @@ namespace {
 
 using namespace test;
 
-const std::filesystem::path& folder() {
-    static const std::filesystem::path path = makePrivateFolder();
-    return path;
-}
-
 // Runs before main, so before OpenAL and ALSA are first used.
 const bool configured = [] {
     std::ofstream(folder() / "empty-alsa.conf") << "";
