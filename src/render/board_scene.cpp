@@ -1,5 +1,6 @@
 #include "render/board_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -279,9 +280,17 @@ std::array<double, 2> BoardScene::relativeCellCorner(int row, int col) const {
     return {c * span - 1, (n - 1 - r) * span - 1};
 }
 
-int SolvedFlash::advance(int& flashCount) {
-    if (flashCount < 2) {
-        phase += step;
+int SolvedFlash::advance(int& flashCount, std::int64_t nowMs) {
+    constexpr double kFrameMs = 1000.0 / 60.0;
+    // After a stall of the whole program the flash goes on from where it was rather than
+    // jumping over a swing: at most a quarter of a second counts at once.
+    constexpr double kMostFrames = 15;
+    if (flashCount >= 2) {
+        lastMs = 0;
+    } else {
+        const double frames = lastMs == 0 ? 1 : std::clamp((nowMs - lastMs) / kFrameMs, 0.0, kMostFrames);
+        lastMs = nowMs;
+        phase += step * frames;
         if (phase > 1) {
             flashCount += 1;
             phase = 1;

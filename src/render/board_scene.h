@@ -115,13 +115,16 @@ private:
     BoardInput& input;
 };
 
-// The "solved" flash: its phase swings between 0 and 1 by a fixed step per frame and stops on
-// the first picture after two peaks. One per process; it keeps its phase from one win to the next.
+// The "solved" flash: its phase swings between 0 and 1 by a fixed step per sixtieth of a second
+// and stops on the first picture after two peaks. It runs on time, not on frames, so a slow or
+// busy machine shows the same flash in the same time with fewer pictures. One per process; it
+// keeps its phase from one win to the next.
 struct SolvedFlash {
     double phase = 0;
     double step = 0.015;
-    // Advances one frame; returns which of the two pictures to show.
-    int advance(int& flashCount);
+    std::int64_t lastMs = 0;  // the time of the previous step while the flash runs, 0 at rest
+    // Advances to the time `nowMs`; returns which of the two pictures to show.
+    int advance(int& flashCount, std::int64_t nowMs);
     bool moving(int flashCount) const { return flashCount < 2; }
 };
 

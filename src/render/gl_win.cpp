@@ -190,12 +190,14 @@ void GLWin::tick() {
     const std::int64_t started = steadyMicros();
     insideFrameUpdate = true;
     // Everything that changes with time changes here, before the frame is drawn: the game
-    // clock and animations, the swap's exchanges and its end, a spent hint leaving its slot.
+    // clock and animations, the swap's exchanges and its end, a spent hint leaving its slot, the
+    // solved flash.
     // Drawing only reads.
     game.frameUpdate(input.hoverRow, input.hoverCol);
     input.advanceSwap();
     input.isSwapRunning();
     hint::retireSpentHint();
+    if (game.wonFlag) flashPicture = solvedFlash().advance(game.flashCount, clock().nowMs());
     insideFrameUpdate = false;
     ++updatesRun;
     const std::int64_t now = steadyMicros();
@@ -470,7 +472,7 @@ void GLWin::drawHint(const BoardScene& scene) {
 }
 
 void GLWin::drawSolvedFlash() {
-    const int picture = solvedFlash().advance(game.flashCount);
+    const int picture = flashPicture;
     glColor4d(1, 1, 1, 1);
     glEnable(GL_TEXTURE_2D);
     const auto& set = game.gameType == ZEN ? textures.zenSolvedTextures : textures.solvedTextures;

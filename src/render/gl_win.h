@@ -101,6 +101,7 @@ private:
     bool waitingForFrame = false;  // the timer is set for a frame, not a resting update
     bool insideFrameUpdate = false;
     bool hintShown = false;
+    int flashPicture = 0;  // which "solved" picture the flash shows, chosen by the frame update
     int lastX = 0, lastY = 0;
 };
 

@@ -217,7 +217,8 @@ TEST(SolvedFlashTest, SwingsTwiceThenRestsOnTheFirstPicture) {
     SolvedFlash flash;
     int flashCount = 0;
     std::vector<int> pictures;
-    for (int frame = 0; frame < 400; ++frame) pictures.push_back(flash.advance(flashCount));
+    std::int64_t now = 1000;
+    for (int frame = 0; frame < 400; ++frame, now += 17) pictures.push_back(flash.advance(flashCount, now));
     EXPECT_EQ(flashCount, 2);
     EXPECT_FALSE(flash.moving(flashCount));
     EXPECT_EQ(pictures.front(), 1);
@@ -228,8 +229,31 @@ TEST(SolvedFlashTest, SwingsTwiceThenRestsOnTheFirstPicture) {
     EXPECT_EQ(changes, 3);
     // The phase is kept: the next win starts where this one stopped.
     int next = 0;
-    EXPECT_EQ(flash.advance(next), 0);
+    EXPECT_EQ(flash.advance(next, now + 5000), 0);
     EXPECT_LT(flash.phase, 1);
+}
+
+TEST(SolvedFlashTest, TakesTheSameTimeAtAnyFrameRate) {
+    // A loaded machine draws fewer frames; the flash must not last longer for it.
+    auto timeToRest = [](int frameMs) {
+        SolvedFlash flash;
+        int flashCount = 0;
+        std::int64_t now = 1000;
+        flash.advance(flashCount, now);
+        while (flash.moving(flashCount) && now < 60000) flash.advance(flashCount, now += frameMs);
+        return now - 1000;
+    };
+    const std::int64_t at60 = timeToRest(16);
+    for (int frameMs : {33, 100, 250}) {
+        SCOPED_TRACE(frameMs);
+        EXPECT_NEAR(double(timeToRest(frameMs)), double(at60), 2.0 * frameMs);
+    }
+    // A stall of several seconds does not skip the swings: it counts as a quarter of a second.
+    SolvedFlash flash;
+    int flashCount = 0;
+    flash.advance(flashCount, 1000);
+    flash.advance(flashCount, 9000);
+    EXPECT_EQ(flashCount, 0);
 }
 
 } // namespace
