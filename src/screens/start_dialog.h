@@ -25,7 +25,8 @@ public:
 // The start screen (first picture "welcome.png", second "start.png": intro video, name entry,
 // new game or last game) and the exit screen (first picture "exit.png", no second: farewell,
 // credits, web and tell-a-friend links). A borderless dialog whose only child, the GL canvas,
-// draws everything. Modal result: 0 a new game (and the exit screen), 1 the last game.
+// draws everything. Modal result: 0 a new game (and the exit screen), 1 the last game,
+// kQuitResult the start screen left without a game.
 class StartDialog : public wxDialog {
 public:
     static constexpr int kWindowId = 10000;
