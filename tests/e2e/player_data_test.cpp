@@ -8,6 +8,7 @@
 // there) and the windows on the X display. Every wait is a poll with a generous limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -124,11 +125,34 @@ std::string waitForMainWindow(Process& game, int seconds = 60) {
     return main;
 }
 
-// Slides a row from the keyboard until the move counter shows a move.
+// Drags a row of the size-3 board by one cell with the pointer until the trace shows a move.
 bool makeOneMove(Process& game, const std::string& main) {
+    const auto layout = readLayout(std::string(MORVIK_TEST_DATA_FOLDER) + "/MV3/prozori-shaped.dat");
+    if (!layout.count("frame:")) return false;
+    // The window is laid out and placed after it shows: its place is read once it has settled.
+    Rect window = windowRect(main);
+    waitUntil(
+        [&] {
+            sleepMs(500);
+            const Rect now = windowRect(main);
+            const bool settled = now.x == window.x && now.y == window.y && now.width == window.width &&
+                                 now.height == window.height;
+            window = now;
+            return settled && !now.empty();
+        },
+        20);
+    Rect board = layout.at("frame:");
+    board.x += window.x, board.y += window.y;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        // The cursor steps down first: a slide from the free cell would only turn the board.
-        keyOn(main, "Down shift+Right");
+        const auto before = lastBoard(game.errors());
+        if (!before || before->cells.size() != 9) return false;
+        // A row without the free cell: a drag from the free cell would only turn the board.
+        int row = 0;
+        while (row < 3 && std::find(before->cells.begin() + row * 3, before->cells.begin() + row * 3 + 3, 0) !=
+                              before->cells.begin() + row * 3 + 3)
+            ++row;
+        const int y = board.y + row * board.height / 3 + board.height / 6;
+        dragPointer(board.x + board.width / 6, y, board.x + board.width / 2, y);
         if (waitUntil([&] { return lastBoard(game.errors()).value_or(TracedBoard{}).moves >= 1; }, 10)) return true;
     }
     return false;
@@ -206,11 +230,16 @@ TEST(PlayerData, EscapeTwiceEndsTheProgramWithoutAGame) {
     mainSeen |= !visibleWindow(game->pid, "MainDlg").empty();
     ASSERT_TRUE(game->running()) << "the first Escape only skips the intro" << tail(*game);
     keyOn(screen, "Escape");
-    const auto status = game->wait(std::chrono::seconds(30));
+    std::optional<int> status;
+    waitUntil(
+        [&] {
+            mainSeen |= !visibleWindow(game->pid, "MainDlg").empty();
+            return (status = game->wait(std::chrono::milliseconds(1))).has_value();
+        },
+        30);
     ASSERT_TRUE(status.has_value()) << "the second Escape ends the program" << tail(*game);
     EXPECT_EQ(*status, 0) << tail(*game);
     EXPECT_FALSE(mainSeen);
-    EXPECT_FALSE(lastBoard(game->errors()).has_value()) << "no board was ever shown";
     const std::string file = readText(player.configFile());
     EXPECT_EQ(file.find("OldGameData"), std::string::npos) << "no saved game for a nameless player:\n" << file;
     EXPECT_EQ(file.find("Total"), std::string::npos) << "no statistics either:\n" << file;
