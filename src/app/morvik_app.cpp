@@ -207,11 +207,11 @@ bool MorvikApp::OnInit() {
 }
 
 int MorvikApp::OnExit() {
-    if (quitBeforePlaying) return wxApp::OnExit();
-    saveGame();
+    // Left on the start screen: there is no game to save and nobody to say goodbye to.
+    if (!quitBeforePlaying) saveGame();
     config->writeLong("MeanSpeed", meanSpeed);
     flushStore(StoreWrite::Settings);
-    showExitScreen();
+    if (!quitBeforePlaying) showExitScreen();
     return wxApp::OnExit();
 }
 
