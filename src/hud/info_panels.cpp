@@ -54,8 +54,9 @@ void uploadFile(const std::string& path, GLuint name) {
     if (loadPicture(path, image)) UploadTexture(image, name, TextureFormat::RGBA);
 }
 
-// What the statistics' reset button says while it waits for the confirming click.
-constexpr const char* kConfirmResetText = "Click again to reset";
+// What the statistics' reset button says while it waits for the confirming click (in capitals:
+// the game's bitmap font has no small letters).
+constexpr const char* kConfirmResetText = "CLICK AGAIN TO RESET";
 
 // The confirming label over the reset button: the button's gold with the words centred, as
 // large as the button allows. `panel` is the rectangle the current unit square covers.
