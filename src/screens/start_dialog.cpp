@@ -83,7 +83,8 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     try {
         dialog = std::make_unique<StartDialog>(game, firstPictureName, secondPictureName);
     } catch (const ScreenPictureMissing&) {
-        return 0;
+        // Without its start screen nobody can give a name, and no game starts without one.
+        return secondPictureName.empty() ? 0 : kQuitResult;
     }
     const int result = dialog->ShowModal();
     return result == 1 || result == kQuitResult ? result : 0;

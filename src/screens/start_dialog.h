@@ -50,7 +50,8 @@ private:
 };
 
 // Shows a screen modally and returns its result; a screen whose pictures are missing is
-// skipped (result 0) after its message.
+// skipped after its message: the exit screen with result 0, the start screen with the quit
+// result.
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName);
 
 } // namespace morvik

@@ -228,7 +228,7 @@ TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
     ScreenGame g(copy.path().string() + "/");
     std::vector<std::string> messages;
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
-    EXPECT_EQ(runStartDialog(g.game, "welcome.png", "start.png"), 0) << "the game goes on with a new game";
+    EXPECT_EQ(runStartDialog(g.game, "welcome.png", "start.png"), kQuitResult) << "no name, so no game";
     EXPECT_EQ(runStartDialog(g.game, "nothing.png", ""), 0);
     setGameMessageSink({});
     EXPECT_EQ(messages, (std::vector<std::string>{"Problem loading lastgameover.png", "Problem loading nothing.png"}));
