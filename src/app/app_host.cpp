@@ -3,6 +3,7 @@
 #include "app/app_events.h"
 #include "app/hint_hook.h"
 #include "app/morvik_app.h"
+#include "render/game_message.h"
 
 namespace morvik {
 
@@ -27,5 +28,14 @@ bool AppHost::mainWindowExists() { return app.mainWindow != nullptr; }
 bool AppHost::hintBusy() { return hint_hook::busy(); }
 
 void AppHost::endHint() { hint_hook::drop(); }
+
+void AppHost::tellPlayer(const std::string& text) {
+    // Asked from inside a paint or an event handler: the modal box waits until that handler
+    // has returned. Before and after the event loop there is no handler to wait for.
+    if (app.IsMainLoopRunning())
+        app.CallAfter([text] { showGameMessage(text); });
+    else
+        showGameMessage(text);
+}
 
 } // namespace morvik

@@ -22,6 +22,7 @@ public:
     bool mainWindowExists() override;
     bool hintBusy() override;
     void endHint() override;
+    void tellPlayer(const std::string& text) override;
 
 private:
     MorvikApp& app;

@@ -77,7 +77,7 @@ void MorvikApp::onGameType(wxCommandEvent& event) { chooseGameType(event.GetId()
 void MorvikApp::writeSetting(const char* key, bool value) {
     // Written at once and put on disk, so a killed game still remembers the switch.
     config->writeBool(key, value);
-    config->flush();
+    flushStore(StoreWrite::Settings);
 }
 
 void MorvikApp::onPanelButton(wxCommandEvent& event) { runPanelCommand(event.GetId()); }
@@ -109,6 +109,7 @@ void MorvikApp::runPanelCommand(int id) {
         break;
     case BTN_MENU_STAT:
         if (windowExists) {
+            statisticsReset.disarm();
             panelMode = PANEL_STATISTICS;
             refreshMainWindow();
             updateMainWindow();
@@ -121,7 +122,7 @@ void MorvikApp::runPanelCommand(int id) {
         }
         break;
     case BTN_MENU_EXIT: closeMainWindow(); break;
-    case BTN_STAT_RESET: resetStatistics(); break;
+    case BTN_STAT_RESET: resetStatisticsClicked(); break;
     case BTN_HELP_PREV: stepHelpPage(helpPages, dataPath(true), -1); break;
     case BTN_PANEL_CLOSE: panelMode = PANEL_GAME; break;
     case BTN_HELP_NEXT: stepHelpPage(helpPages, dataPath(true), +1); break;

@@ -98,6 +98,9 @@ bool MorvikApp::makePrivateTempFolder() {
 bool MorvikApp::loadSettings() {
     settings = std::make_unique<WxSettingsStore>();
     config = settings.get();
+    if (const std::string& copy = settings->damagedCopy(); !copy.empty())
+        showGameMessage("The settings file '" + settings->file() + "' was damaged.\nIt was kept as '" + copy +
+                        "' and a clean file with the settings that could be read replaced it.");
     std::string setupName = "default";
     config->readString("SetupFile", setupName);
     installedDataFolder = findDataFolder(executableFolder(), setupName + ".cst");
@@ -182,10 +185,20 @@ bool MorvikApp::OnInit() {
         std::fprintf(stderr, "morvik: timing: start-up work ended at %lld ns; extraction %.1f ms\n",
                      static_cast<long long>(startupWorkEndedNs), extractionMs);
 
-    if (showStartScreen() != 0)
+    const StartChoice choice = showStartScreen();
+    if (choice == StartChoice::Quit) {
+        // The player left before playing: no game, no main window, nothing saved for nobody.
+        quitBeforePlaying = true;
+        CallAfter([this] { ExitMainLoop(); });
+        return true;
+    }
+    rememberPlayerName();
+    if (choice == StartChoice::LastGame)
         loadGame();
     else
         newGame(3);
+    // The game just chosen is on disk already (or the fresh one will be after its first move).
+    markSavedGameCurrent();
     collectHelpPages();
     // The start-up music plays to its end once; the music switch turns the looping on.
     musicOn = false;
@@ -194,11 +207,17 @@ bool MorvikApp::OnInit() {
 }
 
 int MorvikApp::OnExit() {
-    saveGame();
+    // Left on the start screen: there is no game to save and nobody to say goodbye to.
+    if (!quitBeforePlaying) saveGame();
     config->writeLong("MeanSpeed", meanSpeed);
-    config->flush();
-    showExitScreen();
+    flushStore(StoreWrite::Settings);
+    if (!quitBeforePlaying) showExitScreen();
     return wxApp::OnExit();
+}
+
+void MorvikApp::rememberPlayerName() {
+    config->writeString(kLastPlayerKey, playerName);
+    flushStore(StoreWrite::Settings);
 }
 
 // ---- the screens ----

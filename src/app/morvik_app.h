@@ -13,6 +13,7 @@
 #include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
+#include "screens/start_screen_rules.h"
 
 class wxHtmlHelpController;
 class wxKeyEvent;
@@ -43,8 +44,8 @@ public:
     std::string installedDataFolder;
 
     // ---- the screens; each is filled in by the window that provides it ----
-    // Shows the start screen modally; non-zero when the player continues the last game.
-    int showStartScreen();
+    // Shows the start screen modally: the player's choice.
+    StartChoice showStartScreen();
     // Gathers the help panel's page pictures.
     void collectHelpPages();
     // Makes the main window, the application's top window, and shows it; false while there
@@ -84,6 +85,10 @@ public:
 
 private:
     bool makePrivateTempFolder();
+    // The name typed on the start screen, offered again at the next start.
+    void rememberPlayerName();
+    // The start screen was left without a game: the exit has nothing to save or show.
+    bool quitBeforePlaying = false;
     void writeSetting(const char* key, bool value);
 
     void onSaveGame(wxCommandEvent&);

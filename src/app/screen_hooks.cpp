@@ -7,7 +7,9 @@
 
 namespace morvik {
 
-int MorvikApp::showStartScreen() { return runStartDialog(*this, "welcome.png", "start.png"); }
+StartChoice MorvikApp::showStartScreen() {
+    return startChoiceOf(runStartDialog(*this, "welcome.png", "start.png"));
+}
 
 void MorvikApp::showExitScreen() { runStartDialog(*this, "exit.png", ""); }
 

@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 
 namespace morvik {
@@ -14,6 +17,40 @@ namespace {
 const char* const kAppName = "MorvikAppDemo";
 
 wxString key(const std::string& k) { return wxString::FromUTF8(k.c_str()); }
+
+// Counts what the toolkit reports while it reads the file: it reports every line it cannot
+// make sense of and goes on with the rest.
+class ProblemCounter final : public wxLog {
+public:
+    int problems = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Warning) ++problems;
+    }
+};
+
+std::unique_ptr<wxFileConfig> openFile(const std::string& file) {
+    return std::make_unique<wxFileConfig>(kAppName, wxEmptyString, key(file), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+}
+
+// Every entry under a group, with its full path and its text as stored.
+void collectEntries(wxFileConfig& config, const wxString& group, std::vector<std::pair<wxString, wxString>>& entries) {
+    config.SetPath(group);
+    const wxString prefix = group.EndsWith("/") ? group : group + "/";
+    wxString name;
+    long index = 0;
+    for (bool more = config.GetFirstEntry(name, index); more; more = config.GetNextEntry(name, index)) {
+        wxString value;
+        config.Read(name, &value);
+        entries.emplace_back(prefix + name, value);
+    }
+    std::vector<wxString> groups;
+    for (bool more = config.GetFirstGroup(name, index); more; more = config.GetNextGroup(name, index))
+        groups.push_back(name);
+    for (const wxString& child : groups) collectEntries(config, prefix + child, entries);
+    config.SetPath(group);
+}
 
 } // namespace
 
@@ -33,8 +70,35 @@ WxSettingsStore::WxSettingsStore() : WxSettingsStore(defaultFile()) {}
 WxSettingsStore::WxSettingsStore(const std::string& file) : path(file) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    config = std::make_unique<wxFileConfig>(kAppName, wxEmptyString, key(file), wxEmptyString,
-                                            wxCONFIG_USE_LOCAL_FILE);
+    ProblemCounter counter;
+    wxLog* const previous = wxLog::SetActiveTarget(&counter);
+    config = openFile(file);
+    wxLog::SetActiveTarget(previous);
+    // A damaged file is reported line by line at every start and its garbage would be written
+    // back at every flush: it is kept aside once and replaced by what could be read of it.
+    if (counter.problems > 0 && std::filesystem::exists(file, ec)) replaceDamagedFile();
+}
+
+void WxSettingsStore::replaceDamagedFile() {
+    std::vector<std::pair<wxString, wxString>> entries;
+    // The values as stored, not with environment variables put in.
+    config->SetExpandEnvVars(false);
+    collectEntries(*config, "/", entries);
+    config.reset();
+
+    std::error_code ec;
+    const std::string copy = path + ".damaged";
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    // Without the copy the file is left as it is: its text is never thrown away unkept.
+    if (ec) {
+        config = openFile(path);
+        return;
+    }
+    damaged = copy;
+    std::filesystem::remove(path, ec);
+    config = openFile(path);
+    for (const auto& [name, value] : entries) config->Write(name, value);
+    config->Flush();
 }
 
 WxSettingsStore::~WxSettingsStore() {
@@ -70,6 +134,6 @@ void WxSettingsStore::writeString(const std::string& k, const std::string& value
     config->Write(key(k), wxString::FromUTF8(value.c_str()));
 }
 
-void WxSettingsStore::flush() { config->Flush(); }
+bool WxSettingsStore::flush() { return config->Flush(); }
 
 } // namespace morvik

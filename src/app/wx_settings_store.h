@@ -20,6 +20,10 @@ public:
 
     static std::string defaultFile();
     const std::string& file() const { return path; }
+    // When the file could not be read cleanly: where its damaged text was kept (beside it, with
+    // ".damaged" added) before a clean file with every entry that could be read replaced it.
+    // Empty when the file was sound.
+    const std::string& damagedCopy() const { return damaged; }
 
     bool has(const std::string& key) const override;
     long readLong(const std::string& key, long fallback) const override;
@@ -28,10 +32,14 @@ public:
     void writeLong(const std::string& key, long value) override;
     void writeBool(const std::string& key, bool value) override;
     void writeString(const std::string& key, const std::string& value) override;
-    void flush() override;
+    bool flush() override;
+    std::string location() const override { return path; }
 
 private:
+    void replaceDamagedFile();
+
     std::string path;
+    std::string damaged;
     std::unique_ptr<wxFileConfig> config;
 };
 

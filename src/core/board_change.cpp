@@ -120,8 +120,11 @@ void GameState::redo() {
 
 void GameState::loadGame() {
     std::string text;
-    if (config && config->readString(savedGameKey(playerName), text) && loadGameText(text)) return;
-    // A missing saved game, and one that is not a game this program wrote, both start afresh.
+    const bool found = config && config->readString(savedGameKey(playerName), text);
+    if (found && loadGameText(text)) return;
+    // A missing saved game starts afresh; one that cannot be read does too, and the player who
+    // asked for it learns why the board is not the one left.
+    if (found) host->tellPlayer(kUnreadableSavedGameNotice);
     abandonGame();
     endTournament();
     startNewGameOf(3);

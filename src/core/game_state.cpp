@@ -251,6 +251,7 @@ void GameState::frameUpdate(int hoverRow, int hoverCol) {
         lastSecondClock = now;
     }
     advanceAnimations(hoverRow, hoverCol);
+    keepSavedGameCurrent();
     host->refreshMainWindow();
 }
 

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,7 +19,9 @@
 #include "core/matrix.h"
 #include "core/panel_mode.h"
 #include "core/random.h"
+#include "core/second_click.h"
 #include "core/settings_store.h"
+#include "core/store_notices.h"
 #include "core/tournament.h"
 
 namespace morvik {
@@ -101,8 +104,21 @@ public:
     void recordWin(std::int32_t total);
     void recordLoss();
     void resetStatistics();
+    // The reset button: the first click arms it, a second one within a few seconds resets.
+    void resetStatisticsClicked();
+    SecondClick statisticsReset;
     std::string savedGameText() const;
+    // Writes the saved game and counts the game as not abandoned (the save command, the exit).
     void saveGame();
+    // Writes the saved game when the game has changed since it was last written (a move, a
+    // new game, undo), at most once a second, so a killed program loses at most the last
+    // second of play. Run by the per-frame update.
+    void keepSavedGameCurrent();
+    // The game as it stands counts as written (the game just chosen on the start screen): it is
+    // written again once it changes.
+    void markSavedGameCurrent();
+    // Puts the store's writes on disk; a failure is told to the player once per kind of write.
+    bool flushStore(StoreWrite kind);
     // Restores a game from saved-game text; false (nothing changed) when the text is malformed.
     bool loadGameText(const std::string& text);
 
@@ -170,6 +186,13 @@ private:
     void startNewGameOf(std::uint32_t size);
     void endTournament();
     void applySavedGame(const SavedGame& saved);
+    std::string savedGameTextAt(std::uint32_t seconds) const;
+    void writeSavedGame();
+    StoreWriteNotices storeNotices;
+    // The saved game as last written, without its clock (which runs on without a move), and
+    // when it was written.
+    std::string writtenGame;
+    std::optional<std::int64_t> writtenAtMs;
     void processWin();
     void rebuildColourGroups();
     void shuffleStart(std::uint32_t size);

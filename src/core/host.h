@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace morvik {
 
 // The sound effects the rules ask for; the file of each is in soundFileName.
@@ -41,6 +43,8 @@ public:
     virtual bool hintBusy() = 0;
     // The board changed under the hint: whatever hint is shown or followed ends.
     virtual void endHint() = 0;
+    // A message the player has to see (a save that failed, a saved game that cannot be read).
+    virtual void tellPlayer(const std::string& text) = 0;
 };
 
 // A host that does nothing: the state before the application attaches its own.
@@ -57,6 +61,7 @@ public:
     bool mainWindowExists() override { return false; }
     bool hintBusy() override { return false; }
     void endHint() override {}
+    void tellPlayer(const std::string&) override {}
 };
 
 } // namespace morvik

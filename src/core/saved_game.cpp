@@ -5,6 +5,7 @@
 
 #include "core/saved_game.h"
 
+#include "core/clock.h"
 #include "core/game_state.h"
 
 namespace morvik {
@@ -77,7 +78,9 @@ bool parseSavedGame(const std::string& text, SavedGame& game) {
     return true;
 }
 
-std::string GameState::savedGameText() const {
+std::string GameState::savedGameText() const { return savedGameTextAt(secondsCount); }
+
+std::string GameState::savedGameTextAt(std::uint32_t seconds) const {
     std::ostringstream out;
     out << boardSize << '\n';
     for (const Matrix* board : {&targetBoard, &currentBoard, &startBoard}) {
@@ -85,7 +88,7 @@ std::string GameState::savedGameText() const {
         board->write(out);
         out << '\n';
     }
-    out << secondsCount << '\n' << movesCount << '\n' << gameType << '\n';
+    out << seconds << '\n' << movesCount << '\n' << gameType << '\n';
     if (gameType == HIDDEN) {
         out << hiddenCells.size() << '\n';
         for (const Cell& pos : hiddenCells) out << pos.first << ' ' << pos.second << '\n';
@@ -99,11 +102,38 @@ std::string GameState::savedGameText() const {
 }
 
 void GameState::saveGame() {
-    if (config) {
-        config->writeString(savedGameKey(playerName), savedGameText());
-        config->flush();
-    }
+    writeSavedGame();
     moveMade = false;
+}
+
+void GameState::writeSavedGame() {
+    if (!config) return;
+    config->writeString(savedGameKey(playerName), savedGameText());
+    flushStore(StoreWrite::SavedGame);
+    writtenGame = savedGameTextAt(0);
+    writtenAtMs = clock().nowMs();
+}
+
+void GameState::markSavedGameCurrent() {
+    writtenGame = savedGameTextAt(0);
+    writtenAtMs = clock().nowMs();
+}
+
+void GameState::keepSavedGameCurrent() {
+    // Unlike the save command this does not end the game: a new game after it still counts
+    // the loss of the moves made.
+    if (!config) return;
+    const std::int64_t now = clock().nowMs();
+    if (writtenAtMs && now - *writtenAtMs < 1000 && now >= *writtenAtMs) return;
+    if (savedGameTextAt(0) == writtenGame) return;
+    writeSavedGame();
+}
+
+bool GameState::flushStore(StoreWrite kind) {
+    if (!config) return true;
+    if (config->flush()) return true;
+    if (const auto notice = storeNotices.failed(kind, config->location())) host->tellPlayer(*notice);
+    return false;
 }
 
 void GameState::applySavedGame(const SavedGame& saved) {

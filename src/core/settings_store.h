@@ -17,8 +17,14 @@ public:
     virtual void writeLong(const std::string& key, long value) = 0;
     virtual void writeBool(const std::string& key, bool value) = 0;
     virtual void writeString(const std::string& key, const std::string& value) = 0;
-    // Puts every write so far on disk, so a killed process loses nothing.
-    virtual void flush() = 0;
+    // Puts every write so far on disk, so a killed process loses nothing; false when the
+    // store could not be written.
+    virtual bool flush() = 0;
+    // Where the store lives, as a player would look for it (a file name); empty when unknown.
+    virtual std::string location() const { return {}; }
 };
+
+// What a write to the store was for: a failed write is told to the player once per kind.
+enum class StoreWrite { Settings, Statistics, SavedGame };
 
 } // namespace morvik

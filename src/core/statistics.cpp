@@ -1,6 +1,7 @@
 // Per-player statistics: wins, losses, best and running average score.
 #include <cstdint>
 
+#include "core/clock.h"
 #include "core/game_state.h"
 
 namespace morvik {
@@ -18,7 +19,7 @@ void GameState::recordWin(std::int32_t total) {
     const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
     const std::int64_t games = wins + losses;
     config->writeLong(prefix + "AverageWin", static_cast<long>((total + (games - 1) * average) / games));
-    config->flush();
+    flushStore(StoreWrite::Statistics);
 }
 
 void GameState::recordLoss() {
@@ -30,14 +31,19 @@ void GameState::recordLoss() {
     const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
     const std::int64_t games = losses + wins;
     config->writeLong(prefix + "AverageWin", static_cast<long>((games - 1) * average / games));
-    config->flush();
+    flushStore(StoreWrite::Statistics);
 }
 
 void GameState::resetStatistics() {
     if (!config) return;
     const std::string prefix = statisticsPrefix();
     for (const char* key : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"}) config->writeLong(prefix + key, 0);
-    config->flush();
+    flushStore(StoreWrite::Statistics);
+}
+
+void GameState::resetStatisticsClicked() {
+    if (statisticsReset.click(clock().nowMs())) resetStatistics();
+    host->refreshMainWindow();
 }
 
 } // namespace morvik

@@ -1,9 +1,11 @@
 #include "hud/info_panels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "core/clock.h"
 #include "core/torus.h"
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
@@ -52,6 +54,38 @@ void uploadFile(const std::string& path, GLuint name) {
     if (loadPicture(path, image)) UploadTexture(image, name, TextureFormat::RGBA);
 }
 
+// What the statistics' reset button says while it waits for the confirming click (in capitals:
+// the game's bitmap font has no small letters).
+constexpr const char* kConfirmResetText = "CLICK AGAIN TO RESET";
+
+// The confirming label over the reset button: the button's gold with the words centred, as
+// large as the button allows. `panel` is the rectangle the current unit square covers.
+void drawConfirmLabel(MasterWindow& master, const LayoutRect& panel, const LayoutRect& button) {
+    if (panel.width <= 0 || panel.height <= 0 || button.width <= 0 || button.height <= 0) return;
+    const double x0 = double(button.x - panel.x) / panel.width, x1 = double(button.x + button.width - panel.x) / panel.width;
+    const double y1 = 1.0 - double(button.y - panel.y) / panel.height;
+    const double y0 = 1.0 - double(button.y + button.height - panel.y) / panel.height;
+    glDisable(GL_TEXTURE_2D);
+    glColor4d(0xE0 / 255.0, 0xA8 / 255.0, 0x3A / 255.0, 1);
+    glBegin(GL_QUADS);
+    glVertex2d(x0, y0);
+    glVertex2d(x1, y0);
+    glVertex2d(x1, y1);
+    glVertex2d(x0, y1);
+    glEnd();
+
+    double textWidth = 0;  // in text heights
+    for (const GlyphVertex& v : stringQuads(kConfirmResetText)) textWidth = std::max(textWidth, v.x - 0.25);
+    const double height = std::min(button.height * 0.6, textWidth > 0 ? button.width * 0.9 / textWidth : 0.0);
+    if (height < 1) return;
+    LayoutRect line;
+    line.height = int(height);
+    line.width = int(textWidth * height) + 1;
+    line.x = button.x + (button.width - line.width) / 2;
+    line.y = button.y + (button.height - line.height) / 2;
+    DrawTextIn(master, line, kConfirmResetText);
+}
+
 std::string number(long value, const char* format) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
@@ -69,8 +103,13 @@ void GlStat::Draw() {
     if (g.panelMode != PANEL_STATISTICS) return;
     const PanelTextures& t = resources().textures;
     panelPicture(t.statTexture);
-    // The reset button is a slave of the canvas too, drawn over this panel in its turn.
-    if (resetButton) resetButton->highlightTexture = t.statResetTexture;
+    // The reset button is a slave of the canvas too, drawn over this panel in its turn. While it
+    // waits for the confirming click the panel draws its label instead.
+    const bool confirming = g.statisticsReset.armed(clock().nowMs());
+    if (resetButton) {
+        resetButton->highlightTexture = confirming ? 0 : t.statResetTexture;
+        if (confirming) drawConfirmLabel(*master, rect, resetButton->rect);
+    }
     const std::string prefix = g.statisticsPrefix();
     auto read = [&](const char* key) { return g.config ? g.config->readLong(prefix + key, 0) : 0L; };
     glDisable(GL_TEXTURE_2D);
@@ -83,6 +122,7 @@ void GlStat::Draw() {
 
 void GlStat::OnClick() {
     GameState& g = game();
+    g.statisticsReset.disarm();
     g.panelMode = PANEL_GAME;
     if (g.wonFlag) g.startNextGame();
 }

@@ -85,6 +85,12 @@ GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
       state(exit ? Farewell : Intro), dialog(owner), game(gameState), exitScreen(exit),
       keyClick(resolvePath(gameState.dataPath(true) + "2-0.wav")), timer(this, kTimerId) {
     game.playerName.clear();
+    if (!exitScreen) {
+        // The last player is offered again: Enter plays on, typing replaces the name.
+        game.playerName = offeredName(game.config);
+        nameOffered = !game.playerName.empty();
+        nameChanged();
+    }
     if (!exitScreen) video = std::make_unique<AviReader>(resolvePath(game.dataPath(true) + "intro.avi"), reportVideoFailure);
     lastFarewellMs = clock().nowMs();
 
@@ -268,6 +274,17 @@ void GlStartWin::startFade() {
     timer.Start(kFramePeriodMs);
 }
 
+void GlStartWin::skipIntro() {
+    if (state != Intro) return;
+    startFade();
+    Refresh(false);
+}
+
+void GlStartWin::nameChanged() {
+    hasName = !game.playerName.empty();
+    hasSavedGame = hasName && morvik::hasSavedGame(game.config, game.playerName);
+}
+
 void GlStartWin::onTimer(wxTimerEvent&) {
     if (state == Intro) {
         if (!video || video->nextFrame >= video->frameCount) startFade();
@@ -288,7 +305,11 @@ void GlStartWin::endScreen(int result) {
 void GlStartWin::onLeftDown(wxMouseEvent& event) {
     event.Skip();
     const int x = event.GetX(), y = event.GetY();
-    if (state == Intro) return;
+    // A click skips the intro as Space does.
+    if (state == Intro) {
+        skipIntro();
+        return;
+    }
     if (state == Farewell) {
         const HoverChange web = webButton->hover.update(webButton->rect, x, y);
         const HoverChange mail = friendButton->hover.update(friendButton->rect, x, y);
@@ -341,17 +362,20 @@ void GlStartWin::onKeyDown(wxKeyEvent& event) {
     event.Skip();
     if (state == Farewell) return;
     const int code = event.GetKeyCode();
-    if (state == Intro && code == WXK_SPACE) {
-        startFade();
-        Refresh(false);
+    if (state == Intro && (code == WXK_SPACE || code == WXK_RETURN || code == WXK_NUMPAD_ENTER)) {
+        skipIntro();
+        return;
+    }
+    // Enter presses the first button: the last game when there is one, else a new game.
+    if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
+        if (hasName) endScreen(enterChoice(hasSavedGame) == StartChoice::LastGame ? 1 : 0);
         return;
     }
     // A shortcut (Ctrl+Q, Alt+F4) is no letter of the name.
     if (event.ControlDown() || event.AltDown()) return;
     if (game.soundsOn) keyClick.play();
-    applyNameKey(game.playerName, code);
-    hasName = !game.playerName.empty();
-    if (hasName) hasSavedGame = morvik::hasSavedGame(game.config, game.playerName);
+    applyNameKey(game.playerName, code, nameOffered);
+    nameChanged();
     Refresh(false);
 }
 

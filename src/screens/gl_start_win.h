@@ -38,6 +38,8 @@ public:
     // Places the logo, the name line and the exit screen's buttons on a canvas of that size.
     void placeControls(LayoutTable& layout, int canvasWidth, int canvasHeight);
     void startTimer();
+    // Ends the intro and fades the start picture in (Space, Escape, Enter or a click).
+    void skipIntro();
 
     // Opens the web page and the mail link (the platform's browser unless replaced).
     using LinkOpener = std::function<void(const std::string& address)>;
@@ -50,6 +52,8 @@ public:
     std::unique_ptr<ScreenButton> webButton, friendButton, creditsButton;
     bool hasName = false;
     bool hasSavedGame = false;
+    // The name shown is the last player's, not yet typed over.
+    bool nameOffered = false;
     bool glReady = false;
     double fade = 0.001;
     unsigned paintCount = 0;
@@ -69,6 +73,7 @@ private:
     void drawIntro();
     void drawFarewell();
     void startFade();
+    void nameChanged();
     void playSound(SoundId id) const;
     void endScreen(int result);
 

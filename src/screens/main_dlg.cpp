@@ -248,7 +248,7 @@ void MainDlg::rememberWindowSize() {
     if (size == placedSize) return;
     game.config->writeLong(prefix + "width", size.x);
     game.config->writeLong(prefix + "height", size.y);
-    game.config->flush();
+    game.flushStore(StoreWrite::Settings);
 }
 
 namespace {

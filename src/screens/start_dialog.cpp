@@ -28,15 +28,20 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
     // The dialog itself draws nothing: the canvas covers it.
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { wxPaintDC dc(this); });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
-    // Leaving the screen any other way (Escape, the window manager's close) is the same as a
-    // new game; on the exit screen it simply closes.
+    // No game starts without a name: closing the start screen (the window manager's close, or
+    // Escape once the intro is over) ends the program; Escape during the intro only skips to
+    // the name entry. The exit screen simply closes.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
-        if (IsModal()) EndModal(0);
+        if (IsModal()) EndModal(exitScreen ? 0 : kQuitResult);
         else Hide();
     });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) EndModal(0);
-        else event.Skip();
+        if (event.GetKeyCode() != WXK_ESCAPE || !IsModal()) {
+            event.Skip();
+            return;
+        }
+        if (!exitScreen && canvas && canvas->state == Intro) canvas->skipIntro();
+        else EndModal(exitScreen ? 0 : kQuitResult);
     });
     CreateControls();
     const wxSize outer = GetSize();
@@ -78,10 +83,11 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     try {
         dialog = std::make_unique<StartDialog>(game, firstPictureName, secondPictureName);
     } catch (const ScreenPictureMissing&) {
-        return 0;
+        // Without its start screen nobody can give a name, and no game starts without one.
+        return secondPictureName.empty() ? 0 : kQuitResult;
     }
     const int result = dialog->ShowModal();
-    return result == 1 ? 1 : 0;
+    return result == 1 || result == kQuitResult ? result : 0;
 }
 
 } // namespace morvik

@@ -25,7 +25,8 @@ public:
 // The start screen (first picture "welcome.png", second "start.png": intro video, name entry,
 // new game or last game) and the exit screen (first picture "exit.png", no second: farewell,
 // credits, web and tell-a-friend links). A borderless dialog whose only child, the GL canvas,
-// draws everything. Modal result: 0 a new game (and the exit screen), 1 the last game.
+// draws everything. Modal result: 0 a new game (and the exit screen), 1 the last game,
+// kQuitResult the start screen left without a game.
 class StartDialog : public wxDialog {
 public:
     static constexpr int kWindowId = 10000;
@@ -49,7 +50,8 @@ private:
 };
 
 // Shows a screen modally and returns its result; a screen whose pictures are missing is
-// skipped (result 0) after its message.
+// skipped after its message: the exit screen with result 0, the start screen with the quit
+// result.
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName);
 
 } // namespace morvik

@@ -12,6 +12,31 @@ void applyNameKey(std::string& name, int keyCode) {
     if ((letter || digit) && name.size() < kMaxNameLength) name.push_back(static_cast<char>(keyCode));
 }
 
+void applyNameKey(std::string& name, int keyCode, bool& offered) {
+    const bool typed = (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9');
+    if (offered && typed) name.clear();
+    const std::string before = name;
+    applyNameKey(name, keyCode);
+    if (name != before) offered = false;
+}
+
+StartChoice startChoiceOf(int modalResult) {
+    if (modalResult == 1) return StartChoice::LastGame;
+    if (modalResult == kQuitResult) return StartChoice::Quit;
+    return StartChoice::NewGame;
+}
+
+StartChoice enterChoice(bool hasSavedGame) { return hasSavedGame ? StartChoice::LastGame : StartChoice::NewGame; }
+
+std::string offeredName(const SettingsStore* store) {
+    std::string stored;
+    if (!store || !store->readString(kLastPlayerKey, stored)) return {};
+    // Whatever the file holds, only a name the entry accepts key by key is offered.
+    std::string name;
+    for (const char c : stored) applyNameKey(name, static_cast<unsigned char>(c));
+    return name == stored ? name : std::string();
+}
+
 bool hasSavedGame(const SettingsStore* store, const std::string& playerName) {
     return store && !playerName.empty() && store->has(playerName + "/OldGameData");
 }

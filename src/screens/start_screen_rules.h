@@ -18,6 +18,23 @@ constexpr std::size_t kMaxNameLength = 8;
 // Applies one key to the player's name: Backspace removes the last character, A-Z and 0-9
 // append while the name is shorter than eight characters, every other key changes nothing.
 void applyNameKey(std::string& name, int keyCode);
+// The same for a name that may still be the one offered at the start (`offered`): the first
+// letter or digit typed replaces an offered name, as typing over a selected field does, while
+// Backspace edits it. Any change makes the name the player's own.
+void applyNameKey(std::string& name, int keyCode, bool& offered);
+
+// What the player chose on the start screen.
+enum class StartChoice { NewGame, LastGame, Quit };
+// The start screen's modal results: 0 a new game, 1 the last game, and the quit result.
+inline constexpr int kQuitResult = 2;
+StartChoice startChoiceOf(int modalResult);
+// The choice Enter makes: the first button the player sees, the last game when there is one.
+StartChoice enterChoice(bool hasSavedGame);
+
+// The settings key of the last player's name, and the name the start screen offers: that name
+// when it is one the entry could have typed, otherwise none.
+inline constexpr const char* kLastPlayerKey = "LastPlayer";
+std::string offeredName(const SettingsStore* store);
 
 // Whether the settings store holds a saved game of that player.
 bool hasSavedGame(const SettingsStore* store, const std::string& playerName);

@@ -218,6 +218,8 @@ TEST(CommandDispatch, StatisticsResetForTheCurrentGame) {
     app.config->writeLong(prefix + "BestWin", 900);
     app.config->writeLong("Ana/MV3/BASIC/TotalWins", 2);
     panelButton(app, BTN_STAT_RESET);
+    EXPECT_EQ(app.config->readLong(prefix + "TotalWins", 0), 4) << "the first click only asks to click again";
+    panelButton(app, BTN_STAT_RESET);
     EXPECT_EQ(storedValue(app, prefix + "TotalWins"), "0");
     EXPECT_EQ(storedValue(app, prefix + "BestWin"), "0");
     EXPECT_EQ(storedValue(app, prefix + "AverageWin"), "0");

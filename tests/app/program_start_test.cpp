@@ -65,7 +65,8 @@ TEST(ProgramStart, StartsAndEndsCleanly) {
     ASSERT_EQ(game->wait(), 0) << game->errors();
     EXPECT_EQ(game->errors().find("morvik:"), std::string::npos) << game->errors();
     EXPECT_EQ(player.stored("MeanSpeed"), "1234") << "read at the start, written back at the exit";
-    EXPECT_NE(player.stored("/OldGameData"), "(missing)") << "the game in progress is saved at the exit";
+    // leaveGame's Escape on the start screen ends the program before any game starts.
+    EXPECT_EQ(player.stored("/OldGameData"), "(missing)") << "no game, so nothing saved for a nameless player";
     EXPECT_TRUE(fs::is_empty(player.temp.path())) << "the unpacked data is not left behind";
 
     // With an empty store the historical speed value is written.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "core/saved_game.h"
 #include "test_support.h"
 
 namespace morvik {
@@ -130,6 +133,92 @@ TEST_F(SavedGame, SavingClearsMoveMade) {
     game.saveGame();
     EXPECT_FALSE(game.moveMade);
     EXPECT_NE(storeFileText().find("OldGameData"), std::string::npos);
+}
+
+
+// The saved game on disk as a second program (a start after a kill) would read it.
+class GameOnDisk : public ::testing::Test, public test::GameFixture {
+protected:
+    std::string onDisk() {
+        WxSettingsStore other(store->file());
+        std::string text;
+        other.readString(savedGameKey(game.playerName), text);
+        return text;
+    }
+    void slideRow() {
+        game.pushUndo();
+        game.currentBoard.rotateRow(1, 0);
+        game.movesCount += 1;
+        game.moveMade = true;
+    }
+};
+
+TEST_F(GameOnDisk, AMoveReachesTheFileAtMostOnceASecondWithoutEndingTheGame) {
+    game.playerName = "KAI";
+    game.newGame(3);
+    game.markSavedGameCurrent();
+    game.frameUpdate(-1, -1);
+    EXPECT_EQ(onDisk(), "") << "nothing changed since the game was chosen";
+
+    clock.advanceMs(5000);
+    slideRow();
+    game.frameUpdate(-1, -1);
+    EXPECT_EQ(onDisk(), game.savedGameText()) << "the move is on disk at the next frame";
+    EXPECT_TRUE(game.moveMade) << "a new game after it still counts the loss";
+
+    // A second move within the second waits for it; the clock alone writes nothing.
+    clock.advanceMs(300);
+    slideRow();
+    const std::string afterSecondMove = game.savedGameText();
+    game.frameUpdate(-1, -1);
+    EXPECT_NE(onDisk(), afterSecondMove);
+    clock.advanceMs(700);
+    game.frameUpdate(-1, -1);
+    const std::string written = onDisk();
+    ASSERT_TRUE(game.loadGameText(written));
+    EXPECT_EQ(game.movesCount, 2u);
+
+    const std::string before = onDisk();
+    for (int second = 0; second < 3; ++second) {
+        clock.advanceMs(1100);
+        game.frameUpdate(-1, -1);
+    }
+    EXPECT_EQ(onDisk(), before) << "the running game clock is no change worth a write";
+}
+
+TEST_F(GameOnDisk, AWriteThatFailsIsToldOncePerKindNamingTheFile) {
+    // The store's folder cannot be made: its parent is a file (so even root cannot write it).
+    std::ofstream(folder.path() / "blocker") << "a file\n";
+    const std::string file = (folder.path() / "blocker" / "MorvikAppDemo.conf").string();
+    store = std::make_unique<WxSettingsStore>(file);
+    game.config = store.get();
+    game.newGame(3);
+    game.playerName = "RO";
+
+    game.recordWin(10);
+    game.recordLoss();
+    game.saveGame();
+    game.saveGame();
+    EXPECT_FALSE(game.flushStore(StoreWrite::Settings));
+    EXPECT_FALSE(game.flushStore(StoreWrite::Settings));
+    ASSERT_EQ(host.told.size(), 3u);
+    const char* starts[] = {"The statistics could not be saved to '", "The game in progress could not be saved to '",
+                            "The settings could not be saved to '"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(host.told[i].rfind(starts[i], 0), 0u) << host.told[i];
+        EXPECT_NE(host.told[i].find(file), std::string::npos) << host.told[i];
+    }
+}
+
+TEST_F(GameOnDisk, ALastGameThatCannotBeReadIsToldAMissingOneIsNot) {
+    game.playerName = "ANNA";
+    game.loadGame();
+    EXPECT_TRUE(host.told.empty()) << "nothing saved yet: a new game without a word";
+    store->writeString("ANNA/OldGameData", "5 not a board");
+    game.loadGame();
+    ASSERT_EQ(host.told.size(), 1u);
+    EXPECT_EQ(host.told[0], "The last game could not be read; a new game starts");
+    EXPECT_EQ(game.boardSize, 3u);
 }
 
 } // namespace

@@ -55,5 +55,36 @@ TEST_F(Statistics, PlayersAndGameKindsAreSeparateAndResetWritesZeros) {
     EXPECT_EQ(store->readLong("Bo/MV3/BASIC/BestWin", 0), 20);
 }
 
+
+TEST_F(Statistics, ResetAsksForASecondClickWithinAFewSeconds) {
+    game.playerName = "Player";
+    game.newGame(3);
+    struct Case {
+        const char* what;
+        std::int64_t secondClickAfterMs;  // negative: no second click
+        bool resets;
+    };
+    const Case cases[] = {{"one click only arms the button", -1, false},
+                          {"a second click soon after resets", 1500, true},
+                          {"at the end of the wait it still counts", SecondClick::kWindowMs, true},
+                          {"a late second click only arms it again", SecondClick::kWindowMs + 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.statisticsReset.disarm();
+        game.recordWin(100);
+        game.resetStatisticsClicked();
+        EXPECT_TRUE(game.statisticsReset.armed(clock.nowMs())) << "the button says to click again";
+        EXPECT_GT(stat("TotalWins"), 0);
+        if (c.secondClickAfterMs >= 0) {
+            clock.advanceMs(c.secondClickAfterMs);
+            game.resetStatisticsClicked();
+        }
+        EXPECT_EQ(stat("TotalWins") == 0, c.resets);
+        EXPECT_EQ(game.statisticsReset.armed(clock.nowMs()), !c.resets) << "armed again by a late click, else not";
+        clock.advanceMs(SecondClick::kWindowMs + 1);
+        EXPECT_FALSE(game.statisticsReset.armed(clock.nowMs())) << "left alone it reverts";
+    }
+}
+
 } // namespace
 } // namespace morvik

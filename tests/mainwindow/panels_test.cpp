@@ -17,7 +17,7 @@ std::string configFileText() {
     return text.str();
 }
 
-TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetWritesZeros) {
+TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetAsksOnceMoreThenWritesZeros) {
     const LayoutTable t = table();
     const std::string prefix = app.statisticsPrefix();
     // The stored figures are drawn as text in their lines: an empty store shows a single 0,
@@ -34,8 +34,21 @@ TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetWritesZeros) {
     EXPECT_GT(stored.darkPixels(name), 40) << "the game name " << app.gameName();
     screenshot("statistics");
 
-    click(centre(offsetBy(t.at("stat_reset:"), t.at("stat:"))));
+    // The game's milliseconds stand still between the two clicks: the second one always falls
+    // inside the wait, however slowly the machine runs.
+    const LayoutRect resetButton = offsetBy(t.at("stat_reset:"), t.at("stat:"));
+    moveTo(centre(resetButton));
+    const Frame hovered = capture();
+    testClock.hold();
+    click(centre(resetButton));
     pump(100);
+    EXPECT_EQ(app.config->readLong(prefix + "TotalWins", -1), 123456) << "the first click only asks once more";
+    const Frame asking = capture();
+    screenshot("statistics-confirm-reset");
+    EXPECT_GT(asking.difference(hovered, resetButton), 2.0) << "the button reads \"Click again to reset\"";
+    click(centre(resetButton));
+    pump(100);
+    testClock.resume();
     for (const char* key : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
         EXPECT_EQ(app.config->readLong(prefix + key, -1), 0) << key;
     EXPECT_NE(configFileText().find("TotalWins=0"), std::string::npos);

@@ -35,6 +35,56 @@ TEST(NameEntry, KeysTable) {
     for (const Case& c : cases) EXPECT_EQ(typed(c.before, c.keys), c.after) << c.what;
 }
 
+TEST(NameEntry, TheOfferedNameIsReplacedByTypingAndEditedByBackspace) {
+    struct Case {
+        const char* what;
+        std::initializer_list<int> keys;
+        std::string after;
+        bool stillOffered;
+    };
+    const Case cases[] = {
+        {"no key keeps the offer", {}, "ANNA", true},
+        {"a letter replaces it", {'B', 'O'}, "BO", false},
+        {"a digit replaces it", {'7'}, "7", false},
+        {"Backspace edits it", {kBackspaceKey, 'E'}, "ANNE", false},
+        {"other keys leave it offered", {'.', ' '}, "ANNA", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = "ANNA";
+        bool offered = true;
+        for (int key : c.keys) applyNameKey(name, key, offered);
+        EXPECT_EQ(name, c.after);
+        EXPECT_EQ(offered, c.stillOffered);
+    }
+    std::string own = "ANNA";
+    bool offered = false;
+    applyNameKey(own, 'B', offered);
+    EXPECT_EQ(own, "ANNAB") << "a name of the player's own grows as before";
+}
+
+TEST(StartChoices, EnterPressesTheFirstButtonAndTheQuitResultIsNoGame) {
+    EXPECT_EQ(enterChoice(true), StartChoice::LastGame);
+    EXPECT_EQ(enterChoice(false), StartChoice::NewGame);
+    EXPECT_EQ(startChoiceOf(0), StartChoice::NewGame);
+    EXPECT_EQ(startChoiceOf(1), StartChoice::LastGame);
+    EXPECT_EQ(startChoiceOf(kQuitResult), StartChoice::Quit);
+}
+
+TEST(StartChoices, OnlyANameTheEntryCouldTypeIsOffered) {
+    wxInitializer toolkit;
+    test::ScratchDir dir;
+    WxSettingsStore store((dir / "MorvikAppDemo.conf").string());
+    EXPECT_EQ(offeredName(&store), "") << "nobody played yet";
+    EXPECT_EQ(offeredName(nullptr), "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ANNA", "ANNA"}, {"R2D2", "R2D2"}, {"", ""}, {"anna", ""}, {"TOOLONGNAME", ""}, {"A/B", ""}, {"A B", ""}};
+    for (const auto& [stored, offered] : cases) {
+        store.writeString(kLastPlayerKey, stored);
+        EXPECT_EQ(offeredName(&store), offered) << stored;
+    }
+}
+
 TEST(NameEntry, CursorBlinksEveryHundredMenuFrames) {
     EXPECT_EQ(nameLineText("ANNA", 0), "ANNA_");
     EXPECT_EQ(nameLineText("ANNA", 99), "ANNA_");

@@ -228,7 +228,7 @@ TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
     ScreenGame g(copy.path().string() + "/");
     std::vector<std::string> messages;
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
-    EXPECT_EQ(runStartDialog(g.game, "welcome.png", "start.png"), 0) << "the game goes on with a new game";
+    EXPECT_EQ(runStartDialog(g.game, "welcome.png", "start.png"), kQuitResult) << "no name, so no game";
     EXPECT_EQ(runStartDialog(g.game, "nothing.png", ""), 0);
     setGameMessageSink({});
     EXPECT_EQ(messages, (std::vector<std::string>{"Problem loading lastgameover.png", "Problem loading nothing.png"}));
@@ -294,21 +294,76 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
     EXPECT_GT(run.canvas->creditsScroll, 0) << "the credits scroll";
 }
 
-TEST(Screens, EscapeLeavesEitherScreenAsANewGame) {
+TEST(Screens, EscapeSkipsTheIntroThenLeavesTheStartScreenWithoutAGame) {
+    // The start screen: the first Escape only ends the intro, the second leaves without a game,
+    // even for a name with a saved game. The exit screen simply closes.
     for (const char* second : {"start.png", ""}) {
         SCOPED_TRACE(*second ? "start screen" : "exit screen");
         ScreenGame g;
         g.store.writeString("/OldGameData", "3 0 0 0 0 0");  // a saved game of the empty name
         auto* dialog = new StartDialog(g.game, *second ? "welcome.png" : "exit.png", second);
         wxWindow* window = dialog->canvas;
-        ModalScript script({
+        bool openAfterFirstEscape = false;
+        StartScreenState stateAfterFirstEscape = Intro;
+        std::vector<ModalScript::Step> steps{
             when([&] { return dialog->canvas->paints >= 2; }),
             moveTo(&window, 5, 5),
-            key(WXK_ESCAPE),
-        });
-        EXPECT_EQ(dialog->ShowModal(), 0);
-        EXPECT_FALSE(script.timedOut);
+        };
+        if (*second) {
+            steps.push_back(key(WXK_ESCAPE));
+            steps.push_back(when([&] { return dialog->canvas->state != Intro; }));
+            steps.push_back(pause(200));
+            steps.push_back(act([&] {
+                openAfterFirstEscape = dialog->IsModal();
+                stateAfterFirstEscape = dialog->canvas->state;
+            }));
+        }
+        steps.push_back(key(WXK_ESCAPE));
+        ModalScript script(std::move(steps));
+        const int result = dialog->ShowModal();
+        EXPECT_FALSE(script.timedOut) << "stopped at step " << script.at;
+        if (*second) {
+            EXPECT_TRUE(openAfterFirstEscape);
+            EXPECT_NE(stateAfterFirstEscape, Intro);
+            EXPECT_EQ(startChoiceOf(result), StartChoice::Quit);
+        } else {
+            EXPECT_EQ(result, 0);
+        }
         dialog->Destroy();
+    }
+}
+
+TEST(StartScreen, TheLastNameIsOfferedAClickSkipsTheIntroAndEnterPressesTheFirstButton) {
+    struct Case {
+        const char* what;
+        bool saved;
+        int expected;
+    };
+    const Case cases[] = {{"a saved game: Enter is Last game", true, 1}, {"none: Enter is New game", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenGame g;
+        g.store.writeString(kLastPlayerKey, "ZOE");
+        if (c.saved) g.store.writeString("ZOE/OldGameData", "3 0 0 0 0 0");
+        StartRun run(g.game);
+        GlStartWin* canvas = run.canvas;
+        wxWindow* window = canvas;
+        EXPECT_EQ(g.game.playerName, "ZOE") << "the last name is filled in";
+        EXPECT_TRUE(canvas->hasName);
+        StartScreenState afterClick = Intro;
+        ModalScript script({
+            when([&] { return canvas->paints >= 2; }),
+            moveTo(&window, 30, 30),
+            click(),
+            when([&] { return canvas->state != Intro; }),
+            act([&] { afterClick = canvas->state; }),
+            key(WXK_RETURN),
+        });
+        const int result = run.dialog->ShowModal();
+        ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+        EXPECT_NE(afterClick, Intro) << "the click ended the intro";
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(g.game.playerName, "ZOE");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/host.h"
@@ -36,10 +37,13 @@ public:
         if (onEndHint) onEndHint();
     }
 
+    void tellPlayer(const std::string& text) override { told.push_back(text); }
+
     int count(SoundId id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
 
     std::vector<SoundId> sounds;
     std::vector<int> commands;
+    std::vector<std::string> told;
     int refreshes = 0, updates = 0, layoutRebuilds = 0, musicStarts = 0, hintsEnded = 0;
     bool musicIsPlaying = false, mainWindow = false, busy = false;
     std::function<bool()> hintQuery, windowQuery;

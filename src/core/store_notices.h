@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/settings_store.h"
+
+namespace morvik {
+
+// What the player is told when the last game in the store cannot be read.
+inline constexpr const char* kUnreadableSavedGameNotice = "The last game could not be read; a new game starts";
+
+// The messages about writes to the store that failed: a store that cannot be written fails at
+// every switch and every move, and the player is told once per kind of write in a run, not at
+// every one of them.
+class StoreWriteNotices {
+public:
+    // The message for a failed write of that kind naming the store's file, or nothing when
+    // that kind was told already.
+    std::optional<std::string> failed(StoreWrite kind, const std::string& file);
+
+private:
+    std::set<StoreWrite> told;
+};
+
+} // namespace morvik
