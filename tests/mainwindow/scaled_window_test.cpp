@@ -148,15 +148,15 @@ TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStayShar
         EXPECT_EQ(c.texture, twice) << c.what << ": the texture is the 2x picture";
     }
 
-    // A row of the background beside the board, across the board's card edge: the frame's
-    // pixels equal the 2x picture's. The 1x picture magnified would spread each edge over
-    // two or three pixels.
+    // A row of the background in the gap between the left column and the board, across the
+    // column card's rim and shadow: the frame's pixels equal the 2x picture's. The 1x picture
+    // magnified would spread each edge over two or three pixels.
     wxImage sharp;
     ASSERT_TRUE(loadPicture(doubleSizePath(sizeFolder + "background.png"), sharp));
     const Frame shot = capture();
     ASSERT_EQ(shot.width, sharp.GetWidth());
     const LayoutRect frame = table().at("frame:");
-    const int y = 2 * (frame.y + frame.height / 2), x0 = 2 * (frame.x - 24), x1 = 2 * frame.x + 8;
+    const int y = 2 * (frame.y + frame.height / 2), x0 = 2 * frame.x - 24, x1 = 2 * frame.x + 8;
     int edges = 0;
     for (int x = x0; x < x1; ++x) {
         const auto got = shot.at(x, y);
