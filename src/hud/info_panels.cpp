@@ -133,15 +133,16 @@ void GlHelp::Draw() {
 
 void GlHelp::loadHelpPage() {
     const std::string folder = game().dataPath(true) + "Help/" + cursor.pageSet;
+    const int set = resources().pictures.pictureSet;
     freshName(pageTexture);
-    uploadFile(helpPagePath(game().dataPath(true), cursor.pageSet, cursor.page), pageTexture, resources().pictures.pictureSet);
+    uploadFile(helpPagePath(game().dataPath(true), cursor.pageSet, cursor.page), pageTexture, set);
     GlSlaveButton* buttons[] = {prevButton, nextButton, closeButton};
     const char* files[] = {"/prev.png", "/next.png", "/exit.png"};
     for (int i = 0; i < 3; ++i) {
         if (!buttons[i]) continue;
         buttons[i]->normalTexture = 0;
         freshName(buttons[i]->highlightTexture);
-        uploadFile(folder + files[i], buttons[i]->highlightTexture, resources().pictures.pictureSet);
+        uploadFile(folder + files[i], buttons[i]->highlightTexture, set);
     }
 }
 

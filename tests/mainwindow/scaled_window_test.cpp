@@ -2,6 +2,7 @@
 // (2 on a 2560 x 1600 screen), and resized by the player to another shape.
 #include <cstdlib>
 
+#include "hud/info_panels.h"
 #include "main_window_fixture.h"
 
 namespace morvik::mainwindow_test {
@@ -117,6 +118,13 @@ TEST_F(ScaledWindowPlay, TheCanvasesFillTheirWindowsAndTheBoardPlaysAtTheDesktop
 // At scale 2 every texture is made from the twice-size picture, and at the natural size the
 // background is copied pixel for pixel: its hard edges arrive as sharp as they were drawn.
 TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStaySharp) {
+    // The help books hold their pages once each: a 2x page is not a page of its own.
+    const HelpPageSets pages = collectHelpPages(app.dataPath(true));
+    EXPECT_EQ(pages.generalHelp.size(), 7u);
+    EXPECT_EQ(pages.contextHelp.size(), 1u);
+    for (const auto* book : {&pages.generalHelp, &pages.contextHelp})
+        for (const std::string& page : *book) EXPECT_EQ(page.find("@2x"), std::string::npos) << page;
+
     if (announcedScale() < 1.5) GTEST_SKIP() << "the desktop is not at scale 2";
     ASSERT_EQ(window->GetSize().x, back()->masterRect.width) << "the window is at its natural size";
     auto picture = [&](const std::string& path) {
