@@ -88,7 +88,8 @@ bool loadPicture(const std::string& path, wxImage& image, int pictureSet) {
     // A 2x picture that is missing, broken or drawn for another layout leaves the ordinary
     // one in place: the game looks softer, never wrong.
     if (!loadPicture(doubleSizePath(path), twice)) return true;
-    if (twice.GetWidth() != 2 * image.GetWidth() || twice.GetHeight() != 2 * image.GetHeight()) return true;
+    const long w = image.GetWidth(), h = image.GetHeight(), w2 = twice.GetWidth(), h2 = twice.GetHeight();
+    if (w2 < 2 * w || h2 < 2 * h || w2 * h != h2 * w) return true;
     if (twice.HasAlpha() != image.HasAlpha()) return true;
     image = std::move(twice);
     return true;

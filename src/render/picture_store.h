@@ -75,7 +75,8 @@ int pictureSetFor(double contentScale);
 // "MV3/1.png" -> "MV3/1@2x.png".
 std::string doubleSizePath(const std::string& path);
 // Loads the picture of `path` in the set: the ordinary picture at set 1; at set 2 the 2x
-// picture when it decodes, is twice the ordinary one's size and has the same channels,
+// picture when it decodes, is at least twice the ordinary one's size in its proportions (a
+// picture shown larger than its ordinary size may carry more) and has the same channels,
 // else the ordinary one. False when the ordinary picture itself does not load.
 bool loadPicture(const std::string& path, wxImage& image, int pictureSet);
 

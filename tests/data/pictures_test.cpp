@@ -66,8 +66,8 @@ TEST(DataPictures, EveryPictureLoadsWithTheChannelsItIsUploadedWith) {
     EXPECT_GT(pictures, 100);
 }
 
-// Each picture is there a second time, drawn at twice the pixels for desktops at scale 2,
-// with the channels of the ordinary one. The intro's still is the video's last frame and
+// Each picture is there a second time, drawn at twice the pixels for desktops at scale 2
+// (the 3 x 3 board's cell pictures at 400), with the channels of the ordinary one. The intro's still is the video's last frame and
 // keeps the video's one size.
 TEST(DataPictures, EveryPictureHasItsTwiceSizePictureWithTheSameChannels) {
     int pairs = 0;
@@ -85,8 +85,10 @@ TEST(DataPictures, EveryPictureHasItsTwiceSizePictureWithTheSameChannels) {
         ASSERT_TRUE(archive().count(doubled)) << name;
         const wxImage once = loadPicture(bytes), twice = loadPicture(archive().at(doubled));
         ASSERT_TRUE(once.IsOk() && twice.IsOk()) << name;
-        EXPECT_EQ(twice.GetWidth(), 2 * once.GetWidth()) << name;
-        EXPECT_EQ(twice.GetHeight(), 2 * once.GetHeight()) << name;
+        // The 3 x 3 board's cell pictures carry more: its cells are shown larger than 128 pixels.
+        const bool detailed = twice.GetWidth() == 400 && lower(name).rfind("mv3/", 0) == 0;
+        EXPECT_EQ(twice.GetWidth(), detailed ? 400 : 2 * once.GetWidth()) << name;
+        EXPECT_EQ(twice.GetWidth() * once.GetHeight(), twice.GetHeight() * once.GetWidth()) << name;
         EXPECT_EQ(twice.HasAlpha(), once.HasAlpha()) << name;
         ++pairs;
     }

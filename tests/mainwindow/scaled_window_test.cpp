@@ -150,9 +150,12 @@ TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStayShar
     };
     back()->panelResources.font.loaded || back()->panelResources.font.LoadFont();
     cases.push_back({"font", textureSize(back(), back()->panelResources.font.glyphTexture), common + "font.png"});
+    // No cell of the 3 x 3 board is shown larger than its picture.
+    EXPECT_GE(cases[0].texture.x, int(std::lround(2.0 * board()->GetClientSize().x / app.boardSize)));
     for (const Case& c : cases) {
         const wxSize once = picture(c.file), twice = picture(doubleSizePath(c.file));
-        EXPECT_EQ(twice, wxSize(2 * once.x, 2 * once.y)) << c.what << ": the data set's 2x picture";
+        EXPECT_GE(twice.x, 2 * once.x) << c.what << ": the data set's 2x picture";
+        EXPECT_EQ(twice.x * once.y, twice.y * once.x) << c.what << ": in the same proportions";
         EXPECT_EQ(c.texture, twice) << c.what << ": the texture is the 2x picture";
     }
 

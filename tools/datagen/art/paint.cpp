@@ -44,8 +44,8 @@ cairo_font_face_t* loadFace(Face face) {
     return cairoFace;
 }
 
-int& currentPictureScale() {
-    static int scale = 1;
+double& currentPictureScale() {
+    static double scale = 1;
     return scale;
 }
 
@@ -93,17 +93,18 @@ std::filesystem::path faceFile(Face face) {
     return {};
 }
 
-void setPictureScale(int scale) {
+void setPictureScale(double scale) {
     if (scale < 1) throw std::invalid_argument("a picture scale below 1");
     currentPictureScale() = scale;
 }
 
-int pictureScale() { return currentPictureScale(); }
+double pictureScale() { return currentPictureScale(); }
 
 Canvas::Canvas(int width, int height, Channels channels)
     : width_(width), height_(height), channels_(channels),
       surface_(cairo_image_surface_create(channels == Channels::Rgb ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                          width * pictureScale(), height * pictureScale())),
+                                          int(std::lround(width * pictureScale())),
+                                          int(std::lround(height * pictureScale())))),
       cr_(cairo_create(surface_)) {
     cairo_scale(cr_, pictureScale(), pictureScale());
     // Grey-scale anti-aliasing without hinting: the same shapes whatever the font settings.

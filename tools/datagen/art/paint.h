@@ -46,8 +46,8 @@ enum class Orientation { Upright, FlippedVertically, Transposed };
 // How many pixels of the written picture one unit of drawing covers: 1 for the ordinary set,
 // 2 for the set a desktop at scale 2 shows. The shapes are vectors, so the same drawing code
 // makes both; sizes given to a Canvas and every coordinate stay in the ordinary set's pixels.
-void setPictureScale(int scale);
-int pictureScale();
+void setPictureScale(double scale);
+double pictureScale();
 
 class Canvas {
 public:
