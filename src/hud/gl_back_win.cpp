@@ -90,6 +90,7 @@ bool GlBackWin::frameWanted() {
 void GlBackWin::loadTextures() {
     fade.settle(0);
     PanelTextures& t = panelResources.textures;
+    panelResources.font.pictureSet = panelResources.pictures.pictureSet;
     LoadPanelTextures(t, panelResources.pictures, game);
     texturesLoaded = t.texturesLoaded;
     backgroundFilter = 0;

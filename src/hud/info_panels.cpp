@@ -49,9 +49,9 @@ void freshName(GLuint& name) {
 }
 
 // Loads a picture into `name`; a picture that does not load leaves the texture empty.
-void uploadFile(const std::string& path, GLuint name) {
+void uploadFile(const std::string& path, GLuint name, int pictureSet) {
     wxImage image;
-    if (loadPicture(path, image)) UploadTexture(image, name, TextureFormat::RGBA);
+    if (loadPicture(path, image, pictureSet)) UploadTexture(image, name, TextureFormat::RGBA);
 }
 
 // What the statistics' reset button says while it waits for the confirming click (in capitals:
@@ -173,15 +173,16 @@ void GlHelp::Draw() {
 
 void GlHelp::loadHelpPage() {
     const std::string folder = game().dataPath(true) + "Help/" + cursor.pageSet;
+    const int set = resources().pictures.pictureSet;
     freshName(pageTexture);
-    uploadFile(helpPagePath(game().dataPath(true), cursor.pageSet, cursor.page), pageTexture);
+    uploadFile(helpPagePath(game().dataPath(true), cursor.pageSet, cursor.page), pageTexture, set);
     GlSlaveButton* buttons[] = {prevButton, nextButton, closeButton};
     const char* files[] = {"/prev.png", "/next.png", "/exit.png"};
     for (int i = 0; i < 3; ++i) {
         if (!buttons[i]) continue;
         buttons[i]->normalTexture = 0;
         freshName(buttons[i]->highlightTexture);
-        uploadFile(folder + files[i], buttons[i]->highlightTexture);
+        uploadFile(folder + files[i], buttons[i]->highlightTexture, set);
     }
 }
 
@@ -196,7 +197,9 @@ HelpPageSets collectHelpPages(const std::string& commonFolder) {
             const std::string name = it->path().filename().string();
             std::string lower;
             for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (it->is_regular_file(ec) && lower.starts_with("help") && lower.ends_with(".png"))
+            // "help3@2x.png" is page 3 drawn for a desktop at scale 2, not a page of its own.
+            if (it->is_regular_file(ec) && lower.starts_with("help") && lower.ends_with(".png") &&
+                lower.find("@2x") == std::string::npos)
                 names.insert(it->path().string());
         }
     };
@@ -224,9 +227,9 @@ void GlSetup::loadSetup() {
     freshName(backgroundTexture);
     freshName(hoverTexture);
     freshName(checkTexture);
-    uploadFile(folder + "setup.png", backgroundTexture);
-    uploadFile(folder + "CheckBoxOn.png", checkTexture);
-    uploadFile(folder + "CheckBoxOver.png", hoverTexture);
+    uploadFile(folder + "setup.png", backgroundTexture, resources().pictures.pictureSet);
+    uploadFile(folder + "CheckBoxOn.png", checkTexture, resources().pictures.pictureSet);
+    uploadFile(folder + "CheckBoxOver.png", hoverTexture, resources().pictures.pictureSet);
     for (GlSlaveButton* b : highlightButtons)
         if (b) b->normalTexture = 0, b->highlightTexture = hoverTexture;
 }

@@ -12,7 +12,7 @@ BitmapFont::BitmapFont(const GameState& state) : game(state) {}
 bool BitmapFont::LoadFont() {
     BuildGlyphTable();
     wxImage image;
-    if (!loadPicture(game.dataPath(true) + "font.png", image)) {
+    if (!loadPicture(game.dataPath(true) + "font.png", image, pictureSet)) {
         showGameMessage("Problem loading 'font.png'");
         return false;
     }

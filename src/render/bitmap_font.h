@@ -22,6 +22,9 @@ public:
 
     bool loaded = false;
     GLuint glyphTexture = 0;
+    // The picture set the glyphs are read from (pictureSetFor the owning canvas' scale). The
+    // glyph grid is counted in fractions of the picture, so both sets share one metric.
+    int pictureSet = 1;
 
 private:
     const GameState& game;

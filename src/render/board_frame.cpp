@@ -5,6 +5,8 @@
 #include <wx/display.h>
 #include <wx/sizer.h>
 
+#include "render/canvas_support.h"
+
 namespace morvik {
 
 namespace {
@@ -22,6 +24,7 @@ BoardFrame::BoardFrame(GameState& state)
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE),
       game(state) {
     game.cellPictureLoader = &pictures;
+    pictures.pictureSet = pictureSetFor(pixelScale(this));
     game.loadCellPictures();
     // The pictures (and so the textures) are built again at the next frame.
     game.glReady = false;

@@ -20,6 +20,11 @@ double pixelScale(const wxWindow* window) {
     return scale > 0 ? scale : 1.0;
 }
 
+double desktopScale() {
+    const double scale = wxDisplay(0u).GetScaleFactor();
+    return scale > 0 ? scale : 1.0;
+}
+
 int toPhysical(double length, double scale) { return static_cast<int>(std::lround(length * scale)); }
 
 wxSize physicalClientSize(const wxWindow* window) {

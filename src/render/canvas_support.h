@@ -17,6 +17,8 @@ const wxGLAttributes& flatCanvasAttributes();
 double pixelScale(const wxWindow* window);
 // The window's client area in physical pixels.
 wxSize physicalClientSize(const wxWindow* window);
+// The scale of the desktop's first display, for pictures read before their window exists.
+double desktopScale();
 // A length in the window's pixels as physical pixels.
 int toPhysical(double length, double scale);
 

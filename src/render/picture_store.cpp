@@ -71,11 +71,35 @@ bool loadPicture(const std::string& path, wxImage& image) {
     return image.LoadFile(wxString::FromUTF8(resolvePath(path)), wxBITMAP_TYPE_ANY) && image.IsOk();
 }
 
+int pictureSetFor(double contentScale) { return contentScale >= 1.5 ? 2 : 1; }
+
+std::string doubleSizePath(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::size_t at = hasExtension ? dot : path.size();
+    return path.substr(0, at) + "@2x" + path.substr(at);
+}
+
+bool loadPicture(const std::string& path, wxImage& image, int pictureSet) {
+    if (!loadPicture(path, image)) return false;
+    if (pictureSet != 2) return true;
+    wxImage twice;
+    // A 2x picture that is missing, broken or drawn for another layout leaves the ordinary
+    // one in place: the game looks softer, never wrong.
+    if (!loadPicture(doubleSizePath(path), twice)) return true;
+    const long w = image.GetWidth(), h = image.GetHeight(), w2 = twice.GetWidth(), h2 = twice.GetHeight();
+    if (w2 < 2 * w || h2 < 2 * h || w2 * h != h2 * w) return true;
+    if (twice.HasAlpha() != image.HasAlpha()) return true;
+    image = std::move(twice);
+    return true;
+}
+
 void PictureStore::clear() { cellPictures.clear(); }
 
 bool PictureStore::append(const std::string& path) {
     wxImage image;
-    if (!loadPicture(path, image)) return false;
+    if (!loadPicture(path, image, pictureSet)) return false;
     cellPictures.push_back(std::move(image));
     return true;
 }
@@ -86,7 +110,7 @@ bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
         const PictureFile& file = kTable[k];
         if (file.sizeFolder != sizeFolder) continue;
         wxImage& image = badgeImages[k];
-        if (!loadPicture(folder + file.name, image)) {
+        if (!loadPicture(folder + file.name, image, pictureSet)) {
             reportProblem(file.name);
             return false;
         }
@@ -102,7 +126,7 @@ bool PictureStore::loadCommonPictures(const GameState& game) { return loadTable(
 bool PictureStore::loadBadgePictures(const GameState& game) {
     for (const BadgeFile& badge : badgeFiles()) {
         wxImage image;
-        if (!loadPicture(game.dataPath(true) + badge.name, image)) {
+        if (!loadPicture(game.dataPath(true) + badge.name, image, pictureSet)) {
             reportProblem(badge.name);
             return false;
         }

@@ -51,6 +51,10 @@ public:
 
     const wxImage& operator[](Picture p) const { return badgeImages[static_cast<std::size_t>(p)]; }
 
+    // The set every load of this store reads (see pictureSetFor); the owning window sets it
+    // from its content scale before the pictures are read.
+    int pictureSet = 1;
+
     std::array<wxImage, kPictureCount> badgeImages;
     std::vector<wxImage> cellPictures;
     std::map<int, wxImage> badgePictures;
@@ -62,5 +66,18 @@ private:
 // Loads one picture of the data set (the file type is detected); false when it is not valid.
 // File names match without regard to case.
 bool loadPicture(const std::string& path, wxImage& image);
+
+// The data set carries every picture twice: as drawn for a desktop at scale 1, and drawn
+// again from the same shapes at twice the pixels, named "<name>@2x.<ext>" beside it. A
+// canvas shows the set matching its content scale: the 2x one from 1.5 up (drawn smaller
+// there, which stays sharp, rather than the 1x one drawn larger).
+int pictureSetFor(double contentScale);
+// "MV3/1.png" -> "MV3/1@2x.png".
+std::string doubleSizePath(const std::string& path);
+// Loads the picture of `path` in the set: the ordinary picture at set 1; at set 2 the 2x
+// picture when it decodes, is at least twice the ordinary one's size in its proportions (a
+// picture shown larger than its ordinary size may carry more) and has the same channels,
+// else the ordinary one. False when the ordinary picture itself does not load.
+bool loadPicture(const std::string& path, wxImage& image, int pictureSet);
 
 } // namespace morvik

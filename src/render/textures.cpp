@@ -135,10 +135,10 @@ namespace {
 constexpr const char* kSizeOnlyBadges[] = {"11b.png", "11h.png", "11f.png", "11z.png", "11T.png",
                                            "13b.png", "13h.png", "13f.png", "13z.png", "13T.png"};
 
-void loadSizeOnlyBadges(PanelTextures& t, const GameState& game) {
+void loadSizeOnlyBadges(PanelTextures& t, const GameState& game, int pictureSet) {
     for (const char* file : kSizeOnlyBadges) {
         wxImage image;
-        if (!loadPicture(game.dataPath(true) + file, image) || !image.HasAlpha()) continue;
+        if (!loadPicture(game.dataPath(true) + file, image, pictureSet) || !image.HasAlpha()) continue;
         GLuint name = 0;
         makeName(name);
         if (UploadTexture(image, name, TextureFormat::RGBA)) t.badgeTexturesByFile[file] = name;
@@ -159,7 +159,7 @@ bool LoadBadgeTextures(PanelTextures& t, PictureStore& pictures, const GameState
         t.badgeTexturesByFile[fileOf.at(id)] = name;
         if (!UploadTexture(image, name, TextureFormat::RGBA)) return false;
     }
-    loadSizeOnlyBadges(t, game);
+    loadSizeOnlyBadges(t, game, pictures.pictureSet);
     return true;
 }
 

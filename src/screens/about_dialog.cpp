@@ -1,5 +1,7 @@
 #include "screens/about_dialog.h"
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/image.h>
@@ -7,6 +9,9 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
+
+#include "layout/layout_view.h"
+#include "render/canvas_support.h"
 
 namespace morvik {
 
@@ -17,19 +22,39 @@ AboutMorvikGame::AboutMorvikGame(wxWindow* parent, const wxString& title, const 
            wxDialogNameStr);
     CreateControls(picturePath);
     GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    fitWorkArea();
+}
+
+void AboutMorvikGame::fitWorkArea() {
+    // On a screen too small for the box (the picture is 640 pixels high) the picture is
+    // shrunk by one factor until the whole box fits the work area, and the box is centred there.
+    const wxRect work = workAreaOf(GetParent());
+    // What the box needs, from its sizer: the toolkit may already have cut the window to the screen.
+    const wxSize box = ClientToWindowSize(GetSizer()->GetMinSize()), shown = picture->GetMinSize();
+    const int otherWidth = box.x - shown.x, otherHeight = box.y - shown.y;
+    const double factor = shrinkToFit(shown.x, shown.y, std::max(1, work.width - otherWidth),
+                                      std::max(1, work.height - otherHeight));
+    if (factor < 1.0 && whole.IsOk()) {
+        const wxSize smaller(std::max(1, int(shown.x * factor)), std::max(1, int(shown.y * factor)));
+        picture->SetBitmap(wxBitmap(whole.Scale(smaller.x, smaller.y, wxIMAGE_QUALITY_HIGH)));
+        picture->SetMinSize(smaller);
+        picture->SetSize(smaller);
+        GetSizer()->SetSizeHints(this);
+        Layout();
+    }
+    const wxSize placed = GetSize();
+    SetPosition({work.x + std::max(0, (work.width - placed.x) / 2), work.y + std::max(0, (work.height - placed.y) / 2)});
 }
 
 void AboutMorvikGame::CreateControls(const std::string& picturePath) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
 
-    wxBitmap picture;
-    wxImage image;
+    wxBitmap bitmap;
     // A missing picture is reported by the toolkit's log; the box still opens.
-    if (image.LoadFile(wxString::FromUTF8(picturePath), wxBITMAP_TYPE_PNG)) picture = wxBitmap(image);
-    auto* bitmap = new wxStaticBitmap(this, wxID_STATIC, picture, wxDefaultPosition, wxSize(480, 640), 0, "staticBitmap");
-    column->Add(bitmap, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    if (whole.LoadFile(wxString::FromUTF8(picturePath), wxBITMAP_TYPE_PNG)) bitmap = wxBitmap(whole);
+    picture = new wxStaticBitmap(this, wxID_STATIC, bitmap, wxDefaultPosition, wxSize(480, 640), 0, "staticBitmap");
+    column->Add(picture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* line = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL, "staticLine");
     column->Add(line, 0, wxGROW | wxALL, 5);

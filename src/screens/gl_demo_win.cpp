@@ -2,18 +2,15 @@
 
 #include <cmath>
 
-#include <wx/log.h>
-
-#include "core/file_lookup.h"
+#include "render/picture_store.h"
 
 namespace morvik {
 
-GLDemoWin::GLDemoWin(const LayoutRect& placed, const std::string& picturePath)
+GLDemoWin::GLDemoWin(const LayoutRect& placed, const std::string& picturePath, int pictureSet)
     : rect(placed), shapes(buildLogoShapes()), pictureName(picturePath) {
     wxImage image;
-    // A missing picture only leaves the logo out; the toolkit's own complaint is not wanted.
-    wxLogNull quiet;
-    if (image.LoadFile(wxString::FromUTF8(resolvePath(picturePath)), wxBITMAP_TYPE_PNG)) picture = image;
+    // A missing picture only leaves the logo out.
+    if (loadPicture(picturePath, image, pictureSet)) picture = image;
 }
 
 void GLDemoWin::DrawClipped(int canvasHeight, double pixelScale) {

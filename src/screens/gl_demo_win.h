@@ -16,7 +16,7 @@ namespace morvik {
 class GLDemoWin {
 public:
     // Loads the picture (PNG, not flipped: the sheet samples it bottom-up) from `picturePath`.
-    GLDemoWin(const LayoutRect& rect, const std::string& picturePath);
+    GLDemoWin(const LayoutRect& rect, const std::string& picturePath, int pictureSet);
     // The texture goes with the canvas' context.
     ~GLDemoWin() = default;
     GLDemoWin(const GLDemoWin&) = delete;

@@ -69,10 +69,10 @@ GLuint makeTexture(const wxImage& image, TextureFormat format, bool clamped) {
 }
 
 // A button picture of the exit screen: missing ones leave the button without texture.
-wxImage optionalPicture(const std::string& path, bool flipped) {
+wxImage optionalPicture(const std::string& path, bool flipped, int pictureSet) {
     wxLogNull quiet;
     wxImage image;
-    if (!loadPicture(path, image)) return {};
+    if (!loadPicture(path, image, pictureSet)) return {};
     return flipped ? image.Mirror(false) : image;
 }
 
@@ -109,13 +109,15 @@ GlStartWin::~GlStartWin() {
 
 void GlStartWin::placeControls(LayoutTable& layout, int width, int height) {
     logo = std::make_unique<GLDemoWin>(layout["torus:"],
-                                       resolvePath(game.dataPath(true) + (exitScreen ? "MV-end.png" : "MV-start.png")));
+                                       game.dataPath(true) + (exitScreen ? "MV-end.png" : "MV-start.png"),
+                                       dialog->pictureSet);
     if (exitScreen) {
         webButton = std::make_unique<ScreenButton>(kWebButtonId, layout["www:"], width, height);
         friendButton = std::make_unique<ScreenButton>(kFriendButtonId, layout["friend:"], width, height);
         creditsButton = std::make_unique<ScreenButton>(0, layout["credits:"], width, height);
     } else {
         nameLine = std::make_unique<NameLabel>(layout["name:"], width, height, game);
+        nameLine->font.pictureSet = dialog->pictureSet;
     }
 }
 
@@ -128,17 +130,17 @@ void GlStartWin::makeTextures() {
     firstTexture = makeTexture(dialog->firstPicture, TextureFormat::RGB, true);
     if (exitScreen) {
         const std::string folder = game.dataPath(true);
-        webTextures = {makeTexture(optionalPicture(folder + "www.png", true), TextureFormat::RGBA, false),
-                       makeTexture(optionalPicture(folder + "wwwOver.png", true), TextureFormat::RGBA, false)};
-        friendTextures = {makeTexture(optionalPicture(folder + "friend.png", true), TextureFormat::RGBA, false),
-                          makeTexture(optionalPicture(folder + "friendOver.png", true), TextureFormat::RGBA, false)};
+        webTextures = {makeTexture(optionalPicture(folder + "www.png", true, dialog->pictureSet), TextureFormat::RGBA, false),
+                       makeTexture(optionalPicture(folder + "wwwOver.png", true, dialog->pictureSet), TextureFormat::RGBA, false)};
+        friendTextures = {makeTexture(optionalPicture(folder + "friend.png", true, dialog->pictureSet), TextureFormat::RGBA, false),
+                          makeTexture(optionalPicture(folder + "friendOver.png", true, dialog->pictureSet), TextureFormat::RGBA, false)};
         webButton->normalTexture = webTextures[0];
         webButton->highlightTexture = webTextures[1];
         friendButton->normalTexture = friendTextures[0];
         friendButton->highlightTexture = friendTextures[1];
         // The credits are read top row first: through the scrolling texture transform, which
         // turns them over, they stand upright.
-        creditsTexture = makeTexture(optionalPicture(folder + "Credits.png", false), TextureFormat::RGBA, false);
+        creditsTexture = makeTexture(optionalPicture(folder + "Credits.png", false, dialog->pictureSet), TextureFormat::RGBA, false);
         creditsButton->normalTexture = creditsButton->highlightTexture = creditsTexture;
     } else {
         secondTexture = makeTexture(dialog->secondPicture, TextureFormat::RGB, true);

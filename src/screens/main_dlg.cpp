@@ -52,6 +52,7 @@ MainDlg::MainDlg(GameState& state, HelpPageCursor& helpPages, const wxString& ti
     // Both canvases draw from the same decoded pictures; the board's cell pictures are read
     // into them from now on.
     game.cellPictureLoader = &pictures;
+    pictures.pictureSet = pictureSetFor(pixelScale(this));
     game.loadCellPictures();
     game.glReady = false;
     createChildren(helpPages);
@@ -121,7 +122,7 @@ void MainDlg::readPictures() {
 bool MainDlg::layOut() {
     SetName("MorvikGame");
     wxImage image;
-    if (!loadPicture(game.dataPath(false) + "background.png", image)) return false;
+    if (!loadPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
     backgroundPicture = wxBitmap(image);
     game.panelMode = PANEL_GAME;
     menuHover = false;

@@ -13,12 +13,14 @@ namespace morvik {
 
 StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureName, const std::string& secondPictureName)
     : game(gameState) {
-    firstPicture = loadScreenPicture(firstPictureName);
     exitScreen = secondPictureName.empty();
+    // The start screen's first picture is the texture the intro video's frames are written
+    // into, so it keeps the video's size at any scale.
+    firstPicture = loadScreenPicture(firstPictureName, exitScreen ? pictureSet : 1);
     if (!exitScreen) {
-        secondPicture = loadScreenPicture(secondPictureName);
-        newGamePictures = {loadScreenPicture("newgame.png"), loadScreenPicture("newgameover.png")};
-        lastGamePictures = {loadScreenPicture("lastgame.png"), loadScreenPicture("lastgameover.png")};
+        secondPicture = loadScreenPicture(secondPictureName, pictureSet);
+        newGamePictures = {loadScreenPicture("newgame.png", pictureSet), loadScreenPicture("newgameover.png", pictureSet)};
+        lastGamePictures = {loadScreenPicture("lastgame.png", pictureSet), loadScreenPicture("lastgameover.png", pictureSet)};
     }
     layout = loadLayout(resolvePath(game.dataPath(true) + (exitScreen ? "prozori-end.dat" : "prozori-start.dat")), false);
     if (exitScreen && game.soundsOn && game.host) game.host->startMusic();
@@ -51,9 +53,9 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
 
 StartDialog::~StartDialog() = default;
 
-wxImage StartDialog::loadScreenPicture(const std::string& name) {
+wxImage StartDialog::loadScreenPicture(const std::string& name, int set) {
     wxImage image;
-    if (!loadPicture(game.dataPath(true) + name, image)) {
+    if (!loadPicture(game.dataPath(true) + name, image, set)) {
         showGameMessage("Problem loading " + name);
         throw ScreenPictureMissing(name);
     }

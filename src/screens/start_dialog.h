@@ -10,6 +10,8 @@
 
 #include "core/game_state.h"
 #include "layout/layout.h"
+#include "render/canvas_support.h"
+#include "render/picture_store.h"
 #include "screens/screen_button.h"
 
 namespace morvik {
@@ -38,6 +40,9 @@ public:
 
     GameState& game;
     LayoutTable layout;
+    // The picture set of the screen's pictures, from the desktop's scale: they are read before
+    // the window exists.
+    int pictureSet = pictureSetFor(desktopScale());
     wxImage firstPicture, secondPicture;
     std::array<wxImage, 2> newGamePictures, lastGamePictures;  // normal, pointer over it
     bool exitScreen = false;
@@ -46,7 +51,7 @@ public:
 
 private:
     void CreateControls();
-    wxImage loadScreenPicture(const std::string& name);
+    wxImage loadScreenPicture(const std::string& name, int set);
 };
 
 // Shows a screen modally and returns its result; a screen whose pictures are missing is

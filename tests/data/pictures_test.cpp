@@ -30,6 +30,16 @@ bool hasTransparency(const wxImage& image) {
     return false;
 }
 
+const std::string kDoubleSize = "@2x.png";
+
+bool isDoubleSize(const std::string& name) {
+    return name.size() > kDoubleSize.size() && lower(name).ends_with(lower(kDoubleSize));
+}
+
+std::string withoutDoubleSizeSuffix(const std::string& name) {
+    return isDoubleSize(name) ? name.substr(0, name.size() - kDoubleSize.size()) + ".png" : name;
+}
+
 } // namespace
 
 TEST(DataPictures, EveryPictureLoadsWithTheChannelsItIsUploadedWith) {
@@ -43,8 +53,10 @@ TEST(DataPictures, EveryPictureLoadsWithTheChannelsItIsUploadedWith) {
         ++pictures;
         const wxImage image = loadPicture(bytes);
         ASSERT_TRUE(image.IsOk()) << name;
+        // A 2x picture is uploaded as its ordinary one is.
+        const std::string ordinary = withoutDoubleSizeSuffix(lower(name));
         const bool common = name.find('/') == std::string::npos, perSize = lower(name).rfind("mv", 0) == 0;
-        if ((common && rgbCommon.count(lower(name))) || (perSize && rgbPerSize.count(lower(baseName(name))))) {
+        if ((common && rgbCommon.count(ordinary)) || (perSize && rgbPerSize.count(baseName(ordinary)))) {
             EXPECT_FALSE(image.HasAlpha()) << name;
         } else {
             ASSERT_TRUE(image.HasAlpha()) << name << " would fail its RGBA upload";
@@ -52,6 +64,35 @@ TEST(DataPictures, EveryPictureLoadsWithTheChannelsItIsUploadedWith) {
         }
     }
     EXPECT_GT(pictures, 100);
+}
+
+// Each picture is there a second time, drawn at twice the pixels for desktops at scale 2
+// (the 3 x 3 board's cell pictures at 400), with the channels of the ordinary one. The intro's still is the video's last frame and
+// keeps the video's one size.
+TEST(DataPictures, EveryPictureHasItsTwiceSizePictureWithTheSameChannels) {
+    int pairs = 0;
+    for (const auto& [name, bytes] : archive()) {
+        if (!lower(name).ends_with(".png")) continue;
+        const std::string doubled = name.substr(0, name.size() - 4) + kDoubleSize;
+        if (isDoubleSize(name)) {
+            EXPECT_TRUE(archive().count(withoutDoubleSizeSuffix(name))) << name << " has no ordinary picture";
+            continue;
+        }
+        if (lower(name) == "welcome.png") {
+            EXPECT_FALSE(archive().count(doubled)) << doubled;
+            continue;
+        }
+        ASSERT_TRUE(archive().count(doubled)) << name;
+        const wxImage once = loadPicture(bytes), twice = loadPicture(archive().at(doubled));
+        ASSERT_TRUE(once.IsOk() && twice.IsOk()) << name;
+        // The 3 x 3 board's cell pictures carry more: its cells are shown larger than 128 pixels.
+        const bool detailed = twice.GetWidth() == 400 && lower(name).rfind("mv3/", 0) == 0;
+        EXPECT_EQ(twice.GetWidth(), detailed ? 400 : 2 * once.GetWidth()) << name;
+        EXPECT_EQ(twice.GetWidth() * once.GetHeight(), twice.GetHeight() * once.GetWidth()) << name;
+        EXPECT_EQ(twice.HasAlpha(), once.HasAlpha()) << name;
+        ++pairs;
+    }
+    EXPECT_GT(pairs, 100);
 }
 
 TEST(DataPictures, PicturesWithFixedSizesKeepThem) {

@@ -1,9 +1,15 @@
 // Figures of the main window, printed for the record (no assertions on time): the share of
 // one core the idle window takes, and the frames a second both canvases draw during a drag
 // on the 13 x 13 board. Run: xvfb-run -a -s "-screen 0 1280x1024x24" mainwindow_measure
+// At desktop scale 2 (the window then needs a 2560 x 1600 screen):
+//   xvfb-run -a -s "-screen 0 2560x1600x24" mainwindow_measure --scale 2
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include <wx/timer.h>
 
@@ -31,9 +37,20 @@ void runLoop(int ms, int stepMs = 0, const std::function<void()>& step = {}) {
     stepper.Stop();
 }
 
+// The machine's load averages, printed beside the figures: the build machine is shared.
+std::string loadAverages() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five;
+    in >> one >> five;
+    return one + " (1 min), " + five + " (5 min)";
+}
+
 using Measure = MainWindowTest;
 
 TEST_F(Measure, IdleWindowAndDragAtSize13) {
+    std::printf("desktop scale %.1f, picture set %dx, window %d x %d; load average %s\n", pixelScale(back()),
+                back()->panelResources.pictures.pictureSet, window->GetClientSize().x, window->GetClientSize().y,
+                loadAverages().c_str());
     awayFromPanels();
     settle();
     for (const int n : {3, 13}) {
@@ -72,12 +89,17 @@ TEST_F(Measure, IdleWindowAndDragAtSize13) {
     std::printf("drag at size 13: %.1f board frames and %.1f panel frames a second, %.1f %% of one core\n",
                 double(board()->framesDrawn - boardFrames) / wall, double(back()->framesDrawn - panelFrames) / wall,
                 100 * (cpuSeconds() - cpu) / wall);
+    std::printf("load average at the end %s\n", loadAverages().c_str());
 }
 
 } // namespace
 } // namespace morvik::mainwindow_test
 
 int main(int argc, char** argv) {
+    // "--scale N": the desktop scale to measure at, set before the toolkit starts.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--scale") == 0) setenv("GDK_SCALE", argv[i + 1], 1);
+    setenv("GDK_BACKEND", "x11", 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new morvik::mainwindow_test::MainWindowEnvironment);
     return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 // (2 on a 2560 x 1600 screen), and resized by the player to another shape.
 #include <cstdlib>
 
+#include "hud/info_panels.h"
 #include "main_window_fixture.h"
 
 namespace morvik::mainwindow_test {
@@ -36,6 +37,23 @@ void expectEveryQuarterDrawn(const Frame& f, double least, const char* what) {
 
 class ScaledWindowPlay : public ScaledWindowTest {
 protected:
+    // The size of a texture of the canvas' own context, asked while it draws its next frame.
+    template <typename Canvas>
+    wxSize textureSize(Canvas* canvas, GLuint name) {
+        wxSize size;
+        bool asked = false;
+        canvas->beforeSwap = [&] {
+            glBindTexture(GL_TEXTURE_2D, name);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size.x);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.y);
+            asked = true;
+        };
+        canvas->requestFrame();
+        EXPECT_TRUE(pumpUntil([&] { return asked; }));
+        canvas->beforeSwap = nullptr;
+        return size;
+    }
+
     // Drags one row by one cell to the right from a cell whose press is a plain line drag (a
     // press on a colour already on its line starts the full path move instead: that cell is
     // let go and the next one tried); the board's own pixels.
@@ -95,6 +113,69 @@ TEST_F(ScaledWindowPlay, TheCanvasesFillTheirWindowsAndTheBoardPlaysAtTheDesktop
     awayFromPanels();
     app.runCommand(ID_NEW_GAME_3);
     settle();
+}
+
+// At scale 2 every texture is made from the twice-size picture, and at the natural size the
+// background is copied pixel for pixel: its hard edges arrive as sharp as they were drawn.
+TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStaySharp) {
+    // The help books hold their pages once each: a 2x page is not a page of its own.
+    const HelpPageSets pages = collectHelpPages(app.dataPath(true));
+    EXPECT_EQ(pages.generalHelp.size(), 7u);
+    EXPECT_EQ(pages.contextHelp.size(), 1u);
+    for (const auto* book : {&pages.generalHelp, &pages.contextHelp})
+        for (const std::string& page : *book) EXPECT_EQ(page.find("@2x"), std::string::npos) << page;
+
+    if (announcedScale() < 1.5) GTEST_SKIP() << "the desktop is not at scale 2";
+    ASSERT_EQ(window->GetSize().x, back()->masterRect.width) << "the window is at its natural size";
+    auto picture = [&](const std::string& path) {
+        wxImage image;
+        EXPECT_TRUE(loadPicture(path, image)) << path;
+        return image.GetSize();
+    };
+    struct Case {
+        const char* what;
+        wxSize texture;
+        std::string file;
+    };
+    const std::string sizeFolder = app.dataPath(false), common = app.dataPath(true);
+    const PanelTextures& panels = back()->panelResources.textures;
+    std::vector<Case> cases = {
+        {"board cell", textureSize(board(), board()->textures.cellTextures[1]), sizeFolder + "1.png"},
+        {"board tile", textureSize(board(), board()->textures.cellTextures[0]), sizeFolder + "t1.png"},
+        {"solved overlay", textureSize(board(), board()->textures.solvedTextures[0]), common + "EQ0.png"},
+        {"panel cell", textureSize(back(), panels.panelCellTextures[1]), sizeFolder + "1.png"},
+        {"background", textureSize(back(), panels.backgroundTexture), sizeFolder + "background.png"},
+        {"menu strip", textureSize(back(), panels.menuTextures[0]), common + "menuBG0.png"},
+        {"badge", textureSize(back(), panels.badgeTexturesByFile.at("3b.png")), common + "3b.png"},
+    };
+    back()->panelResources.font.loaded || back()->panelResources.font.LoadFont();
+    cases.push_back({"font", textureSize(back(), back()->panelResources.font.glyphTexture), common + "font.png"});
+    // No cell of the 3 x 3 board is shown larger than its picture.
+    EXPECT_GE(cases[0].texture.x, int(std::lround(2.0 * board()->GetClientSize().x / app.boardSize)));
+    for (const Case& c : cases) {
+        const wxSize once = picture(c.file), twice = picture(doubleSizePath(c.file));
+        EXPECT_GE(twice.x, 2 * once.x) << c.what << ": the data set's 2x picture";
+        EXPECT_EQ(twice.x * once.y, twice.y * once.x) << c.what << ": in the same proportions";
+        EXPECT_EQ(c.texture, twice) << c.what << ": the texture is the 2x picture";
+    }
+
+    // A row of the background in the gap between the left column and the board, across the
+    // column card's rim and shadow: the frame's pixels equal the 2x picture's. The 1x picture
+    // magnified would spread each edge over two or three pixels.
+    wxImage sharp;
+    ASSERT_TRUE(loadPicture(doubleSizePath(sizeFolder + "background.png"), sharp));
+    const Frame shot = capture();
+    ASSERT_EQ(shot.width, sharp.GetWidth());
+    const LayoutRect frame = table().at("frame:");
+    const int y = 2 * (frame.y + frame.height / 2), x0 = 2 * frame.x - 24, x1 = 2 * frame.x + 8;
+    int edges = 0;
+    for (int x = x0; x < x1; ++x) {
+        const auto got = shot.at(x, y);
+        const int want[3] = {sharp.GetRed(x, y), sharp.GetGreen(x, y), sharp.GetBlue(x, y)};
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 3) << "pixel " << x << "," << y;
+        if (x > x0 && std::abs(int(sharp.GetGreen(x, y)) - int(sharp.GetGreen(x - 1, y))) >= 12) ++edges;
+    }
+    EXPECT_GT(edges, 0) << "the row crosses an edge of the picture";
 }
 
 TEST_F(ScaledWindowPlay, AResizedWindowShowsTheSamePictureScaledAndStillPlays) {

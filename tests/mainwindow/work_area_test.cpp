@@ -1,6 +1,9 @@
 // A small screen with a desktop panel: 1280 x 720, its lowest 40 pixels announced as taken
 // through _NET_WORKAREA on the root window (the test's command sets it before it starts).
 #include "main_window_fixture.h"
+#include "screens/about_dialog.h"
+
+#include <wx/statbmp.h>
 
 namespace morvik::mainwindow_test {
 namespace {
@@ -31,6 +34,26 @@ TEST_F(WorkAreaTest, TheMainWindowIsShrunkIntoTheWorkAreaForEveryBoardSize) {
     screenshot("work-area-5");
     app.runCommand(ID_NEW_GAME_3);
     settle();
+}
+
+TEST_F(WorkAreaTest, TheAboutBoxOpensInsideTheWorkArea) {
+    const wxRect work = workAreaOf(window);
+    AboutMorvikGame about(window, "About Morvik Game", wxSize(400, 300), MORVIK_TEST_ABOUT_PICTURE);
+    about.Show();
+    ASSERT_TRUE(pumpUntil([&] { return about.IsShownOnScreen(); }));
+    pump(60);
+    const wxRect rect = about.GetScreenRect();
+    EXPECT_TRUE(work.Contains(rect)) << rect.x << "," << rect.y << " " << rect.width << " x " << rect.height;
+    EXPECT_NEAR(rect.x - work.x, work.GetRight() - rect.GetRight(), 2) << "centred";
+    // Whole where it fits, else shrunk in its own proportions (a screen too small for it is
+    // the About box test's own case).
+    const auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow("staticBitmap"));
+    ASSERT_NE(picture, nullptr);
+    const wxSize shown = picture->GetBitmap().GetSize();
+    EXPECT_LE(shown.y, 640);
+    EXPECT_NEAR(double(shown.x) / shown.y, 480.0 / 640.0, 0.01);
+    EXPECT_NE(about.FindWindow(wxID_OK), nullptr);
+    about.Hide();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Pictures into textures in a real GL context: the panel set with its reload and mirror rules,
 // the badges, the upload's refusals, and the bitmap font's picture.
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "board_window_fixture.h"
 #include "render/bitmap_font.h"
@@ -103,6 +105,76 @@ TEST_F(TexturesTest, PanelSetUploadsEveryPictureAndTheBadgeOfEachButton) {
     EXPECT_TRUE(samePixels(store[Picture::MatrixMenu], fileImage(data + "MatrixMenu.png").Mirror(false)));
     EXPECT_TRUE(samePixels(store[Picture::HintBackground], fileImage(data + "hintBG.png")));
     EXPECT_TRUE(samePixels(store[Picture::Tile], fileImage(data + "MV5/t1.png")));
+}
+
+// At scale 2 the store reads each picture's 2x one; a 2x picture the game cannot use leaves
+// the ordinary picture in its place, which the panels then show magnified.
+TEST_F(TexturesTest, TheTwiceSizeSetIsReadAtScaleTwoAndAnUnusableTwiceSizePictureFallsBack) {
+    EXPECT_EQ(pictureSetFor(1.0), 1);
+    EXPECT_EQ(pictureSetFor(1.25), 1);
+    EXPECT_EQ(pictureSetFor(1.5), 2);
+    EXPECT_EQ(pictureSetFor(2.0), 2);
+    EXPECT_EQ(pictureSetFor(3.0), 2);
+    EXPECT_EQ(doubleSizePath("/d/MV3/1.png"), "/d/MV3/1@2x.png");
+    EXPECT_EQ(doubleSizePath("/d.x/font"), "/d.x/font@2x");
+
+    const wxImage ordinary = fileImage(data + "MV5/1.png");
+    const wxSize once = ordinary.GetSize(), twice(2 * once.x, 2 * once.y);
+    ASSERT_EQ(fileImage(data + "MV5/1@2x.png").GetSize(), twice);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& doubled)> spoil;
+        int set;
+        wxSize expected;
+    };
+    const Case cases[] = {
+        {"scale 1 reads the ordinary picture", [](const std::string&) {}, 1, once},
+        {"scale 2 reads the 2x picture", [](const std::string&) {}, 2, twice},
+        {"a missing 2x picture", [](const std::string& f) { fs::remove(f); }, 2, once},
+        {"a 2x picture that does not decode",
+         [](const std::string& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << "not a picture"; }, 2,
+         once},
+        {"a 2x picture of the wrong size",
+         [&](const std::string& f) { fs::copy_file(data + "MV5/1.png", f, fs::copy_options::overwrite_existing); },
+         2, once},
+        {"a 2x picture without the alpha channel the upload needs",
+         [&](const std::string& f) { ASSERT_TRUE(wxImage(twice.x, twice.y).SaveFile(f, wxBITMAP_TYPE_PNG)); }, 2,
+         once},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        fs::copy(dataFolder(), data, fs::copy_options::recursive);
+        c.spoil(data + "MV5/1@2x.png");
+        GameState state;
+        PictureStore store;
+        store.pictureSet = c.set;
+        useOwnData(state, store, 5);
+        ASSERT_EQ(store.cellPictures.size(), 6u);
+        PanelTextures t;
+        t.background = wxImage(8, 8);
+        bool loaded = false;
+        inContext([&] { loaded = LoadPanelTextures(t, store, state); });
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(store.cellPictures[0].GetSize(), c.expected);
+        inContext([&] {
+            int w = 0, h = 0;
+            texturePixels(t.panelCellTextures[1], w, h);
+            EXPECT_EQ(wxSize(w, h), c.expected) << "the texture of the cell";
+        });
+        // Every other picture of the store is read from the same set.
+        const wxSize tile = fileImage(data + "MV5/t1.png").GetSize();
+        EXPECT_EQ(store[Picture::Tile].GetWidth(), c.set == 2 ? 2 * tile.x : tile.x);
+    }
+    // Without its ordinary picture a cell value ends the list at either scale.
+    fs::remove(data + "MV5/3.png");
+    GameState state;
+    PictureStore store;
+    store.pictureSet = 2;
+    useOwnData(state, store, 5);
+    EXPECT_EQ(store.cellPictures.size(), 2u);
+    wxImage image;
+    EXPECT_FALSE(loadPicture(data + "MV5/3.png", image, 2));
 }
 
 TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonPictures) {

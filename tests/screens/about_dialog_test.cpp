@@ -54,6 +54,31 @@ TEST(AboutDialog, OpensAroundItsPictureAndClosesWithOk) {
     EXPECT_EQ(about.GetId(), 10008);
 }
 
+// Run on a screen too small for the whole box (its own entry in the test list); on a larger
+// one there is nothing to shrink.
+TEST(AboutDialog, ShrinksItsPictureIntoAWorkAreaTooSmallForIt) {
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    if (work.height >= 760) GTEST_SKIP() << "the whole box fits a " << work.height << "-pixel work area";
+    AboutMorvikGame about(nullptr, "About Morvik Game", wxSize(400, 300), MORVIK_TEST_ABOUT_PICTURE);
+    wxRect placed;
+    ModalScript script({
+        pause(300),
+        act([&] { placed = about.GetScreenRect(); }),
+        act([&] { about.Close(); }),
+    });
+    about.ShowModal();
+    ASSERT_FALSE(script.timedOut);
+    EXPECT_TRUE(work.Contains(placed)) << placed.y << " + " << placed.height << " in " << work.height;
+    EXPECT_LE(std::abs((placed.y - work.y) - (work.GetBottom() - placed.GetBottom())), 2) << "centred";
+    const auto* bitmap = dynamic_cast<wxStaticBitmap*>(about.FindWindow("staticBitmap"));
+    ASSERT_NE(bitmap, nullptr);
+    const wxSize shown = bitmap->GetBitmap().GetSize();
+    EXPECT_LT(shown.y, 640);
+    EXPECT_NEAR(double(shown.x) / shown.y, 480.0 / 640.0, 0.01) << "in its own proportions";
+    EXPECT_GE(about.GetClientSize().GetHeight(), shown.y + about.FindWindow(wxID_OK)->GetSize().GetHeight())
+        << "the button row is still there";
+}
+
 TEST(AboutDialog, ClosesWithItsCloseBoxAndOpensWithoutItsPicture) {
     wxLog::SetActiveTarget(new wxLogStderr);  // the toolkit reports the missing picture here
     AboutMorvikGame about(nullptr, "About Morvik Game", wxSize(400, 300), "/nonexistent/about.png");

@@ -6,6 +6,7 @@
 #include "art/badges.h"
 #include "art/colours.h"
 #include "art/contact_sheet.h"
+#include "art/double_size.h"
 #include "art/font_sheet.h"
 #include "art/help_book.h"
 #include "art/help_pages.h"
@@ -91,14 +92,19 @@ int main(int argc, char** argv) {
         const fs::path tree = o.staging / "tree";
         fs::remove_all(tree);
         fs::create_directories(tree);
-        step("board sizes", [&] {
-            for (int n : art::kBoardSizes) art::writeSizeFolder(tree, n);
-        });
-        step("panels and overlays", [&] { art::writePanelPictures(tree); });
-        step("badges", [&] { art::writeBadges(tree); });
-        step("font", [&] { art::writeFontSheet(tree / "font.png"); });
-        step("help pages", [&] { art::writeHelpPages(tree); });
-        step("screens", [&] { art::writeScreens(tree); });
+        // Every picture the game shows, drawn into `root` at the current picture scale.
+        const auto drawPictures = [&](const fs::path& root, const char* scale) {
+            const std::string s = scale;
+            step(("board sizes" + s).c_str(), [&] {
+                for (int n : art::kBoardSizes) art::writeSizeFolder(root, n);
+            });
+            step(("panels and overlays" + s).c_str(), [&] { art::writePanelPictures(root); });
+            step(("badges" + s).c_str(), [&] { art::writeBadges(root); });
+            step(("font" + s).c_str(), [&] { art::writeFontSheet(root / "font.png"); });
+            step(("help pages" + s).c_str(), [&] { art::writeHelpPages(root); });
+            step(("screens" + s).c_str(), [&] { art::writeScreens(root); });
+        };
+        drawPictures(tree, "");
         step("kept files", [&] { art::writeKeptFiles(tree); });
         step("sound effects", [&] { media(datagen::writeSoundEffects(tree), "the sound effects"); });
         step("music", [&] { media(datagen::writeMusic(tree / "music.ogg"), "the music"); });
@@ -108,6 +114,19 @@ int main(int argc, char** argv) {
         step("sound peaks", [&] { art::writeSoundPeaks(tree / "Hint Aborted.wav", tree / "Hint Aborted.pk"); });
         step("required-file table", [&] {
             art::writeRequiredFilesSource(art::measureRequiredFiles(tree), o.requiredSource);
+        });
+        // The set for desktops at scale 2 comes after the required-file table: the game runs
+        // without it, showing the ordinary pictures.
+        const fs::path twice = o.staging / "tree-2x";
+        fs::remove_all(twice);
+        fs::create_directories(twice);
+        art::setPictureScale(2);
+        drawPictures(twice, " at 2x");
+        art::setPictureScale(1);
+        step("2x pictures into the tree", [&] {
+            art::addDoubleSizePictures(twice, tree);
+            // The intro's still is the last frame of the video, which is made at one size.
+            fs::remove(tree / "welcome@2x.png");
         });
         step("archive", [&] { art::writeZip(tree, o.archive); });
         step("help book", [&] { art::writeHelpBook(o.staging / "helpbook", o.helpBook); });

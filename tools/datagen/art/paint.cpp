@@ -44,6 +44,11 @@ cairo_font_face_t* loadFace(Face face) {
     return cairoFace;
 }
 
+double& currentPictureScale() {
+    static double scale = 1;
+    return scale;
+}
+
 std::vector<SavedPicture>& savedList() {
     static std::vector<SavedPicture> list;
     return list;
@@ -88,11 +93,20 @@ std::filesystem::path faceFile(Face face) {
     return {};
 }
 
+void setPictureScale(double scale) {
+    if (scale < 1) throw std::invalid_argument("a picture scale below 1");
+    currentPictureScale() = scale;
+}
+
+double pictureScale() { return currentPictureScale(); }
+
 Canvas::Canvas(int width, int height, Channels channels)
     : width_(width), height_(height), channels_(channels),
-      surface_(cairo_image_surface_create(channels == Channels::Rgb ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width,
-                                          height)),
+      surface_(cairo_image_surface_create(channels == Channels::Rgb ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                          int(std::lround(width * pictureScale())),
+                                          int(std::lround(height * pictureScale())))),
       cr_(cairo_create(surface_)) {
+    cairo_scale(cr_, pictureScale(), pictureScale());
     // Grey-scale anti-aliasing without hinting: the same shapes whatever the font settings.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -125,7 +139,8 @@ void Canvas::save(const std::filesystem::path& file, Orientation orientation) co
     cairo_surface_destroy(out);
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
-    // The contact sheet shows the picture as the player sees it, so keep the upright copy.
+    // The contact sheet shows the ordinary set only, as the player sees it: an upright copy.
+    if (pictureScale() != 1) return;
     cairo_surface_t* copy = reoriented(surface_, Orientation::Upright);
     savedList().push_back({file.filename().string(), copy});
     auto& last = savedList().back();

@@ -43,8 +43,16 @@ enum class Channels { Rgb, Rgba };
 // at load); storing them pre-flipped makes them read upright on screen.
 enum class Orientation { Upright, FlippedVertically, Transposed };
 
+// How many pixels of the written picture one unit of drawing covers: 1 for the ordinary set,
+// 2 for the set a desktop at scale 2 shows. The shapes are vectors, so the same drawing code
+// makes both; sizes given to a Canvas and every coordinate stay in the ordinary set's pixels.
+void setPictureScale(double scale);
+double pictureScale();
+
 class Canvas {
 public:
+    // A picture of width x height units, made of width x height times the picture scale
+    // squared pixels.
     Canvas(int width, int height, Channels channels);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -56,7 +64,8 @@ public:
     int height() const { return height_; }
     Channels channels() const { return channels_; }
 
-    // Writes the PNG (RGB or RGBA as the canvas was made) and records it for the contact sheet.
+    // Writes the PNG (RGB or RGBA as the canvas was made) and, for the ordinary set, records
+    // it for the contact sheet.
     void save(const std::filesystem::path& file, Orientation orientation = Orientation::Upright) const;
 
 private:

@@ -14,6 +14,7 @@ namespace art {
 namespace {
 
 constexpr int kCellPixels = 128;
+constexpr int kSizeThreeDetailPixels = 400;
 
 // Cell-like pictures are sampled transposed by the board, so they are stored transposed.
 constexpr Orientation kOnBoard = Orientation::Transposed;
@@ -100,7 +101,9 @@ void writeMarks(const std::filesystem::path& dir, bool withSpare) {
     cairo_fill(lock.cr());
     drawLock(lock.cr(), s - 30, 30, 34);
     lock.save(dir / "mark3.png", kOnBoard);
+}
 
+void writeMenuFrames(const std::filesystem::path& dir) {
     // Frames laid over the matrix menu's choices. The label of the tile must stay as crisp as
     // when nothing is drawn over it, so they are rings with a transparent inside. The hovered
     // choice is ringed at the tile's edge, the selected one in deeper gold just inside it, so a
@@ -253,9 +256,19 @@ void writeSizeFolder(const std::filesystem::path& tree, int n) {
     const auto dir = tree / ("MV" + std::to_string(n));
     std::filesystem::create_directories(dir);
     writeColourFile(dir / "boje.dat", n);
-    writeCellPictures(dir, n);
-    writeTiles(dir);
-    writeMarks(dir, n == 3);
+    {
+        // A cell of the 3 x 3 board is shown about 190 window pixels wide, more than the 128
+        // of its picture. The sets for desktop scales above 1 draw that board's cell pictures
+        // 400 pixels wide instead of twice 128, so that scale 2 does not magnify them; the
+        // ordinary set stays as it is.
+        const double scale = pictureScale();
+        if (n == 3 && scale > 1) setPictureScale(scale * kSizeThreeDetailPixels / (2.0 * kCellPixels));
+        writeCellPictures(dir, n);
+        writeTiles(dir);
+        writeMarks(dir, n == 3);
+        setPictureScale(scale);
+    }
+    writeMenuFrames(dir);
     writeBar(dir);
     const MainLayout m = mainLayout(n);
     drawBackground(m, dir / "background.png");
