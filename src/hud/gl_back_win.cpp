@@ -24,9 +24,9 @@ constexpr std::int64_t kAnimationPeriodUs = 1'000'000 / 20 - 1000;
 
 } // namespace
 
-GlBackWin::GlBackWin(wxWindow* parent, GameState& state, PictureStore& pictures)
+GlBackWin::GlBackWin(wxWindow* parent, GameState& state, hint::HintSlot& hints, PictureStore& pictures)
     : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
-      MasterWindow(state),
+      MasterWindow(state, hints),
       panelResources(state, pictures),
       fade(standardFollower(0)) {
     resources = &panelResources;

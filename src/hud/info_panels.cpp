@@ -242,9 +242,9 @@ void colourAlpha(const std::vector<Colour>& table, int index, int alpha) {
 
 void GlHint::Draw() {
     GameState& g = game();
-    const hint::HintMove move = hint::shownMove();
+    const hint::HintMove move = hints().shownMove();
     if (!move.valid || menuHover) return;
-    const hint::Hint* h = hint::slotContent();
+    const hint::Hint* h = hints().content();
     const PanelTextures& t = resources().textures;
     glColor4d(1, 1, 1, 1);
     texturedQuad(t.hintBackgroundTexture, 0, 0, 1, 1);

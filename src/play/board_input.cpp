@@ -60,7 +60,8 @@ PressStart pressStartOn(const GameState& game, Cell cell) {
     return game.gameType == ZEN || wholePath(game, marked.size()) ? PressStart::PathMove : PressStart::LineDrag;
 }
 
-BoardInput::BoardInput(GameState& state, BoardCanvas& target) : game(state), canvas(target) {}
+BoardInput::BoardInput(GameState& state, hint::HintSlot& slot, BoardCanvas& target)
+    : game(state), hints(slot), canvas(target) {}
 
 void BoardInput::playSound(SoundId id) {
     if (game.soundsOn) game.host->playSound(id);
@@ -108,7 +109,7 @@ void BoardInput::onLeftDown(int x, int y) {
     if (boardSize() < 1) return;
     refreshCellSize();
     if (game.wonFlag) {
-        hint::dropCurrentHint();
+        hints.drop();
         return;
     }
     if (isSwapRunning()) return;
@@ -149,7 +150,7 @@ void BoardInput::onLeftDown(int x, int y) {
 }
 
 bool BoardInput::hintSlidesPressedCell() const {
-    const hint::Hint* shown = hint::slotContent();
+    const hint::Hint* shown = hints.content();
     if (!shown || !shown->isReal() || shown->planned.empty() || shown->planned.front().kind != 1) return false;
     const hint::HintMove& next = shown->planned.front();
     int row = pressRow, col = pressCol;
@@ -251,7 +252,7 @@ void BoardInput::onLeftUp(int x, int y) {
         playSound(SoundId::Move);
         game.moveMade = true;
         game.movesCount += 1;
-        hint::currentHint(game).advance();
+        hints.follow();
     }
     game.phase = Idle;
     moveController.reset();
@@ -318,7 +319,7 @@ void BoardInput::finishSwap() {
     game.evaluate(false);
     canvas.updateMainWindowUI();
     canvas.redrawMainWindow();
-    if (!game.wonFlag) hint::currentHint(game).advance();
+    if (!game.wonFlag) hints.follow();
 }
 
 bool BoardInput::isSwapRunning() {

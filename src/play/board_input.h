@@ -6,6 +6,7 @@
 #include "core/colour.h"
 #include "core/game_state.h"
 #include "play/board_canvas.h"
+#include "play/hint/hint_slot.h"
 #include "play/move_controller.h"
 #include "play/stopwatch.h"
 
@@ -24,7 +25,7 @@ PressStart pressStartOn(const GameState& game, Cell cell);
 // size and redraw events here and draws from the public fields.
 class BoardInput {
 public:
-    BoardInput(GameState& game, BoardCanvas& canvas);
+    BoardInput(GameState& game, hint::HintSlot& hints, BoardCanvas& canvas);
 
     void onLeftDown(int x, int y);
     void onLeftUp(int x, int y);
@@ -65,6 +66,7 @@ private:
     void finishSwap();
 
     GameState& game;
+    hint::HintSlot& hints;
     BoardCanvas& canvas;
     int clientWidth = 0, clientHeight = 0;
     // A press of this canvas is held: drags and releases that did not begin here are ignored.

@@ -99,12 +99,13 @@ const Colour kWhite{255, 255, 255, 255};
 
 } // namespace
 
-GLWin::GLWin(wxWindow* parent, GameState& state, PictureStore& store)
+GLWin::GLWin(wxWindow* parent, GameState& state, hint::HintSlot& slot, PictureStore& store)
     : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxPoint(50, 100), wxSize(400, 400), wxSUNKEN_BORDER,
                  "GLCanvas"),
       game(state),
+      hints(slot),
       pictures(store),
-      input(state, *this),
+      input(state, slot, *this),
       timer(this),
       pacer(frameRate(parent)) {
     hintBlink.a12 = 1;
@@ -153,7 +154,7 @@ bool GLWin::anythingMoving() const {
     if (game.wonFlag && solvedFlash().moving(game.flashCount)) return true;
     if (game.groupAnimation.startClock != 0) return true;
     if (hintShown || !settled(hintBlink, 0)) return true;
-    if (const hint::Hint* h = hint::slotContent(); h && h->isReal()) return true;
+    if (hints.busy()) return true;
     for (const auto& row : game.cellAnimations)
         for (const CellAnimation& a : row)
             if (a.hovered || a.spinStart != 0 || !settled(a.wobble, 0) || !settled(a.spin, a.spinTarget))
@@ -195,7 +196,7 @@ void GLWin::tick() {
     game.frameUpdate(input.hoverRow, input.hoverCol);
     input.advanceSwap();
     input.isSwapRunning();
-    hint::retireSpentHint();
+    hints.retireSpent();
     insideFrameUpdate = false;
     ++updatesRun;
     const std::int64_t now = steadyMicros();
@@ -404,7 +405,7 @@ void GLWin::drawMarks(const BoardScene& scene) {
 }
 
 void GLWin::drawHint(const BoardScene& scene) {
-    const hint::HintMove move = hint::shownMove();
+    const hint::HintMove move = hints.shownMove();
     const double target = (clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0;
     const double a = hintBlink.stepToNow(target);
     hintShown = move.valid;
@@ -453,7 +454,7 @@ void GLWin::drawHint(const BoardScene& scene) {
         }
     glPopMatrix();
 
-    const Cell cross = hint::slotContent()->cells[0];
+    const Cell cross = hints.content()->cells[0];
     if (cross.first == -1 || cross.second == -1) return;
     const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
     glBindTexture(GL_TEXTURE_2D, textures.crossTexture);

@@ -257,9 +257,9 @@ TEST_F(BoardInputTest, TheClickAfterAWinStartsTheNextGame) {
     game.wonFlag = true;
     game.panelMode = PANEL_BONUS;
     game.flashCount = 2;
-    hint::replaceCurrentHint(std::make_unique<hint::DummyHint>(game));
+    hints.replace(std::make_unique<hint::DummyHint>(game));
     input.onLeftDown(centre(1), centre(1));
-    EXPECT_EQ(hint::slotContent(), nullptr);
+    EXPECT_EQ(hints.content(), nullptr);
     EXPECT_EQ(game.undoList.size(), 0u);
     clock.seconds += 5;
     input.onLeftUp(centre(1), centre(1));

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 
 namespace morvik::render_test {
 
@@ -33,7 +33,7 @@ protected:
         setClock(&fixedClock);
     }
     void TearDown() override {
-        hint::dropCurrentHint();
+        hints.drop();
         setClock(nullptr);
     }
 
@@ -64,8 +64,9 @@ protected:
 
     test::FakeClock fixedClock;
     GameState game;
+    hint::HintSlot hints{game};
     QuietCanvas canvas;
-    BoardInput input{game, canvas};
+    BoardInput input{game, hints, canvas};
 };
 
 } // namespace morvik::render_test
