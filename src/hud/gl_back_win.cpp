@@ -159,12 +159,7 @@ void GlBackWin::drawFrame() {
     } else {
         glDisable(GL_BLEND);
     }
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0), glVertex2d(0, 0);
-    glTexCoord2d(1, 0), glVertex2d(1, 0);
-    glTexCoord2d(1, 1), glVertex2d(1, 1);
-    glTexCoord2d(0, 1), glVertex2d(0, 1);
-    glEnd();
+    rectangleQuad(0, 0, 1, 1);
     for (const auto& slave : slaves) slave->DrawClipped();
     glDisable(GL_SCISSOR_TEST);
     ++framesDrawn;

@@ -1,5 +1,7 @@
 #include "render/gl_win.h"
 
+#include "render/textured_quad.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -425,12 +427,7 @@ void GLWin::drawHint(const BoardScene& scene) {
         for (const auto& [texture, alpha] : layers) {
             glBindTexture(GL_TEXTURE_2D, texture);
             glColor4d(1, 1, 1, alpha);
-            glBegin(GL_QUADS);
-            glTexCoord2d(0, 0), glVertex2d(x0, y0);
-            glTexCoord2d(0, -1), glVertex2d(x0, y0 + span);
-            glTexCoord2d(1, -1), glVertex2d(x0 + span, y0 + span);
-            glTexCoord2d(1, 0), glVertex2d(x0 + span, y0);
-            glEnd();
+            rectangleQuad(x0, y0, x0 + span, y0 + span, 0, 0, 1, -1);
         }
         return;
     }
@@ -444,14 +441,7 @@ void GLWin::drawHint(const BoardScene& scene) {
     glColor4d(1, 1, 1, a);
     // Nine copies a board width apart: an arrow that runs over an edge shows on the other side.
     for (int oy = -2; oy <= 2; oy += 2)
-        for (int ox = -2; ox <= 2; ox += 2) {
-            glBegin(GL_QUADS);
-            glTexCoord2d(0, 0), glVertex2d(arrow.x0 + ox, arrow.y0 + oy);
-            glTexCoord2d(0, 1), glVertex2d(arrow.x0 + ox, arrow.y1 + oy);
-            glTexCoord2d(1, 1), glVertex2d(arrow.x1 + ox, arrow.y1 + oy);
-            glTexCoord2d(1, 0), glVertex2d(arrow.x1 + ox, arrow.y0 + oy);
-            glEnd();
-        }
+        for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(arrow.x0 + ox, arrow.y0 + oy, arrow.x1 + ox, arrow.y1 + oy);
     glPopMatrix();
 
     const Cell cross = hints.content()->cells[0];
@@ -460,31 +450,15 @@ void GLWin::drawHint(const BoardScene& scene) {
     glBindTexture(GL_TEXTURE_2D, textures.crossTexture);
     glColor4d(1, 1, 1, 1);
     for (int oy = -2; oy <= 2; oy += 2)
-        for (int ox = -2; ox <= 2; ox += 2) {
-            glBegin(GL_QUADS);
-            glTexCoord2d(0, 0), glVertex2d(cx + ox, cy + oy);
-            glTexCoord2d(0, 1), glVertex2d(cx + ox, cy + span + oy);
-            glTexCoord2d(1, 1), glVertex2d(cx + span + ox, cy + span + oy);
-            glTexCoord2d(1, 0), glVertex2d(cx + span + ox, cy + oy);
-            glEnd();
-        }
+        for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(cx + ox, cy + oy, cx + span + ox, cy + span + oy);
 }
 
 void GLWin::drawSolvedFlash() {
     const int picture = solvedFlash().advance(game.flashCount);
     glColor4d(1, 1, 1, 1);
-    glEnable(GL_TEXTURE_2D);
     const auto& set = game.gameType == ZEN ? textures.zenSolvedTextures : textures.solvedTextures;
-    glBindTexture(GL_TEXTURE_2D, set[std::size_t(picture)]);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 1), glVertex2d(-1, -1);
-    glTexCoord2d(1, 1), glVertex2d(1, -1);
-    glTexCoord2d(1, 0), glVertex2d(1, 1);
-    glTexCoord2d(0, 0), glVertex2d(-1, 1);
-    glEnd();
+    // The picture upright: its first row at the top.
+    texturedQuad(set[std::size_t(picture)], -1, -1, 1, 1, 0, 1, 1, 0);
     glDisable(GL_BLEND);
 }
 

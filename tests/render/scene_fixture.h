@@ -51,15 +51,15 @@ protected:
     // Puts the input in the middle of a drag from pixel (px, py) to (x, y).
     void dragging(GamePhase phase, bool horizontal, bool vertical, int px, int py, int x, int y) {
         game.phase = phase;
-        game.dragHorizontal = horizontal;
-        game.dragVertical = vertical;
+        input.drag.horizontal = horizontal;
+        input.drag.vertical = vertical;
         const int cell = kSide / static_cast<int>(game.boardSize);
-        game.pressX = input.pressX = px;
-        game.pressY = input.pressY = py;
-        game.pressRow = input.pressRow = py / cell;
-        game.pressCol = input.pressCol = px / cell;
-        input.dragX = x;
-        input.dragY = y;
+        input.drag.pressX = px;
+        input.drag.pressY = py;
+        input.drag.pressRow = py / cell;
+        input.drag.pressCol = px / cell;
+        input.drag.dragX = x;
+        input.drag.dragY = y;
     }
 
     test::FakeClock fixedClock;
