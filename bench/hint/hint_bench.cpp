@@ -1,4 +1,4 @@
-// Planning a hint (requestHint: the solver's choice, its construction and its plan) on every
+// Planning a hint (the slot's request: the solver's choice, its construction and its plan) on every
 // position where a player following the hints asks for one, collected from whole games.
 #include <benchmark/benchmark.h>
 
@@ -37,8 +37,8 @@ std::vector<Matrix> positions(HintPlayer& player, std::int32_t type, Solver solv
     for (int g = 0; g < games; ++g) {
         player.newGame(13, type, 4000 + g);
         for (int guard = 0; guard < 5000 && !player.game.solved; ++guard) {
-            morvik::hint::requestHint(player.game);
-            morvik::hint::Hint* h = morvik::hint::slotContent();
+            player.hints.request();
+            morvik::hint::Hint* h = player.hints.content();
             if (!h || h->planned.empty()) break;
             if (matches(h, solver)) found.push_back(player.game.currentBoard);
             const morvik::hint::Plan plan = h->planned;
@@ -63,8 +63,8 @@ void planHints(benchmark::State& state, std::int32_t type, Solver solver) {
         game.currentBoard = boards[i++ % boards.size()];
         game.evaluate(true);
         state.ResumeTiming();
-        morvik::hint::requestHint(game);
-        benchmark::DoNotOptimize(morvik::hint::slotContent());
+        player.hints.request();
+        benchmark::DoNotOptimize(player.hints.content());
     }
     state.counters["positions"] = static_cast<double>(boards.size());
 }

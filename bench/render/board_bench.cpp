@@ -159,14 +159,15 @@ int main(int argc, char** argv) {
     wxUIActionSimulator sim;
     for (int size : {3, 13}) {
         GameState game;
-        WindowHost host;
+        hint::HintSlot hints(game);
+        WindowHost host(hints);
         game.host = &host;
         game.tempPath = data;
         game.soundsOn = game.musicOn = false;
         game.fillScoreTables();
         game.newGame(static_cast<std::uint32_t>(size));
         std::system("xdotool mousemove 0 0");
-        auto* frame = new BoardFrame(game);
+        auto* frame = new BoardFrame(game, hints);
         host.window = frame;
         frame->SetClientSize(side, side);
         frame->Show();
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
         host.window = nullptr;
         frame->Destroy();
         pump(50);
-        hint::dropCurrentHint();
+        hints.drop();
     }
 
     std::printf("%-5s %-9s %7s %8s %12s %9s %11s %10s %13s %15s\n", "size", "scenario", "fps", "min fps",

@@ -1,7 +1,6 @@
 #include "app/app_host.h"
 
 #include "app/app_events.h"
-#include "app/hint_hook.h"
 #include "app/morvik_app.h"
 #include "render/game_message.h"
 
@@ -25,9 +24,9 @@ void AppHost::rebuildLayout() { app.rebuildLayout(); }
 
 bool AppHost::mainWindowExists() { return app.mainWindow != nullptr; }
 
-bool AppHost::hintBusy() { return hint_hook::busy(); }
+bool AppHost::hintBusy() { return app.hintSlot.busy(); }
 
-void AppHost::endHint() { hint_hook::drop(); }
+void AppHost::endHint() { app.hintSlot.drop(); }
 
 void AppHost::tellPlayer(const std::string& text) {
     // Asked from inside a paint or an event handler: the modal box waits until that handler

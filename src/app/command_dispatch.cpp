@@ -7,7 +7,6 @@
 #include "app/app_events.h"
 #include "core/commands.h"
 #include "core/panel_mode.h"
-#include "app/hint_hook.h"
 #include "app/morvik_app.h"
 #include "app/play_keys.h"
 #include "core/tournament.h"
@@ -94,15 +93,15 @@ void MorvikApp::runPanelCommand(int id) {
     // A hint plans for the board it was made on: pressing undo or redo ends it even when the
     // history has nothing to bring back.
     case BTN_REDO:
-        hint_hook::drop();
+        hintSlot.drop();
         if (!wonFlag) redo();
         break;
     case BTN_UNDO:
-        hint_hook::drop();
+        hintSlot.drop();
         if (!wonFlag) undo();
         break;
     case BTN_HINT:
-        if (windowExists) hint_hook::start(*this);
+        if (windowExists) hintSlot.request();
         break;
     case BTN_MENU_SETUP:
         if (windowExists) panelMode = PANEL_SETUP;

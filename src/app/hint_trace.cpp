@@ -21,13 +21,13 @@
 
 #include "core/torus.h"
 #include "app/morvik_app.h"
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 
 namespace morvik {
 namespace {
 
-std::string shownHint(const GameState& game) {
-    const hint::Hint* h = hint::slotContent();
+std::string shownHint(const GameState& game, const hint::HintSlot& hints) {
+    const hint::Hint* h = hints.content();
     const int n = static_cast<int>(game.boardSize);
     if (!h || !h->isReal() || h->planned.empty() || n <= 0 || game.currentBoard.size() != game.boardSize)
         return "hint none";
@@ -62,8 +62,9 @@ class TraceTimer final : public wxTimer {
 public:
     void Notify() override {
         if (!wxTheApp) return;
-        const GameState& game = wxGetApp();
-        for (auto [line, last] : {std::pair{shownHint(game), &lastHint}, std::pair{boardState(game), &lastBoard}})
+        const MorvikApp& app = wxGetApp();
+        const GameState& game = app;
+        for (auto [line, last] : {std::pair{shownHint(game, app.hintSlot), &lastHint}, std::pair{boardState(game), &lastBoard}})
             if (line != *last) {
                 *last = line;
                 std::fprintf(stderr, "%s\n", line.c_str());

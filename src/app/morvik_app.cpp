@@ -24,7 +24,6 @@
 #include "app/assert_handler.h"
 #include "app/data_archive.h"
 #include "app/data_folder.h"
-#include "app/hint_hook.h"
 #include "render/game_message.h"
 #include "app/required_check.h"
 #include "app/required_files.h"
@@ -61,8 +60,6 @@ int runGame(int argc, char** argv) {
 MorvikApp::MorvikApp() { host = &appHost; }
 
 MorvikApp::~MorvikApp() {
-    // A hint refers to this game state: it must go first.
-    hint_hook::drop();
     if (!privateTempFolder.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(privateTempFolder, ec);
@@ -229,7 +226,7 @@ void MorvikApp::collectHelpPages() {
 }
 
 bool MorvikApp::openMainWindow() {
-    auto* window = new MainDlg(*this, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+    auto* window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
     mainWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window) mainWindow = nullptr;

@@ -13,6 +13,7 @@
 #include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
+#include "play/hint/hint_slot.h"
 #include "screens/start_screen_rules.h"
 
 class wxHtmlHelpController;
@@ -71,6 +72,8 @@ public:
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<wxHtmlHelpController> helpController;
     GameSounds sounds;
+    // The hint of the game being played; it goes before the game state it refers to.
+    hint::HintSlot hintSlot{*this};
     // The main window while it exists; the window clears it when it goes away.
     wxTopLevelWindow* mainWindow = nullptr;
     // The page the help panel shows.

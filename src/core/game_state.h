@@ -151,9 +151,6 @@ public:
     std::int64_t lastSecondClock = 0;
     std::unique_ptr<Tournament> tournament;
     bool tournamentActive = false, tournamentFinished = false;
-    // The press as first recorded by the board input, and the axis its drag has chosen.
-    int pressX = 0, pressY = 0, pressRow = 0, pressCol = 0;
-    bool dragHorizontal = false, dragVertical = false;
     ColourGroups colourGroups;
     std::vector<bool> groupComplete;
     std::vector<int> unmatchedValues;

@@ -60,7 +60,7 @@ GlChoiceBase::GlChoiceBase(MasterWindow* owner, int mask, int buttonId, bool cho
 void GlChoiceBase::OnClick() {
     pressed = true;
     if (isChoice) {
-        hint::dropCurrentHint();
+        hints().drop();
         selectedChoice = static_cast<GlButton*>(this);
     }
     if (game().soundsOn) game().host->playSound(SoundId::ButtonClick);

@@ -24,9 +24,9 @@ constexpr std::int64_t kAnimationPeriodUs = 1'000'000 / 20 - 1000;
 
 } // namespace
 
-GlBackWin::GlBackWin(wxWindow* parent, GameState& state, PictureStore& pictures)
+GlBackWin::GlBackWin(wxWindow* parent, GameState& state, hint::HintSlot& hints, PictureStore& pictures)
     : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
-      MasterWindow(state),
+      MasterWindow(state, hints),
       panelResources(state, pictures),
       fade(standardFollower(0)) {
     resources = &panelResources;
@@ -160,12 +160,7 @@ void GlBackWin::drawFrame() {
     } else {
         glDisable(GL_BLEND);
     }
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0), glVertex2d(0, 0);
-    glTexCoord2d(1, 0), glVertex2d(1, 0);
-    glTexCoord2d(1, 1), glVertex2d(1, 1);
-    glTexCoord2d(0, 1), glVertex2d(0, 1);
-    glEnd();
+    rectangleQuad(0, 0, 1, 1);
     for (const auto& slave : slaves) slave->DrawClipped();
     glDisable(GL_SCISSOR_TEST);
     ++framesDrawn;

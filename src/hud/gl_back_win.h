@@ -19,7 +19,7 @@ namespace morvik {
 // it hosts (wakeFrames), never from its own paint handler.
 class GlBackWin final : public wxGLCanvas, public MasterWindow {
 public:
-    GlBackWin(wxWindow* parent, GameState& game, PictureStore& pictures);
+    GlBackWin(wxWindow* parent, GameState& game, hint::HintSlot& hints, PictureStore& pictures);
     ~GlBackWin() override;
 
     // The picture drawn behind everything, already flipped top to bottom.

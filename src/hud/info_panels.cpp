@@ -285,9 +285,9 @@ void colourAlpha(const std::vector<Colour>& table, int index, int alpha) {
 
 void GlHint::Draw() {
     GameState& g = game();
-    const hint::HintMove move = hint::shownMove();
+    const hint::HintMove move = hints().shownMove();
     if (!move.valid || menuHover) return;
-    const hint::Hint* h = hint::slotContent();
+    const hint::Hint* h = hints().content();
     const PanelTextures& t = resources().textures;
     glColor4d(1, 1, 1, 1);
     texturedQuad(t.hintBackgroundTexture, 0, 0, 1, 1);
@@ -353,12 +353,7 @@ void GlHint::Draw() {
         auto wrap = [n](int v) { return wrapIndex(v, n); };
         const int row = wrap(grid.zr + c.first - n / 2), col = wrap(grid.zc + c.second - n / 2);
         const double x = double(col) / n, y = double(n - 1 - row) / n, s = 1.0 / n;
-        glBegin(GL_QUADS);
-        glTexCoord2d(sc, tc), glVertex2d(x, y);
-        glTexCoord2d(sc, tc + 0.125), glVertex2d(x, y + s);
-        glTexCoord2d(sc + 0.125, tc + 0.125), glVertex2d(x + s, y + s);
-        glTexCoord2d(sc + 0.125, tc), glVertex2d(x + s, y);
-        glEnd();
+        rectangleQuad(x, y, x + s, y + s, sc, tc, sc + 0.125, tc + 0.125);
     }
     setViewport(panel);
 

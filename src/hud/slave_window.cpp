@@ -12,6 +12,8 @@ bool GlSlaveWindow::visible() const { return (master->game.panelMode & layerMask
 
 GameState& GlSlaveWindow::game() const { return master->game; }
 
+hint::HintSlot& GlSlaveWindow::hints() const { return master->hints; }
+
 PanelResources& GlSlaveWindow::resources() const { return *master->resources; }
 
 void GlSlaveWindow::PlayFeedback(bool clicked) {
@@ -21,7 +23,8 @@ void GlSlaveWindow::PlayFeedback(bool clicked) {
         game().host->playSound(SoundId::MenuHover);
 }
 
-MasterWindow::MasterWindow(GameState& state) : game(state), current(slaves.end()) {}
+MasterWindow::MasterWindow(GameState& state, hint::HintSlot& slot)
+    : game(state), hints(slot), current(slaves.end()) {}
 
 void MasterWindow::AddSlave(std::shared_ptr<GlSlaveWindow> slave) { slaves.push_back(std::move(slave)); }
 

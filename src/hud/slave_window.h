@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/game_state.h"
+#include "play/hint/hint_slot.h"
 #include "layout/layout.h"
 #include "hud/panel_math.h"
 #include "layout/layout_view.h"
@@ -35,6 +36,7 @@ public:
 
     bool visible() const;
     GameState& game() const;
+    hint::HintSlot& hints() const;
     PanelResources& resources() const;
 
     LayoutRect rect;
@@ -50,7 +52,7 @@ class MasterWindow {
 public:
     using SlaveList = std::list<std::shared_ptr<GlSlaveWindow>>;
 
-    explicit MasterWindow(GameState& game);
+    MasterWindow(GameState& game, hint::HintSlot& hints);
     virtual ~MasterWindow() = default;
 
     // Makes a slave of this master (appended to the list, which owns it).
@@ -79,6 +81,7 @@ public:
     GlSlaveWindow* currentSlave() const { return current == slaves.end() ? nullptr : current->get(); }
 
     GameState& game;
+    hint::HintSlot& hints;
     SlaveList slaves;
     SlaveList::iterator current;
     // The layout's natural area; the slaves' rectangles are layout pixels within it.

@@ -60,7 +60,8 @@ PressStart pressStartOn(const GameState& game, Cell cell) {
     return game.gameType == ZEN || wholePath(game, marked.size()) ? PressStart::PathMove : PressStart::LineDrag;
 }
 
-BoardInput::BoardInput(GameState& state, BoardCanvas& target) : game(state), canvas(target) {}
+BoardInput::BoardInput(GameState& state, hint::HintSlot& slot, BoardCanvas& target)
+    : game(state), hints(slot), canvas(target) {}
 
 void BoardInput::playSound(SoundId id) {
     if (game.soundsOn) game.host->playSound(id);
@@ -88,7 +89,7 @@ void BoardInput::onMotion(int x, int y, bool leftDown) {
     if (boardSize() < 1) return;
     refreshCellSize();
     if (leftDown && gestureHeld)
-        drag(x, y);
+        dragTo(x, y);
     else if (!leftDown)
         hover(x, y);
 }
@@ -108,7 +109,7 @@ void BoardInput::onLeftDown(int x, int y) {
     if (boardSize() < 1) return;
     refreshCellSize();
     if (game.wonFlag) {
-        hint::dropCurrentHint();
+        hints.drop();
         return;
     }
     if (isSwapRunning()) return;
@@ -125,22 +126,18 @@ void BoardInput::onLeftDown(int x, int y) {
     game.pushUndo();
 
     const Cell at = hitTest(x, y);
-    game.pressX = x;
-    game.pressY = y;
-    game.pressRow = at.first;
-    game.pressCol = at.second;
-    pressRow = at.first;
-    pressCol = at.second;
+    drag.pressRow = at.first;
+    drag.pressCol = at.second;
 
     int zr = 0, zc = 0;
     board.findZero(zr, zc);
     const int h = n / 2;
-    dragColour = game.colourFor(game.targetBoard.cell(pressRow + h - zr, pressCol + h - zc));
+    dragColour = game.colourFor(game.targetBoard.cell(drag.pressRow + h - zr, drag.pressCol + h - zc));
 
-    pressX = x;
-    pressY = y;
-    game.dragHorizontal = false;
-    game.dragVertical = false;
+    drag.pressX = x;
+    drag.pressY = y;
+    drag.horizontal = false;
+    drag.vertical = false;
     if (game.gameType == ZEN || (wholePath(game, marked.size()) && !hintSlidesPressedCell())) {
         game.phase = PathMove;
         moveController = std::make_unique<FullPathMove>(game, clientWidth, clientHeight, x, y);
@@ -149,37 +146,37 @@ void BoardInput::onLeftDown(int x, int y) {
 }
 
 bool BoardInput::hintSlidesPressedCell() const {
-    const hint::Hint* shown = hint::slotContent();
+    const hint::Hint* shown = hints.content();
     if (!shown || !shown->isReal() || shown->planned.empty() || shown->planned.front().kind != 1) return false;
     const hint::HintMove& next = shown->planned.front();
-    int row = pressRow, col = pressCol;
+    int row = drag.pressRow, col = drag.pressCol;
     game.currentBoard.toCentred(row, col);
     // Any cell of the line the arrow slides: a player may take the row or column anywhere.
     const bool slidesRow = next.fromRow == next.toRow;
     return slidesRow ? row == next.fromRow : col == next.fromCol;
 }
 
-void BoardInput::drag(int x, int y) {
+void BoardInput::dragTo(int x, int y) {
     if (isSwapRunning() || game.wonFlag || game.phase == DragBlocked) return;
     x = wrapIndex(x, clientWidth);
     y = wrapIndex(y, clientHeight);
     const Cell at = hitTest(x, y);
-    dragX = x;
-    dragY = y;
+    drag.dragX = x;
+    drag.dragY = y;
     game.currentBoard = game.pressSnapshot;
     const Matrix& board = game.currentBoard;
 
-    if (!game.dragHorizontal && !game.dragVertical) {
+    if (!drag.horizontal && !drag.vertical) {
         if (board.cell(at.first, at.second) == 0) {
-            game.dragHorizontal = game.dragVertical = true;
+            drag.horizontal = drag.vertical = true;
             game.phase = BoardDrag;
         } else {
-            const int dx = std::abs(x - game.pressX), dy = std::abs(y - game.pressY);
-            if (dx > dy) game.dragHorizontal = true;
-            if (dy > dx) game.dragVertical = true;
+            const int dx = std::abs(x - drag.pressX), dy = std::abs(y - drag.pressY);
+            if (dx > dy) drag.horizontal = true;
+            if (dy > dx) drag.vertical = true;
         }
     }
-    if (game.dragHorizontal && game.dragVertical) {
+    if (drag.horizontal && drag.vertical) {
         game.phase = BoardDrag;
         canvas.redraw();
         return;
@@ -187,31 +184,31 @@ void BoardInput::drag(int x, int y) {
     int zr = 0, zc = 0;
     board.findZero(zr, zc);
     const bool locked = game.gameType == FIXED || game.gameType == ZEN;
-    if (game.dragHorizontal) {
-        pressCol = at.second;
-        dragY = pressY;
-        if (pressRow == zr) {
+    if (drag.horizontal) {
+        drag.pressCol = at.second;
+        drag.dragY = drag.pressY;
+        if (drag.pressRow == zr) {
             if (locked) {
-                game.dragHorizontal = false;
+                drag.horizontal = false;
                 game.phase = DragBlocked;
             } else {
                 game.phase = LineDrag;
             }
         }
     }
-    if (game.dragVertical) {
-        pressRow = at.first;
-        dragX = pressX;
-        if (pressCol == zc) {
+    if (drag.vertical) {
+        drag.pressRow = at.first;
+        drag.dragX = drag.pressX;
+        if (drag.pressCol == zc) {
             if (locked) {
-                game.dragVertical = false;
+                drag.vertical = false;
                 game.phase = DragBlocked;
             } else {
                 game.phase = LineDrag;
             }
         }
     }
-    if (moveController) moveController->followPointer(dragX, dragY);
+    if (moveController) moveController->followPointer(drag.dragX, drag.dragY, drag.horizontal, drag.vertical);
     canvas.redraw();
 }
 
@@ -231,10 +228,10 @@ void BoardInput::onLeftUp(int x, int y) {
     gestureHeld = false;
 
     game.hintTimer.start(n);
-    pressX = pressY = dragX = dragY = 0;
-    const int kx = dragCells(x, game.pressX, cellWidth);
-    const int ky = dragCells(y, game.pressY, cellHeight);
-    const bool both = game.dragHorizontal && game.dragVertical;
+    const int kx = dragCells(x, drag.pressX, cellWidth);
+    const int ky = dragCells(y, drag.pressY, cellHeight);
+    drag.pressX = drag.pressY = drag.dragX = drag.dragY = 0;
+    const bool both = drag.horizontal && drag.vertical;
     if (both && game.gameType != FIXED) {
         game.currentBoard.rotateAllRows(kx);
         game.currentBoard.rotateAllColumns(ky);
@@ -242,20 +239,20 @@ void BoardInput::onLeftUp(int x, int y) {
     if (game.phase == PathMove && moveController) {
         game.currentBoard = moveController->result();
         marked.clear();
-    } else if (game.dragHorizontal && !game.dragVertical) {
-        game.currentBoard.rotateRow(kx, pressRow);
-    } else if (game.dragVertical && !game.dragHorizontal) {
-        game.currentBoard.rotateColumn(ky, pressCol);
+    } else if (drag.horizontal && !drag.vertical) {
+        game.currentBoard.rotateRow(kx, drag.pressRow);
+    } else if (drag.vertical && !drag.horizontal) {
+        game.currentBoard.rotateColumn(ky, drag.pressCol);
     }
     if (!both && !(game.currentBoard == game.pressSnapshot)) {
         playSound(SoundId::Move);
         game.moveMade = true;
         game.movesCount += 1;
-        hint::currentHint(game).advance();
+        hints.follow();
     }
     game.phase = Idle;
     moveController.reset();
-    game.dragHorizontal = game.dragVertical = false;
+    drag.horizontal = drag.vertical = false;
     game.evaluate(false);
     canvas.updateMainWindowUI();
     canvas.redrawMainWindow();
@@ -269,7 +266,7 @@ void BoardInput::onLeftDClick(int x, int y) {
     const Matrix& board = game.currentBoard;
     int zr = 0, zc = 0;
     board.findZero(zr, zc);
-    if (pressRow == zr && pressCol == zc) {
+    if (drag.pressRow == zr && drag.pressCol == zc) {
         game.phase = Swap;
         // The swap consumes this gesture: its release commits nothing.
         gestureHeld = false;
@@ -278,8 +275,8 @@ void BoardInput::onLeftDClick(int x, int y) {
         return;
     }
     if (game.gameType == ZEN) return;
-    const int mirrored = board.cell(2 * zr - pressRow, 2 * zc - pressCol);
-    if (board.cell(pressRow, pressCol) == mirrored && static_cast<int>(marked.size()) == n - 1) {
+    const int mirrored = board.cell(2 * zr - drag.pressRow, 2 * zc - drag.pressCol);
+    if (board.cell(drag.pressRow, drag.pressCol) == mirrored && static_cast<int>(marked.size()) == n - 1) {
         game.phase = LineDrag;
         moveController.reset();
     }
@@ -318,7 +315,7 @@ void BoardInput::finishSwap() {
     game.evaluate(false);
     canvas.updateMainWindowUI();
     canvas.redrawMainWindow();
-    if (!game.wonFlag) hint::currentHint(game).advance();
+    if (!game.wonFlag) hints.follow();
 }
 
 bool BoardInput::isSwapRunning() {

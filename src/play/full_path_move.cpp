@@ -59,13 +59,13 @@ Matrix FullPathMove::result() {
     Matrix m = game.currentBoard.centredCopy();
     // A press or pointer on the free cell carries no line: the board stays as it is.
     if (validLine(pointerLine, lines) && validLine(pressLine, lines)) {
-        if (game.dragHorizontal) {
+        if (dragHorizontal) {
             const auto& to = game.colourGroups[pointerLine];
             const auto& from = game.colourGroups[pressLine];
             for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
                 m.rotateRow(to[i].second - from[i].second, to[i].first);
         }
-        if (game.dragVertical) {
+        if (dragVertical) {
             const auto& to = lines[pointerLine];
             const auto& from = lines[pressLine];
             for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)

@@ -43,10 +43,12 @@ int MoveController::lineOf(const Cell& centred) const {
     return -1;
 }
 
-void MoveController::followPointer(int x, int y) {
+void MoveController::followPointer(int x, int y, bool horizontal, bool vertical) {
+    dragHorizontal = horizontal;
+    dragVertical = vertical;
     if (!axisFixed) {
-        if (game.dragHorizontal) axisFixed = true;
-        if (game.dragVertical) {
+        if (horizontal) axisFixed = true;
+        if (vertical) {
             axisFixed = true;
             // Sorted by column, the i-th cells of the lines a vertical drag can involve share a column.
             for (auto& line : lines)

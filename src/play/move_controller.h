@@ -25,8 +25,9 @@ public:
     // The board the move produces if released now.
     virtual Matrix result() = 0;
 
-    // Called on every drag motion with the (wrapped) drag pixel.
-    void followPointer(int x, int y);
+    // Called on every drag motion with the (wrapped) drag pixel and the axis the drag has
+    // chosen by then (the board input's).
+    void followPointer(int x, int y, bool horizontal, bool vertical);
 
     Cell pressCell;
     int cellHeight = 1, cellWidth = 1;
@@ -37,6 +38,8 @@ public:
     int size = 1;
     double cellSpan = 2.0;
     int rowShift = 0, colShift = 0;
+    // The drag's axis as last followed: the move's result carries lines along it.
+    bool dragHorizontal = false, dragVertical = false;
     std::vector<std::vector<Cell>> lines;
     bool axisFixed = false;
 

@@ -19,7 +19,7 @@ int boardSide() {
 
 } // namespace
 
-BoardFrame::BoardFrame(GameState& state)
+BoardFrame::BoardFrame(GameState& state, hint::HintSlot& hints)
     : wxFrame(nullptr, wxID_ANY, "Morvik Game", wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE),
       game(state) {
@@ -29,7 +29,7 @@ BoardFrame::BoardFrame(GameState& state)
     // The pictures (and so the textures) are built again at the next frame.
     game.glReady = false;
 
-    board = new GLWin(this, game, pictures);
+    board = new GLWin(this, game, hints, pictures);
     board->prepareTextures = [this] { readPictures(); };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(board, 1, wxEXPAND);

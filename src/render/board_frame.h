@@ -13,7 +13,7 @@ namespace morvik {
 // and lends the game state its cell-picture loader while it lives.
 class BoardFrame final : public wxFrame {
 public:
-    explicit BoardFrame(GameState& game);
+    BoardFrame(GameState& game, hint::HintSlot& hints);
     ~BoardFrame() override;
 
     // The canvas covers the whole window: drawing the window again means drawing the board

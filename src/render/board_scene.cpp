@@ -31,13 +31,14 @@ BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int 
     : n(std::max(static_cast<int>(state.currentBoard.size()), 1)),
       span(2.0 / n),
       phase(state.phase == DragBlocked ? Idle : state.phase),
-      dragOffsetX(width > 0 ? double(boardInput.dragX - boardInput.pressX) * 2.0 / width : 0.0),
-      dragOffsetY(height > 0 ? double(boardInput.dragY - boardInput.pressY) * -2.0 / height : 0.0),
+      dragOffsetX(width > 0 ? double(boardInput.drag.dragX - boardInput.drag.pressX) * 2.0 / width : 0.0),
+      dragOffsetY(height > 0 ? double(boardInput.drag.dragY - boardInput.drag.pressY) * -2.0 / height : 0.0),
       game(state),
-      input(boardInput) {
+      input(boardInput),
+      drag(boardInput.drag) {
     const int cellW = width / n, cellH = height / n;
-    if (cellW > 0) dxCells = (input.dragX - input.pressX) / cellW;
-    if (cellH > 0) dyCells = (input.dragY - input.pressY) / cellH;
+    if (cellW > 0) dxCells = (drag.dragX - drag.pressX) / cellW;
+    if (cellH > 0) dyCells = (drag.dragY - drag.pressY) / cellH;
     // Positions are kept on the board (0 .. n-1): the same cell modulo n, and anything drawn
     // at the free cell's slot stays visible.
     game.currentBoard.findZero(zr, zc);
@@ -57,12 +58,12 @@ Cell BoardScene::relativeToFree(int i, int j) const {
 double BoardScene::cellOffsetX(int i, int j) const {
     switch (phase) {
     case LineDrag:
-        return game.dragHorizontal && boardRowOfSlot(i) == wrap(game.pressRow) ? dragOffsetX : 0.0;
+        return drag.horizontal && boardRowOfSlot(i) == wrap(drag.pressRow) ? dragOffsetX : 0.0;
     case BoardDrag:
         return fixed() ? 0.0 : dragOffsetX;
     case PathMove: {
-        if (!game.dragHorizontal) return 0.0;
-        if (boardRowOfSlot(i) == wrap(input.pressRow)) return dragOffsetX;
+        if (!drag.horizontal) return 0.0;
+        if (boardRowOfSlot(i) == wrap(drag.pressRow)) return dragOffsetX;
         if (!input.moveController) return 0.0;
         const Cell rel = relativeToFree(i, j);
         return input.moveController->rowOffset(rel.first, rel.second);
@@ -78,12 +79,12 @@ double BoardScene::cellOffsetX(int i, int j) const {
 double BoardScene::cellOffsetY(int i, int j) const {
     switch (phase) {
     case LineDrag:
-        return game.dragVertical && wrap(j) == wrap(game.pressCol) ? dragOffsetY : 0.0;
+        return drag.vertical && wrap(j) == wrap(drag.pressCol) ? dragOffsetY : 0.0;
     case BoardDrag:
         return fixed() ? 0.0 : dragOffsetY;
     case PathMove: {
-        if (!game.dragVertical) return 0.0;
-        if (j == input.pressCol) return dragOffsetY;
+        if (!drag.vertical) return 0.0;
+        if (j == drag.pressCol) return dragOffsetY;
         if (!input.moveController) return 0.0;
         const Cell rel = relativeToFree(i, j);
         return input.moveController->columnOffset(rel.first, rel.second);
@@ -102,8 +103,8 @@ SlotSource BoardScene::cellSource(int i, int j) const {
     case Idle:
     case LineDrag:
     case BoardDrag:
-        if (game.dragVertical && j == input.pressCol) src.row = i + dyCells;
-        if (game.dragHorizontal && n - i - 1 == input.pressRow) src.col = j - dxCells;
+        if (drag.vertical && j == drag.pressCol) src.row = i + dyCells;
+        if (drag.horizontal && n - i - 1 == drag.pressRow) src.col = j - dxCells;
         break;
     case PathMove: {
         const double s = input.moveController ? input.moveController->cellSpan : span;
@@ -133,8 +134,8 @@ Matrix BoardScene::alignedTarget() const {
 
 BoardScene::TileSweep BoardScene::tileSweep() const {
     TileSweep sweep;
-    const bool horizontal = game.dragHorizontal, vertical = game.dragVertical;
-    const bool freeCol = wrap(game.pressCol) == zc, freeRow = wrap(game.pressRow) == zr;
+    const bool horizontal = drag.horizontal, vertical = drag.vertical;
+    const bool freeCol = wrap(drag.pressCol) == zc, freeRow = wrap(drag.pressRow) == zr;
     if (vertical && freeCol && !fixed()) sweep.offY = dragOffsetY;
     if (horizontal && freeRow && !fixed()) sweep.offX = dragOffsetX;
     const bool follow = (horizontal || vertical) && !fixed() &&
@@ -170,7 +171,7 @@ const CellAnimation* BoardScene::animationAt(int screenRow, int col) const {
 std::vector<Piece> BoardScene::pieces() const {
     std::vector<Piece> out;
     const Matrix& board = game.currentBoard;
-    if (game.dragHorizontal && game.dragVertical) {
+    if (drag.horizontal && drag.vertical) {
         // The whole board follows the pointer (it stays in place in a FIXED game).
         const int dx = fixed() ? 0 : dxCells, dy = fixed() ? 0 : dyCells;
         for (int i = dy - 1; i <= n + dy; ++i)

@@ -113,6 +113,7 @@ private:
 
     GameState& game;
     BoardInput& input;
+    const DragGesture& drag;  // the press and drag as the board input keeps them
 };
 
 // The "solved" flash: its phase swings between 0 and 1 by a fixed step per sixtieth of a second

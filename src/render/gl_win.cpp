@@ -1,5 +1,7 @@
 #include "render/gl_win.h"
 
+#include "render/textured_quad.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -99,12 +101,13 @@ const Colour kWhite{255, 255, 255, 255};
 
 } // namespace
 
-GLWin::GLWin(wxWindow* parent, GameState& state, PictureStore& store)
+GLWin::GLWin(wxWindow* parent, GameState& state, hint::HintSlot& slot, PictureStore& store)
     : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxPoint(50, 100), wxSize(400, 400), wxSUNKEN_BORDER,
                  "GLCanvas"),
       game(state),
+      hints(slot),
       pictures(store),
-      input(state, *this),
+      input(state, slot, *this),
       timer(this),
       pacer(frameRate(parent)) {
     hintBlink.a12 = 1;
@@ -153,7 +156,7 @@ bool GLWin::anythingMoving() const {
     if (game.wonFlag && solvedFlash().moving(game.flashCount)) return true;
     if (game.groupAnimation.startClock != 0) return true;
     if (hintShown || !settled(hintBlink, 0)) return true;
-    if (const hint::Hint* h = hint::slotContent(); h && h->isReal()) return true;
+    if (hints.busy()) return true;
     for (const auto& row : game.cellAnimations)
         for (const CellAnimation& a : row)
             if (a.hovered || a.spinStart != 0 || !settled(a.wobble, 0) || !settled(a.spin, a.spinTarget))
@@ -196,7 +199,7 @@ void GLWin::tick() {
     game.frameUpdate(input.hoverRow, input.hoverCol);
     input.advanceSwap();
     input.isSwapRunning();
-    hint::retireSpentHint();
+    hints.retireSpent();
     if (game.wonFlag) flashPicture = solvedFlash().advance(game.flashCount, clock().nowMs());
     insideFrameUpdate = false;
     ++updatesRun;
@@ -406,7 +409,7 @@ void GLWin::drawMarks(const BoardScene& scene) {
 }
 
 void GLWin::drawHint(const BoardScene& scene) {
-    const hint::HintMove move = hint::shownMove();
+    const hint::HintMove move = hints.shownMove();
     const double target = (clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0;
     const double a = hintBlink.stepToNow(target);
     hintShown = move.valid;
@@ -426,12 +429,7 @@ void GLWin::drawHint(const BoardScene& scene) {
         for (const auto& [texture, alpha] : layers) {
             glBindTexture(GL_TEXTURE_2D, texture);
             glColor4d(1, 1, 1, alpha);
-            glBegin(GL_QUADS);
-            glTexCoord2d(0, 0), glVertex2d(x0, y0);
-            glTexCoord2d(0, -1), glVertex2d(x0, y0 + span);
-            glTexCoord2d(1, -1), glVertex2d(x0 + span, y0 + span);
-            glTexCoord2d(1, 0), glVertex2d(x0 + span, y0);
-            glEnd();
+            rectangleQuad(x0, y0, x0 + span, y0 + span, 0, 0, 1, -1);
         }
         return;
     }
@@ -445,47 +443,24 @@ void GLWin::drawHint(const BoardScene& scene) {
     glColor4d(1, 1, 1, a);
     // Nine copies a board width apart: an arrow that runs over an edge shows on the other side.
     for (int oy = -2; oy <= 2; oy += 2)
-        for (int ox = -2; ox <= 2; ox += 2) {
-            glBegin(GL_QUADS);
-            glTexCoord2d(0, 0), glVertex2d(arrow.x0 + ox, arrow.y0 + oy);
-            glTexCoord2d(0, 1), glVertex2d(arrow.x0 + ox, arrow.y1 + oy);
-            glTexCoord2d(1, 1), glVertex2d(arrow.x1 + ox, arrow.y1 + oy);
-            glTexCoord2d(1, 0), glVertex2d(arrow.x1 + ox, arrow.y0 + oy);
-            glEnd();
-        }
+        for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(arrow.x0 + ox, arrow.y0 + oy, arrow.x1 + ox, arrow.y1 + oy);
     glPopMatrix();
 
-    const Cell cross = hint::slotContent()->cells[0];
+    const Cell cross = hints.content()->cells[0];
     if (cross.first == -1 || cross.second == -1) return;
     const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
     glBindTexture(GL_TEXTURE_2D, textures.crossTexture);
     glColor4d(1, 1, 1, 1);
     for (int oy = -2; oy <= 2; oy += 2)
-        for (int ox = -2; ox <= 2; ox += 2) {
-            glBegin(GL_QUADS);
-            glTexCoord2d(0, 0), glVertex2d(cx + ox, cy + oy);
-            glTexCoord2d(0, 1), glVertex2d(cx + ox, cy + span + oy);
-            glTexCoord2d(1, 1), glVertex2d(cx + span + ox, cy + span + oy);
-            glTexCoord2d(1, 0), glVertex2d(cx + span + ox, cy + oy);
-            glEnd();
-        }
+        for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(cx + ox, cy + oy, cx + span + ox, cy + span + oy);
 }
 
 void GLWin::drawSolvedFlash() {
     const int picture = flashPicture;
     glColor4d(1, 1, 1, 1);
-    glEnable(GL_TEXTURE_2D);
     const auto& set = game.gameType == ZEN ? textures.zenSolvedTextures : textures.solvedTextures;
-    glBindTexture(GL_TEXTURE_2D, set[std::size_t(picture)]);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 1), glVertex2d(-1, -1);
-    glTexCoord2d(1, 1), glVertex2d(1, -1);
-    glTexCoord2d(1, 0), glVertex2d(1, 1);
-    glTexCoord2d(0, 0), glVertex2d(-1, 1);
-    glEnd();
+    // The picture upright: its first row at the top.
+    texturedQuad(set[std::size_t(picture)], -1, -1, 1, 1, 0, 1, 1, 0);
     glDisable(GL_BLEND);
 }
 

@@ -25,7 +25,7 @@ namespace morvik {
 // runs the update a few times a second and draws when asked.
 class GLWin final : public wxGLCanvas, public BoardCanvas {
 public:
-    GLWin(wxWindow* parent, GameState& game, PictureStore& pictures);
+    GLWin(wxWindow* parent, GameState& game, hint::HintSlot& hints, PictureStore& pictures);
     ~GLWin() override;
 
     // Draw again at the next frame.
@@ -42,6 +42,7 @@ public:
     void redrawMainWindow() override;
 
     GameState& game;
+    hint::HintSlot& hints;
     PictureStore& pictures;
     BoardInput input;
     // The keyboard plays through the same board input; its cell cursor is drawn over the board.

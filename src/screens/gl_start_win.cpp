@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "core/file_lookup.h"
 #include "render/canvas_support.h"
+#include "render/textured_quad.h"
 #include "render/picture_store.h"
 #include "render/textures.h"
 #include "screens/start_dialog.h"
@@ -161,16 +162,7 @@ void GlStartWin::drawFullScreen(GLuint texture, double opacity) const {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor4d(1, 1, 1, opacity);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0);
-    glVertex2d(0, 0);
-    glTexCoord2d(1, 0);
-    glVertex2d(1, 0);
-    glTexCoord2d(1, 1);
-    glVertex2d(1, 1);
-    glTexCoord2d(0, 1);
-    glVertex2d(0, 1);
-    glEnd();
+    rectangleQuad(0, 0, 1, 1);
 }
 
 void GlStartWin::drawIntro() {

@@ -44,9 +44,10 @@ wxBEGIN_EVENT_TABLE(MainDlg, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-MainDlg::MainDlg(GameState& state, HelpPageCursor& helpPages, const wxString& title, const wxSize& size)
+MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPages, const wxString& title, const wxSize& size)
     : wxDialog(nullptr, kMainDlgId, title, wxDefaultPosition, size, wxNO_BORDER | wxRESIZE_BORDER | wxFRAME_SHAPED),
-      game(state) {
+      game(state),
+      hints(slot) {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Both canvases draw from the same decoded pictures; the board's cell pictures are read
@@ -65,8 +66,8 @@ MainDlg::~MainDlg() {
 }
 
 void MainDlg::createChildren(HelpPageCursor& helpPages) {
-    background = new GlBackWin(this, game, pictures);
-    board = new GLWin(background, game, pictures);
+    background = new GlBackWin(this, game, hints, pictures);
+    board = new GLWin(background, game, hints, pictures);
     board->prepareTextures = [this] { readPictures(); };
     // One timer paces both canvases: the board canvas' timer draws the panels too.
     board->companionWantsFrame = [this] { return background->frameWanted(); };
@@ -256,7 +257,7 @@ namespace {
 
 // What the game view's panels show, folded into one number: the per-frame update asks for a
 // redraw at every tick, and the panel canvas draws only when this changes.
-std::uint64_t gameViewSignature(const GameState& g) {
+std::uint64_t gameViewSignature(const GameState& g, const hint::HintSlot& hints) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     mix(g.movesCount), mix(g.secondsCount), mix(g.points), mix(std::uint64_t(g.gameType)), mix(g.boardSize);
@@ -265,7 +266,7 @@ std::uint64_t gameViewSignature(const GameState& g) {
     for (int v : g.unmatchedValues) mix(std::uint64_t(v));
     for (const auto& row : g.currentBoard.rows)
         for (int v : row) mix(std::uint64_t(v));
-    if (const hint::Hint* h2 = hint::slotContent()) {
+    if (const hint::Hint* h2 = hints.content()) {
         mix(reinterpret_cast<std::uintptr_t>(h2)), mix(std::uint64_t(h2->advanced)), mix(h2->planned.size());
     }
     return h;
@@ -278,7 +279,7 @@ void MainDlg::Refresh(bool, const wxRect*) {
     if (!background) return;
     // An open panel may show what no signature covers (statistics, switches): it draws again.
     if (showsGame(game.panelMode))
-        background->requestFrameIfChanged(gameViewSignature(game));
+        background->requestFrameIfChanged(gameViewSignature(game, hints));
     else
         background->requestFrame();
 }
@@ -318,7 +319,7 @@ void MainDlg::onCharHook(wxKeyEvent& event) {
 
 void MainDlg::onClose(wxCloseEvent&) {
     rememberWindowSize();
-    hint::dropCurrentHint();
+    hints.drop();
     Destroy();
 }
 

@@ -23,7 +23,7 @@ struct HelpPageCursor;
 // board size changes.
 class MainDlg final : public wxDialog {
 public:
-    MainDlg(GameState& game, HelpPageCursor& helpPages, const wxString& title, const wxSize& size);
+    MainDlg(GameState& game, hint::HintSlot& hints, HelpPageCursor& helpPages, const wxString& title, const wxSize& size);
     ~MainDlg() override;
 
     // Places the window and its children for the current board size; false when the
@@ -38,6 +38,7 @@ public:
     GLWin* boardWin() const { return board; }
 
     GameState& game;
+    hint::HintSlot& hints;
     PictureStore pictures;
     wxBitmap backgroundPicture;
 

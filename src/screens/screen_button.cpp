@@ -1,5 +1,7 @@
 #include "screens/screen_button.h"
 
+#include "render/textured_quad.h"
+
 namespace morvik {
 
 ScreenButton::ScreenButton(int buttonId, const LayoutRect& placed, int canvasWidth, int canvasHeight)
@@ -14,16 +16,7 @@ void ScreenButton::Draw(double opacity) const {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor4d(1, 1, 1, opacity);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0);
-    glVertex2d(quad.left, quad.bottom);
-    glTexCoord2d(1, 0);
-    glVertex2d(quad.right, quad.bottom);
-    glTexCoord2d(1, 1);
-    glVertex2d(quad.right, quad.top);
-    glTexCoord2d(0, 1);
-    glVertex2d(quad.left, quad.top);
-    glEnd();
+    rectangleQuad(quad.left, quad.bottom, quad.right, quad.top);
     glDisable(GL_BLEND);
 }
 

@@ -19,7 +19,8 @@ protected:
         return s;
     }
     test::GameFixture f;
-    MasterWindow master{f.game};
+    hint::HintSlot hints{f.game};
+    MasterWindow master{f.game, hints};
 };
 
 TEST_F(Hover, TheLaterOfTwoOverlappingSlavesIsCurrentAndBothAreOver) {

@@ -147,8 +147,8 @@ TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
     awayFromPanels();
     const Frame before = capture();
     click(centre(t.at("hint:")));
-    ASSERT_TRUE(pumpUntil([&] { return hint::slotContent() != nullptr; }, 3000));
-    EXPECT_TRUE(hint::slotContent()->isReal());
+    ASSERT_TRUE(pumpUntil([&] { return app.hintSlot.content() != nullptr; }, 3000));
+    EXPECT_TRUE(app.hintSlot.content()->isReal());
     moveTo({hintWin.x + 4, hintWin.y + hintWin.height + 4});
     const Frame shown = capture();
     EXPECT_GT(shown.difference(before, hintWin), 5.0);
@@ -157,7 +157,7 @@ TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
     // Closing the window drops the hint.
     app.mainWindow->Close();
     EXPECT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
-    EXPECT_TRUE(!hint::slotContent() || !hint::slotContent()->isReal());
+    EXPECT_TRUE(!app.hintSlot.content() || !app.hintSlot.content()->isReal());
 }
 
 TEST_F(PanelsTest, AWinShowsTheBonusAndAClickStartsTheNextGame) {

@@ -92,7 +92,7 @@ TEST_F(BoardInputTest, DragOntoTheFreeCellMovesTheWholeBoardOutsideFixed) {
         input.onLeftDown(centre(col), centre(zr));
         input.onMotion(centre(zc), centre(zr), true);  // onto the free cell before any axis
         EXPECT_EQ(game.phase, BoardDrag);
-        EXPECT_TRUE(game.dragHorizontal && game.dragVertical);
+        EXPECT_TRUE(input.drag.horizontal && input.drag.vertical);
         input.onMotion(centre(zc) - 100, centre(zr) + 200, true);
         input.onLeftUp(centre(col) - 200, centre(zr) + 200);
         Matrix expected = before;
@@ -100,6 +100,47 @@ TEST_F(BoardInputTest, DragOntoTheFreeCellMovesTheWholeBoardOutsideFixed) {
         EXPECT_EQ(game.currentBoard, expected) << gameTypeName(type);
         EXPECT_EQ(game.movesCount, 0u);
         EXPECT_EQ(game.phase, Idle);
+    }
+}
+
+// The press and the drag it starts are the board input's own: the drawing reads them there. A
+// line drag carries its pressed line and follows the pointer along it; the release clears the
+// axis and the pixels.
+TEST_F(BoardInputTest, TheDragGestureKeepsThePressTheAxisAndThePointer) {
+    struct Case {
+        int dRow, dCol;
+        bool horizontal, vertical;
+    };
+    const Case cases[] = {{0, 2, true, false}, {2, 0, false, true}};
+    for (const Case& c : cases) {
+        start(5, BASIC);
+        int zr = 0, zc = 0;
+        game.currentBoard.findZero(zr, zc);
+        const int row = (zr + 1) % 5, col = (zc + 1) % 5;  // off the free cell's lines
+        const int toRow = (row + c.dRow) % 5, toCol = (col + c.dCol) % 5;
+        input.onMotion(centre(col), centre(row), false);
+        input.onLeftDown(centre(col), centre(row));
+        EXPECT_EQ(input.drag.pressX, centre(col));
+        EXPECT_EQ(input.drag.pressY, centre(row));
+        EXPECT_EQ(input.drag.pressRow, row);
+        EXPECT_EQ(input.drag.pressCol, col);
+        EXPECT_FALSE(input.drag.horizontal || input.drag.vertical) << "no axis before the pointer moves";
+
+        input.onMotion(centre(col) + 10 * c.dCol, centre(row) + 10 * c.dRow, true);
+        input.onMotion(centre(toCol), centre(toRow), true);
+        EXPECT_EQ(input.drag.horizontal, c.horizontal);
+        EXPECT_EQ(input.drag.vertical, c.vertical);
+        EXPECT_EQ(input.drag.pressRow, toRow) << "a vertical drag follows the pointer down its column";
+        EXPECT_EQ(input.drag.pressCol, toCol) << "a horizontal drag follows the pointer along its row";
+        // The pointer counts along the drag's axis only.
+        EXPECT_EQ(input.drag.dragX, c.horizontal ? centre(toCol) : centre(col));
+        EXPECT_EQ(input.drag.dragY, c.vertical ? centre(toRow) : centre(row));
+
+        input.onLeftUp(centre(toCol), centre(toRow));
+        EXPECT_FALSE(input.drag.horizontal || input.drag.vertical);
+        EXPECT_EQ(input.drag.pressX, 0);
+        EXPECT_EQ(input.drag.dragX, 0);
+        EXPECT_EQ(game.movesCount, 1u);
     }
 }
 
@@ -257,9 +298,9 @@ TEST_F(BoardInputTest, TheClickAfterAWinStartsTheNextGame) {
     game.wonFlag = true;
     game.panelMode = PANEL_BONUS;
     game.flashCount = 2;
-    hint::replaceCurrentHint(std::make_unique<hint::DummyHint>(game));
+    hints.replace(std::make_unique<hint::DummyHint>(game));
     input.onLeftDown(centre(1), centre(1));
-    EXPECT_EQ(hint::slotContent(), nullptr);
+    EXPECT_EQ(hints.content(), nullptr);
     EXPECT_EQ(game.undoList.size(), 0u);
     clock.seconds += 5;
     input.onLeftUp(centre(1), centre(1));

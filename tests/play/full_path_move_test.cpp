@@ -82,9 +82,8 @@ TEST_F(FullPathMoveTest, OffsetsGlideToTheLineDistanceAndTheCentreNeverMoves) {
     startOnTranslatedGoal();
     const Cell at = boardCell(1, 1);
     FullPathMove move(game, 700, 700, centre(at.second), centre(at.first));
-    game.dragHorizontal = true;
     const Cell to = boardCell(1, 4);
-    move.followPointer(centre(to.second), centre(to.first));
+    move.followPointer(centre(to.second), centre(to.first), true, false);
     // Row 1 carries the line three cells to the right: 3 * 2/7 drawing units once settled.
     EXPECT_EQ(move.rowOffset(3, 0), 0.0);
     EXPECT_NEAR(move.rowOffset(1, 0), 0.0, 1e-9);  // no time has passed since the press
@@ -105,9 +104,8 @@ TEST_F(FullPathMoveTest, APressOrPointerOnTheFreeCellGivesNoOffsetAndTheSameBoar
     const Cell free = boardCell(3, 3);
     FullPathMove move(game, 700, 700, centre(free.second), centre(free.first));
     EXPECT_EQ(move.pressLine, -1);
-    game.dragHorizontal = true;
     const Cell other = boardCell(3, 5);
-    move.followPointer(centre(other.second), centre(other.first));
+    move.followPointer(centre(other.second), centre(other.first), true, false);
     clock.ms += 1000;
     EXPECT_EQ(move.rowOffset(1, 0), 0.0);
     EXPECT_EQ(move.columnOffset(0, 1), 0.0);

@@ -1,5 +1,7 @@
 // The hint slot, the choice of solver, and how a hint follows, finishes or gives up on the
 // player's moves.
+#include <functional>
+#include <memory>
 #include <typeinfo>
 
 #include "play/hint/cell_lists.h"
@@ -42,8 +44,8 @@ TEST_F(HintTest, TheFirstIncompleteTrackChoosesTheSolver) {
             board = c.type == ZEN ? relabel(board, a, b) : breakTracks(board, game.colourGroups, a, b);
         setBoard(board.rotateAllRows(1));
         game.wonFlag = false;
-        hint::requestHint(game);
-        const hint::Hint* h = hint::slotContent();
+        hints.request();
+        const hint::Hint* h = hints.content();
         if (!c.solver) {
             EXPECT_EQ(h, nullptr);
             continue;
@@ -52,23 +54,80 @@ TEST_F(HintTest, TheFirstIncompleteTrackChoosesTheSolver) {
         EXPECT_EQ(typeid(*h), *c.solver) << typeid(*h).name();
         EXPECT_EQ(h->track, c.track);
         EXPECT_EQ(host.count(SoundId::HintStart), 1);
-        EXPECT_TRUE(hint::hintBusy());
+        EXPECT_TRUE(hints.busy());
+    }
+}
+
+// A solver plans from the board and the places and follows the board as it changes; it
+// sounds nothing, opens no panel and asks nothing of the world, so a tool or a test can run one
+// on its own. Its moves are played here straight on the board.
+TEST_F(HintTest, ASolverRunsWithoutSideEffects) {
+    struct Case {
+        std::int32_t type;
+        std::pair<int, int> swap;  // BASIC: tracks broken; ZEN: values exchanged
+        std::function<std::unique_ptr<hint::Hint>(const GameState&)> make;
+    };
+    const Case cases[] = {
+        {BASIC, {0, 3}, [](const GameState& g) { return std::make_unique<hint::PrvaStaza>(g); }},
+        {BASIC, {5, 2}, [](const GameState& g) { return std::make_unique<hint::ZadnjaStaza>(g); }},
+        {BASIC, {1, 4}, [](const GameState& g) { return std::make_unique<hint::OstaleStaze>(g, 1); }},
+        {ZEN, {1, 3}, [](const GameState& g) { return std::make_unique<hint::ZenPrvaStaza>(g); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool offPlan : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.type << ' ' << c.swap.first << ' ' << offPlan);
+            start(5, c.type);
+            const Matrix goal = goalBoard(5);
+            setBoard(c.type == ZEN ? relabel(goal, c.swap.first, c.swap.second)
+                                   : breakTracks(goal, game.colourGroups, c.swap.first, c.swap.second));
+            if (c.type == ZEN) game.evaluate(true);
+            game.panelMode = PANEL_SETUP;
+            host.sounds.clear();
+            const std::string before = game.savedGameText();
+
+            const std::unique_ptr<hint::Hint> solver = c.make(game);
+            ASSERT_FALSE(solver->planned.empty());
+            EXPECT_EQ(game.savedGameText(), before) << "planning changes nothing";
+            const auto play = [&](const HintMove& m) {
+                if (c.type == ZEN)
+                    hint::applyZenMove(game.currentBoard, m);
+                else
+                    hint::applySlide(game.currentBoard, m);
+            };
+            if (offPlan) {
+                const HintMove m = solver->planned.front();
+                play(hint::slide(m.toRow, m.toCol, m.fromRow, m.fromCol));
+                EXPECT_EQ(solver->advance(), hint::FollowResult::Aborted);
+                EXPECT_TRUE(solver->planned.empty());
+            } else {
+                while (!solver->planned.empty()) {
+                    play(solver->planned.front());
+                    EXPECT_EQ(solver->advance(), hint::FollowResult::Followed);
+                }
+                EXPECT_EQ(solver->advance(), hint::FollowResult::Spent);
+            }
+            EXPECT_TRUE(host.sounds.empty());
+            EXPECT_TRUE(host.commands.empty());
+            EXPECT_EQ(host.hintsEnded, 0);
+            EXPECT_EQ(game.panelMode, PANEL_SETUP);
+            EXPECT_EQ(hints.content(), nullptr) << "a solver run alone leaves the slot alone";
+        }
     }
 }
 
 TEST_F(HintTest, FollowingTheShownMoveKeepsTheHintAnotherMoveAbortsIt) {
     start(7, BASIC);
-    hint::requestHint(game);
-    hint::Hint* h = &hint::currentHint(game);
+    hints.request();
+    hint::Hint* h = &hints.current();
     ASSERT_TRUE(h->isReal());
     ASSERT_GE(h->planned.size(), 2u);
-    const HintMove first = hint::peekNextMove(*h);
+    const HintMove first = hints.peekNext();
     const HintMove second = h->planned[1];
     perform(first);
-    ASSERT_EQ(hint::slotContent(), h);
+    ASSERT_EQ(hints.content(), h);
     EXPECT_EQ(h->advanced, 1);
     EXPECT_EQ(game.panelMode, 128);
-    EXPECT_EQ(hint::peekNextMove(*h), second);
+    EXPECT_EQ(hints.peekNext(), second);
 
     // A whole-board drag is not a move: the hint neither advances nor aborts.
     int zr = 0, zc = 0;
@@ -78,61 +137,61 @@ TEST_F(HintTest, FollowingTheShownMoveKeepsTheHintAnotherMoveAbortsIt) {
     input.onMotion(centre(zc) + 20, centre(zr) + 10, true);
     input.onLeftUp(centre(zc) + 120, centre(zr) + 210);
     EXPECT_EQ(h->advanced, 1);
-    EXPECT_EQ(hint::peekNextMove(*h), second);
+    EXPECT_EQ(hints.peekNext(), second);
 
     // Any other committed move: the abort sound, an empty plan, and the hint goes at the next look.
     perform(hint::slide(first.toRow, first.toCol, first.fromRow, first.fromCol));  // the first move undone
     EXPECT_EQ(host.count(SoundId::HintAborted), 1);
     EXPECT_TRUE(h->planned.empty());
-    EXPECT_FALSE(hint::peekNextMove(hint::currentHint(game)).valid);
-    EXPECT_EQ(hint::slotContent(), nullptr);
+    EXPECT_FALSE(hints.peekNext().valid);
+    EXPECT_EQ(hints.content(), nullptr);
     EXPECT_EQ(game.panelMode, 1);
-    EXPECT_FALSE(hint::hintBusy());
+    EXPECT_FALSE(hints.busy());
 }
 
 TEST_F(HintTest, AFinishedPlanGoesWithTheNextMoveOrTheNextLook) {
     for (const bool byMove : {true, false}) {
         start(5, BASIC);
-        hint::requestHint(game);
-        hint::Hint* h = &hint::currentHint(game);
+        hints.request();
+        hint::Hint* h = &hints.current();
         const std::size_t length = h->planned.size();
         ASSERT_GE(length, 1u);
-        for (std::size_t i = 0; i < length; ++i) perform(hint::peekNextMove(*h));
-        ASSERT_EQ(hint::slotContent(), h);
+        for (std::size_t i = 0; i < length; ++i) perform(hints.peekNext());
+        ASSERT_EQ(hints.content(), h);
         EXPECT_TRUE(h->planned.empty());
         EXPECT_EQ(host.count(SoundId::HintAborted), 0);
         if (byMove) {
-            EXPECT_FALSE(h->advance());
+            hints.follow();
             EXPECT_EQ(host.count(SoundId::HintDone), 1);
         } else {
-            EXPECT_FALSE(hint::peekNextMove(*h).valid);
+            EXPECT_FALSE(hints.peekNext().valid);
             EXPECT_EQ(host.count(SoundId::HintDone), 0);
         }
-        EXPECT_EQ(hint::slotContent(), nullptr);
+        EXPECT_EQ(hints.content(), nullptr);
     }
 }
 
 TEST_F(HintTest, APlanOfNoMovesVanishesSilently) {
     start(5, BASIC);
     setBoard(breakTracks(goalBoard(5), game.colourGroups, 1, 2));  // the centre column is complete
-    hint::replaceCurrentHint(std::make_unique<hint::PrvaStaza>(game));
-    hint::Hint& h = hint::currentHint(game);
+    hints.replace(std::make_unique<hint::PrvaStaza>(game));
+    hint::Hint& h = hints.current();
     EXPECT_TRUE(h.planned.empty());
     game.panelMode = PANEL_HINT;
-    EXPECT_FALSE(hint::peekNextMove(h).valid);
-    EXPECT_EQ(hint::slotContent(), nullptr);
+    EXPECT_FALSE(hints.peekNext().valid);
+    EXPECT_EQ(hints.content(), nullptr);
     EXPECT_EQ(game.panelMode, 1);
     EXPECT_EQ(host.count(SoundId::HintDone), 0);
 }
 
 TEST_F(HintTest, TheDummyHintFollowsNothingAndTheAutomaticHintWaitsForTheRelease) {
     start(5, BASIC);
-    hint::Hint& dummy = hint::currentHint(game);
+    hint::Hint& dummy = hints.current();
     EXPECT_FALSE(dummy.isReal());
-    EXPECT_FALSE(hint::hintBusy());
-    EXPECT_TRUE(dummy.advance());
-    EXPECT_FALSE(hint::peekNextMove(dummy).valid);
-    EXPECT_EQ(hint::slotContent(), &dummy);  // a dummy stays
+    EXPECT_FALSE(hints.busy());
+    EXPECT_EQ(dummy.advance(), hint::FollowResult::Idle);
+    EXPECT_FALSE(hints.peekNext().valid);
+    EXPECT_EQ(hints.content(), &dummy);  // a dummy stays
 
     game.hintOn = true;
     const Cell at = boardCell(0, 0);

@@ -11,7 +11,7 @@
 #include "core/host.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 #include "support/fake_clock.h"
 #include "support/recording_host.h"
 
@@ -41,26 +41,22 @@ public:
 };
 
 // A game state on a clock the test drives, with a board input on a canvas of 100 pixels per
-// cell. The hint slot is emptied before the state goes.
+// cell, and the game's hint slot beside it.
 class PlayTest : public ::testing::Test {
 protected:
     static constexpr int kCell = 100;
 
-    PlayTest() : input(game, canvas) {
+    PlayTest() : input(game, hints, canvas) {
         clock.ms = 5'000'000;
-        host.hintQuery = [] { return hint::hintBusy(); };
-        host.onEndHint = [] { hint::dropCurrentHint(); };
+        host.hintQuery = [this] { return hints.busy(); };
+        host.onEndHint = [this] { hints.drop(); };
         game.host = &host;
         game.soundsOn = true;
         game.musicOn = false;
         game.fillScoreTables();
     }
-    ~PlayTest() override {
-        hint::dropCurrentHint();
-    }
-
     void start(std::uint32_t size, std::int32_t type) {
-        hint::dropCurrentHint();
+        hints.drop();
         game.gameType = type;
         game.wonFlag = false;  // a test may have won the previous game
         game.panelMode = PANEL_GAME;
@@ -127,6 +123,7 @@ protected:
     RecordingHost host;
     RecordingCanvas canvas;
     GameState game;
+    hint::HintSlot hints{game};
     BoardInput input;
 };
 

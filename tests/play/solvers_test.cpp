@@ -31,13 +31,13 @@ TEST_F(SolverTest, FirstTrackSkipsTheSlideALeftoverNoLongerNeeds) {
     // carries the second into its place's row, so the second needs only its row slide.
     start(5, BASIC);
     setBoard(Matrix(goalBoard(5)).rotateRow(1, 0).rotateRow(1, 1).rotateColumn(2, 3));
-    hint::requestHint(game);
-    hint::Hint& h = hint::currentHint(game);
+    hints.request();
+    hint::Hint& h = hints.current();
     ASSERT_EQ(typeid(h), typeid(hint::PrvaStaza));
     EXPECT_EQ(planText(h.planned), "1 2 3 0 3\n1 0 3 0 2\n1 1 3 1 2\n");
     EXPECT_EQ(h.colour, 0);
     const std::size_t length = h.planned.size();
-    for (std::size_t i = 0; i < length; ++i) perform(hint::peekNextMove(h));
+    for (std::size_t i = 0; i < length; ++i) perform(hints.peekNext());
     EXPECT_EQ(host.count(SoundId::HintAborted), 0);
     EXPECT_TRUE(game.groupComplete[0]);
 }
@@ -51,8 +51,8 @@ TEST_F(SolverTest, FirstTrackTiesGoToTheSmallerColour) {
     std::swap(board.cell(3, 2), board.cell(1, 0));  // value 3
     std::swap(board.cell(4, 2), board.cell(4, 1));  // value 3
     setBoard(board);
-    hint::requestHint(game);
-    EXPECT_EQ(hint::currentHint(game).colour, 1);
+    hints.request();
+    EXPECT_EQ(hints.current().colour, 1);
 }
 
 TEST_F(SolverTest, ARecipeSlideOfAColourLyingOnOneLineIsTheSlideTheArrowShows) {
@@ -64,12 +64,12 @@ TEST_F(SolverTest, ARecipeSlideOfAColourLyingOnOneLineIsTheSlideTheArrowShows) {
     ASSERT_TRUE(game.loadGameText(text));
     input.onSize(5 * kCell, 5 * kCell);
     host.sounds.clear();
-    hint::requestHint(game);
-    hint::Hint& h = hint::currentHint(game);
+    hints.request();
+    hint::Hint& h = hints.current();
     ASSERT_EQ(typeid(h), typeid(hint::OstaleStaze));
     ASSERT_EQ(planText(h.planned), "1 4 3 3 3\n1 3 4 3 3\n1 2 3 3 3\n1 3 2 3 3\n");
     const Matrix original = game.currentBoard.centredCopy();
-    perform(hint::peekNextMove(h));
+    perform(hints.peekNext());
     const Cell at = boardCell(3, 4);
     input.onMotion(centre(at.second), centre(at.first), false);
     ASSERT_EQ(input.marked.size(), 4u);
@@ -77,7 +77,7 @@ TEST_F(SolverTest, ARecipeSlideOfAColourLyingOnOneLineIsTheSlideTheArrowShows) {
     // Without the hint the press would start a full path move.
     const Matrix before = game.currentBoard;
     {
-        hint::Hint* held = hint::slotContent();
+        hint::Hint* held = hints.content();
         const hint::Plan kept = held->planned;
         held->planned.clear();
         input.onLeftDown(centre(at.second), centre(at.first));
@@ -86,7 +86,7 @@ TEST_F(SolverTest, ARecipeSlideOfAColourLyingOnOneLineIsTheSlideTheArrowShows) {
         held->planned = kept;
         game.undoList.pop_back();
     }
-    for (int i = 0; i < 3; ++i) perform(hint::peekNextMove(hint::currentHint(game)));
+    for (int i = 0; i < 3; ++i) perform(hints.peekNext());
     EXPECT_EQ(host.count(SoundId::HintAborted), 0);
     const Matrix after = game.currentBoard.centredCopy();
     EXPECT_EQ(after.cell(3, 3), 3);  // the gathered colour (index 2) on its place
@@ -103,8 +103,8 @@ TEST_F(SolverTest, APressAnywhereOnTheArrowsLineGivesTheSlideTheArrowShows) {
     Matrix board(3);
     board.rows = {{3, 2, 4}, {4, 1, 0}, {2, 1, 3}};
     setBoard(board);
-    hint::requestHint(game);
-    const hint::HintMove next = hint::peekNextMove(hint::currentHint(game));
+    hints.request();
+    const hint::HintMove next = hints.peekNext();
     ASSERT_TRUE(next.valid);
     ASSERT_EQ(next.kind, 1);
     ASSERT_EQ(next.fromRow, next.toRow) << "a row slide";
@@ -120,7 +120,7 @@ TEST_F(SolverTest, APressAnywhereOnTheArrowsLineGivesTheSlideTheArrowShows) {
     EXPECT_EQ(game.currentBoard, expected) << "only row 0 moved";
     EXPECT_EQ(game.movesCount, 1u);
     EXPECT_EQ(host.count(SoundId::HintAborted), 0);
-    EXPECT_TRUE(hint::hintBusy()) << "the hint follows the move";
+    EXPECT_TRUE(hints.busy()) << "the hint follows the move";
 }
 
 TEST_F(SolverTest, ZenPlansOneMoveASwapOrFiveMoves) {
@@ -139,19 +139,19 @@ TEST_F(SolverTest, ZenPlansOneMoveASwapOrFiveMoves) {
         Matrix board = goalBoard(5);
         for (const auto& [a, b] : c.relabels) board = relabel(board, a, b);
         setBoard(board.rotateAllColumns(2).rotateAllRows(4));
-        hint::requestHint(game);
+        hints.request();
         // Followed to the end, the hints complete the game.
         for (int step = 0; step < 20 && !game.solved; ++step) {
-            hint::Hint& h = hint::currentHint(game);
+            hint::Hint& h = hints.current();
             if (step == 0) {
                 std::string kinds;
                 for (const HintMove& m : h.planned) kinds += char('0' + m.kind);
                 EXPECT_EQ(kinds, c.kinds);
                 EXPECT_EQ(h.planLength, static_cast<int>(c.kinds.size()));
             }
-            const HintMove next = hint::peekNextMove(h);
+            const HintMove next = hints.peekNext();
             if (!next.valid) {
-                hint::requestHint(game);
+                hints.request();
                 continue;
             }
             perform(next);
@@ -171,8 +171,9 @@ TEST(SolverGuarantees, PlansCompleteTheirTrackAndDisturbNothingDone) {
             player.newGame(size, BASIC, 3000 + seed);
             for (int guard = 0; guard < 2000 && !player.game.solved; ++guard) {
                 GameState& game = player.game;
-                hint::requestHint(game);
-                hint::Hint* hp = hint::slotContent();
+                hint::HintSlot& hints = player.hints;
+                hints.request();
+                hint::Hint* hp = hints.content();
                 ASSERT_NE(hp, nullptr);
                 hint::Hint& hnt = *hp;
                 ASSERT_FALSE(hnt.planned.empty()) << "size " << size << " seed " << seed;

@@ -9,7 +9,7 @@ namespace {
 
 using BoardChangeTest = ReachTest;
 
-bool hintShown() { return hint::slotContent() && hint::slotContent()->isReal(); }
+bool hintShown() { return wxGetApp().hintSlot.busy(); }
 
 TEST_F(BoardChangeTest, TheHintOnShowEndsWithEveryKeyAndMenuChangeOfTheBoard) {
     struct Change {

@@ -77,8 +77,8 @@ std::vector<CommandCase> commandCases() {
              EXPECT_TRUE(app.currentBoard == saved);
          }},
         {"hint", 'h', wxMOD_NONE, BTN_HINT, nullptr,
-         [](MorvikApp&, const Matrix&) {
-             EXPECT_TRUE(pumpUntil([] { return hint::slotContent() && hint::slotContent()->isReal(); }, 10000));
+         [](MorvikApp& app, const Matrix&) {
+             EXPECT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 10000));
          }},
     };
     const int sizes[] = {3, 5, 7, 11, 13};
@@ -112,7 +112,7 @@ TEST_F(CommandsTest, EveryShortcutAndMenuEntryDoesItsCommand) {
                 key(c.key, c.modifiers, 100);
             }
             c.check(app, before);
-            hint::dropCurrentHint();
+            app.hintSlot.drop();
         }
     }
 }

@@ -165,15 +165,15 @@ TEST_F(KeyboardPlayTest, TheCursorIsDrawnOnItsCellOnly) {
 TEST_F(KeyboardPlayTest, HAsksForAHintLikeTheButton) {
     app.runCommand(ID_NEW_GAME_5);
     settle();
-    ASSERT_FALSE(hint::slotContent() && hint::slotContent()->isReal());
+    ASSERT_FALSE(app.hintSlot.busy());
     key('h');
-    ASSERT_TRUE(pumpUntil([] { return hint::slotContent() && hint::slotContent()->isReal(); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 10000));
     const int shownMode = app.panelMode;
-    hint::dropCurrentHint();
+    app.hintSlot.drop();
     settle();
     awayFromPanels();
     click(centre(table().at("hint:")));
-    ASSERT_TRUE(pumpUntil([] { return hint::slotContent() && hint::slotContent()->isReal(); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 10000));
     EXPECT_EQ(app.panelMode, shownMode);
 }
 

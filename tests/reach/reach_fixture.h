@@ -79,7 +79,7 @@ protected:
 
     // Puts the game back to a remembered position with a clean history.
     void restore(const Matrix& board) {
-        hint::dropCurrentHint();
+        app.hintSlot.drop();
         app.currentBoard = board;
         app.undoList.clear();
         app.redoList.clear();

@@ -19,7 +19,7 @@
 #include "support/fake_clock.h"
 #include "core/game_state.h"
 #include "core/host.h"
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 #include "render/board_frame.h"
 #include "render/game_message.h"
 #include "support/recording_host.h"
@@ -86,7 +86,7 @@ protected:
     }
 
     void TearDown() override {
-        hint::dropCurrentHint();
+        hints.drop();
         closeFrame();
         game.host = nullptr;
         setGameMessageSink(nullptr);
@@ -96,7 +96,7 @@ protected:
     void open(int n, GameType type = BASIC) {
         game.gameType = type;
         game.newGame(static_cast<std::uint32_t>(n));
-        frame = new BoardFrame(game);
+        frame = new BoardFrame(game, hints);
         host.window = frame;
         frame->SetClientSize(kCanvasSide + 4, kCanvasSide + 4);
         frame->Show();
@@ -213,7 +213,8 @@ protected:
     test::TestClock testClock;
     test::InputSeen seen;
     GameState game;
-    WindowHost host;
+    hint::HintSlot hints{game};
+    WindowHost host{hints};
     std::unique_ptr<WxSettingsStore> config;
     BoardFrame* frame = nullptr;
     wxUIActionSimulator sim;

@@ -302,9 +302,9 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
 TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {
     open(5);
     const Frame plain = capture();
-    hint::requestHint(game);
-    ASSERT_NE(hint::slotContent(), nullptr);
-    const hint::HintMove move = hint::peekNextMove(hint::currentHint(game));
+    hints.request();
+    ASSERT_NE(hints.content(), nullptr);
+    const hint::HintMove move = hints.peekNext();
     ASSERT_TRUE(move.valid);
     // The arrow fades in and out each second: look at it near full strength.
     pumpUntil([&] { return canvas()->hintBlink.y > 0.9; }, 4000);

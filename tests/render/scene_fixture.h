@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 
 namespace morvik::render_test {
 
@@ -33,7 +33,7 @@ protected:
         setClock(&fixedClock);
     }
     void TearDown() override {
-        hint::dropCurrentHint();
+        hints.drop();
         setClock(nullptr);
     }
 
@@ -51,21 +51,22 @@ protected:
     // Puts the input in the middle of a drag from pixel (px, py) to (x, y).
     void dragging(GamePhase phase, bool horizontal, bool vertical, int px, int py, int x, int y) {
         game.phase = phase;
-        game.dragHorizontal = horizontal;
-        game.dragVertical = vertical;
+        input.drag.horizontal = horizontal;
+        input.drag.vertical = vertical;
         const int cell = kSide / static_cast<int>(game.boardSize);
-        game.pressX = input.pressX = px;
-        game.pressY = input.pressY = py;
-        game.pressRow = input.pressRow = py / cell;
-        game.pressCol = input.pressCol = px / cell;
-        input.dragX = x;
-        input.dragY = y;
+        input.drag.pressX = px;
+        input.drag.pressY = py;
+        input.drag.pressRow = py / cell;
+        input.drag.pressCol = px / cell;
+        input.drag.dragX = x;
+        input.drag.dragY = y;
     }
 
     test::FakeClock fixedClock;
     GameState game;
+    hint::HintSlot hints{game};
     QuietCanvas canvas;
-    BoardInput input{game, canvas};
+    BoardInput input{game, hints, canvas};
 };
 
 } // namespace morvik::render_test

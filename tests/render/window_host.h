@@ -2,18 +2,18 @@
 
 #include <wx/window.h>
 
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 #include "support/recording_host.h"
 
 namespace morvik::render_test {
 
 // The application's side effects as the real one does them: redraws go to the window, the
-// hint slot is the play layer's.
+// hint questions to the game's hint slot.
 struct WindowHost : test::RecordingHost {
-    WindowHost() {
+    explicit WindowHost(hint::HintSlot& hints) {
         musicIsPlaying = true;
-        hintQuery = [] { return hint::hintBusy(); };
-        onEndHint = [] { hint::dropCurrentHint(); };
+        hintQuery = [&hints] { return hints.busy(); };
+        onEndHint = [&hints] { hints.drop(); };
         windowQuery = [this] { return window != nullptr; };
         onRefresh = [this] {
             if (window) window->Refresh();

@@ -25,9 +25,9 @@ const char* outcomeName(HintPlayer::Outcome outcome) {
     return "";
 }
 
-HintPlayer::HintPlayer() : input(game, canvas) {
-    host.hintQuery = [] { return hint::hintBusy(); };
-    host.onEndHint = [] { hint::dropCurrentHint(); };
+HintPlayer::HintPlayer() : input(game, hints, canvas) {
+    host.hintQuery = [this] { return hints.busy(); };
+    host.onEndHint = [this] { hints.drop(); };
     game.host = &host;
     game.soundsOn = true;
     game.musicOn = false;
@@ -35,12 +35,10 @@ HintPlayer::HintPlayer() : input(game, canvas) {
     clock.ms = 1'000'000;
 }
 
-HintPlayer::~HintPlayer() {
-    hint::dropCurrentHint();
-}
+HintPlayer::~HintPlayer() = default;
 
 void HintPlayer::newGame(std::uint32_t size, std::int32_t type, std::int64_t seedSeconds) {
-    hint::dropCurrentHint();
+    hints.drop();
     clock.seconds = seedSeconds;
     game.gameType = type;
     game.wonFlag = false;
@@ -120,14 +118,13 @@ HintPlayer::Result HintPlayer::play(std::uint32_t maxMoves) {
             result.outcome = Outcome::Capped;
             break;
         }
-        hint::HintMove next = hint::peekNextMove(hint::currentHint(game));
+        hint::HintMove next = hints.peekNext();
         if (!next.valid) {
             const auto start = std::chrono::steady_clock::now();
-            hint::requestHint(game);
+            hints.request();
             result.planNanos += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
             ++result.plans;
-            hint::Hint* fresh = hint::slotContent();
-            if (!fresh || !(next = hint::peekNextMove(*fresh)).valid) {  // no hint, or an empty plan, on an unsolved board
+            if (!hints.content() || !(next = hints.peekNext()).valid) {  // no hint, or an empty plan, on an unsolved board
                 result.stuckGame = game.savedGameText();
                 break;
             }

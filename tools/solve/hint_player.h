@@ -7,7 +7,7 @@
 #include "core/host.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 #include "support/fake_clock.h"
 #include "support/recording_host.h"
 
@@ -34,7 +34,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Stuck;
         std::uint32_t moves = 0;
-        std::int64_t planNanos = 0;  // total time spent in requestHint
+        std::int64_t planNanos = 0;  // total time spent choosing and planning hints
         int plans = 0;
         // The saved-game text of the position where an unsolved game stopped, and the move tried.
         std::string stuckGame;
@@ -55,6 +55,7 @@ public:
     bool perform(const hint::HintMove& move);
 
     GameState game;
+    hint::HintSlot hints{game};
     test::FakeClock clock;
     OffscreenCanvas canvas;
     test::RecordingHost host;

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "core/game_state.h"
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 
 namespace morvik::solve {
 
@@ -23,8 +23,9 @@ int runPlan(const std::string& path, std::ostream& out, std::ostream& err) {
         err << "morvik-solve: '" << path << "' is not a saved game\n";
         return 2;
     }
-    hint::requestHint(game);
-    const hint::Hint* h = hint::slotContent();
+    hint::HintSlot hints(game);
+    hints.request();
+    const hint::Hint* h = hints.content();
     if (!h) {
         out << "no hint\n";
         return 0;
@@ -32,7 +33,6 @@ int runPlan(const std::string& path, std::ostream& out, std::ostream& err) {
     for (const hint::HintMove& m : h->planned)
         out << m.kind << ' ' << m.fromRow << ' ' << m.fromCol << ' ' << m.toRow << ' ' << m.toCol << '\n';
     out << "track " << h->track << " colour " << h->colour << '\n';
-    hint::dropCurrentHint();
     return 0;
 }
 

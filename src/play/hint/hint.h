@@ -27,23 +27,31 @@ inline HintMove slide(int fromRow, int fromCol, int toRow, int toCol) {
 
 using Plan = std::deque<HintMove>;
 
+// What following one committed move did to a hint.
+enum class FollowResult {
+    Idle,     // nothing was planned to follow (the slot's placeholder)
+    Spent,    // the plan had already run out before this move
+    Followed, // the move was the planned one
+    Aborted,  // the board left the plan: nothing more is planned
+};
+
 // A hint: a plan for the player worked out on a centred copy of the board, and the step that
-// follows the player's moves through it.
+// follows the player's moves through it. A solver only plans and follows: it reads the board
+// and the places and changes nothing else, so one can run anywhere (a test, the solve tool).
+// Its sounds and the panel it shows are the slot's business.
 class Hint {
 public:
-    explicit Hint(GameState& game);
-    // Leaving a hint always returns the main window to the plain game view.
-    virtual ~Hint();
+    explicit Hint(const GameState& game);
+    virtual ~Hint() = default;
     Hint(const Hint&) = delete;
     Hint& operator=(const Hint&) = delete;
 
     virtual Plan plan() = 0;
     virtual bool isReal() const { return true; }
-    // Follows one committed move of the player; false once no planned move remains. When the
-    // plan was already empty the hint leaves the slot (and is deleted, if it was there).
-    virtual bool advance();
+    // Follows one committed move of the player against the board as it is now.
+    virtual FollowResult advance();
 
-    GameState& game;
+    const GameState& game;
     Matrix model;           // the centred board as the plan expects it
     Matrix goal;            // the centred target
     int advanced = 0;       // planned moves consumed
@@ -56,7 +64,6 @@ public:
 protected:
     // Puts a freshly made plan in the queue and traces it.
     void adopt(const Plan& moves);
-    void playSound(SoundId id);
 };
 
 // The hint in the slot while none is active: it plans nothing and follows nothing.
@@ -65,32 +72,8 @@ public:
     using Hint::Hint;
     Plan plan() override { return {}; }
     bool isReal() const override { return false; }
-    bool advance() override { return true; }
+    FollowResult advance() override { return FollowResult::Idle; }
 };
-
-// ---- the current-hint slot (one per process) ----
-
-// The hint in the slot; an empty slot gets a DummyHint first.
-Hint& currentHint(GameState& game);
-// Deletes the hint in the slot unless it is `h`, then keeps `h` (null empties the slot).
-void replaceCurrentHint(std::unique_ptr<Hint> h);
-// Chooses the solver for the first incomplete track and puts it in the slot (or empties it).
-void requestHint(GameState& game);
-// The next move of `h`; a real hint whose plan has run out leaves the slot, and an invalid
-// move comes back.
-HintMove peekNextMove(Hint& h);
-// The move a drawing shows for the hint in the slot: invalid when there is none. Reads only;
-// a spent hint leaves the slot in the frame update (retireSpentHint), not while it is drawn.
-HintMove shownMove();
-// The frame update's part: a real hint whose plan has run out leaves the slot.
-void retireSpentHint();
-// Whether a real hint is in the slot: the automatic hint waits while it is.
-bool hintBusy();
-// Drops whatever hint is in the slot (undo and redo do this before they act). The owner of the
-// game state calls it before the state goes away.
-void dropCurrentHint();
-// The hint in the slot, or null; never creates one.
-Hint* slotContent();
 
 // Applies a slide (kind 1) to a board.
 void applySlide(Matrix& board, const HintMove& move);

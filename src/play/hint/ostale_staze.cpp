@@ -15,8 +15,7 @@ HintMove between(const Cell& a, const Cell& b) { return slide(a.first, a.second,
 
 } // namespace
 
-OstaleStaze::OstaleStaze(GameState& game, int trackIndex) : Hint(game) {
-    playSound(SoundId::HintStart);
+OstaleStaze::OstaleStaze(const GameState& game, int trackIndex) : Hint(game) {
     track = trackIndex;
     trace(" Inicijaliziram hint \"ostale staze\" , staza:", trackIndex, "\n");
     const Plan transfers = plan();

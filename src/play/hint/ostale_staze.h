@@ -9,7 +9,7 @@ namespace morvik::hint {
 // change is a 3-cycle, so every completed track stays complete.
 class OstaleStaze final : public Hint {
 public:
-    OstaleStaze(GameState& game, int trackIndex);
+    OstaleStaze(const GameState& game, int trackIndex);
     // The transfers (cell -> place, not necessarily on one line) for the whole track.
     Plan plan() override;
     // Replaces `start` by the nearest other cell of an incomplete track on its row (alongRow)

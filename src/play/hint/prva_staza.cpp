@@ -5,9 +5,8 @@
 
 namespace morvik::hint {
 
-PrvaStaza::PrvaStaza(GameState& game) : Hint(game) {
+PrvaStaza::PrvaStaza(const GameState& game) : Hint(game) {
     trace("\n\nInicijaliziram \"Hint PrvaStaza\"\n");
-    playSound(SoundId::HintStart);
     track = 0;
     adopt(plan());
 }

@@ -8,7 +8,7 @@ namespace morvik::hint {
 // slide, or a column slide and a row slide.
 class PrvaStaza final : public Hint {
 public:
-    explicit PrvaStaza(GameState& game);
+    explicit PrvaStaza(const GameState& game);
     Plan plan() override;
 };
 

@@ -1,4 +1,4 @@
-#include "play/hint/hint.h"
+#include "play/hint/hint_slot.h"
 #include "play/hint/ostale_staze.h"
 #include "play/hint/prva_staza.h"
 #include "play/hint/zadnja_staza.h"
@@ -6,42 +6,39 @@
 
 namespace morvik::hint {
 
-void requestHint(GameState& game) {
-    replaceCurrentHint(nullptr);
+namespace {
+
+// The solver for the first incomplete track, or null when every track is done.
+std::unique_ptr<Hint> solverFor(const GameState& game) {
     const auto& done = game.groupComplete;
     const int tracks = static_cast<int>(done.size());
-    if (tracks < 2) return;
+    if (tracks < 2) return nullptr;
     const int last = tracks - 1;
     if (game.gameType == ZEN) {
-        game.evaluate(true);
-        if (!done[0])
-            replaceCurrentHint(std::make_unique<ZenPrvaStaza>(game));
-        else if (!done[last])
-            replaceCurrentHint(std::make_unique<ZenZadnjaStaza>(game));
-        else
-            replaceCurrentHint(std::make_unique<ZenOstaleStaze>(game));
-        return;
+        if (!done[0]) return std::make_unique<ZenPrvaStaza>(game);
+        if (!done[last]) return std::make_unique<ZenZadnjaStaza>(game);
+        return std::make_unique<ZenOstaleStaze>(game);
     }
-    if (!done[0]) {
-        replaceCurrentHint(std::make_unique<PrvaStaza>(game));
-        return;
-    }
-    if (!done[last]) {
-        replaceCurrentHint(std::make_unique<ZadnjaStaza>(game));
-        return;
-    }
+    if (!done[0]) return std::make_unique<PrvaStaza>(game);
+    if (!done[last]) return std::make_unique<ZadnjaStaza>(game);
     // The sloped tracks from the outside in: 1, n-1, 2, n-2, ...
     const int half = tracks / 2;
     for (int i = 1; i < half; ++i) {
-        if (!done[i]) {
-            replaceCurrentHint(std::make_unique<OstaleStaze>(game, i));
-            return;
-        }
-        if (!done[tracks - 1 - i]) {
-            replaceCurrentHint(std::make_unique<OstaleStaze>(game, tracks - 1 - i));
-            return;
-        }
+        if (!done[i]) return std::make_unique<OstaleStaze>(game, i);
+        if (!done[tracks - 1 - i]) return std::make_unique<OstaleStaze>(game, tracks - 1 - i);
     }
+    return nullptr;
+}
+
+} // namespace
+
+void HintSlot::request() {
+    drop();
+    // ZEN's solvers read the tracks as the evaluation with relabelling leaves them.
+    if (game.gameType == ZEN && game.groupComplete.size() >= 2) game.evaluate(true);
+    std::unique_ptr<Hint> next = solverFor(game);
+    if (next) sound(SoundId::HintStart);
+    replace(std::move(next));
 }
 
 } // namespace morvik::hint

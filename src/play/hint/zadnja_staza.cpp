@@ -5,8 +5,7 @@
 
 namespace morvik::hint {
 
-ZadnjaStaza::ZadnjaStaza(GameState& game) : Hint(game) {
-    playSound(SoundId::HintStart);
+ZadnjaStaza::ZadnjaStaza(const GameState& game) : Hint(game) {
     track = static_cast<int>(game.colourGroups.size()) - 1;
     trace("\n\nInicijaliziram \"Hint ZadnjaStaza\"\n");
     adopt(plan());

@@ -9,7 +9,7 @@ namespace morvik::hint {
 // back that restores the centre column.
 class ZadnjaStaza final : public Hint {
 public:
-    explicit ZadnjaStaza(GameState& game);
+    explicit ZadnjaStaza(const GameState& game);
     Plan plan() override;
 };
 

@@ -38,14 +38,13 @@ void applyZenMove(Matrix& board, const HintMove& move) {
 
 void ZenHint::start(const char* banner) {
     trace(banner);
-    playSound(SoundId::HintStart);
     track = 0;
     const Plan moves = plan();
     adopt(moves);
     planLength = static_cast<int>(moves.size());
 }
 
-ZenPrvaStaza::ZenPrvaStaza(GameState& game) : ZenHint(game) { start("\n\nInicijaliziram \"Zen PrvaStaza\"\n"); }
+ZenPrvaStaza::ZenPrvaStaza(const GameState& game) : ZenHint(game) { start("\n\nInicijaliziram \"Zen PrvaStaza\"\n"); }
 
 Plan ZenPrvaStaza::plan() {
     const int n = static_cast<int>(model.size());
@@ -62,7 +61,7 @@ Plan ZenPrvaStaza::plan() {
     return moves;
 }
 
-ZenZadnjaStaza::ZenZadnjaStaza(GameState& game) : ZenHint(game) { start("\n\nInicijaliziram \"Zen ZadnjaStaza\"\n"); }
+ZenZadnjaStaza::ZenZadnjaStaza(const GameState& game) : ZenHint(game) { start("\n\nInicijaliziram \"Zen ZadnjaStaza\"\n"); }
 
 Plan ZenZadnjaStaza::plan() {
     const int n = static_cast<int>(model.size());
@@ -78,7 +77,7 @@ Plan ZenZadnjaStaza::plan() {
     return moves;
 }
 
-ZenOstaleStaze::ZenOstaleStaze(GameState& game) : ZenHint(game) { start("\n\nInicijaliziram \"Zen OstaleStaze\"\n"); }
+ZenOstaleStaze::ZenOstaleStaze(const GameState& game) : ZenHint(game) { start("\n\nInicijaliziram \"Zen OstaleStaze\"\n"); }
 
 Plan ZenOstaleStaze::plan() {
     const int n = static_cast<int>(model.size());

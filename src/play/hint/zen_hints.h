@@ -17,19 +17,19 @@ protected:
 
 class ZenPrvaStaza final : public ZenHint {
 public:
-    explicit ZenPrvaStaza(GameState& game);
+    explicit ZenPrvaStaza(const GameState& game);
     Plan plan() override;
 };
 
 class ZenZadnjaStaza final : public ZenHint {
 public:
-    explicit ZenZadnjaStaza(GameState& game);
+    explicit ZenZadnjaStaza(const GameState& game);
     Plan plan() override;
 };
 
 class ZenOstaleStaze final : public ZenHint {
 public:
-    explicit ZenOstaleStaze(GameState& game);
+    explicit ZenOstaleStaze(const GameState& game);
     Plan plan() override;
 };
 
