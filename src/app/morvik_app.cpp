@@ -107,6 +107,7 @@ bool MorvikApp::loadSettings() {
     soundsOn = config->readBool("SoundsOn", true);
     fullScreenOn = config->readBool("FullScreenOn", false);
     hintOn = config->readBool("HintOn", false);
+    goalLinesOn = config->readBool("GoalLinesOn", true);
     if (config->has("MeanSpeed")) meanSpeed = static_cast<std::int32_t>(config->readLong("MeanSpeed", meanSpeed));
     return true;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/game_title.h"
 #include "core/torus.h"
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
@@ -71,10 +72,10 @@ void GlStat::Draw() {
     panelPicture(t.statTexture);
     // The reset button is a slave of the canvas too, drawn over this panel in its turn.
     if (resetButton) resetButton->highlightTexture = t.statResetTexture;
-    const std::string prefix = g.statisticsPrefix();
+    const std::string prefix = g.shownStatisticsPrefix();
     auto read = [&](const char* key) { return g.config ? g.config->readLong(prefix + key, 0) : 0L; };
     glDisable(GL_TEXTURE_2D);
-    DrawTextIn(*master, lines[0], g.gameName());
+    DrawTextIn(*master, lines[0], statisticsTitle(g.playerName, g.shownStatisticsGame()));
     DrawTextIn(*master, lines[1], number(read("AverageWin"), "%ld"));
     DrawTextIn(*master, lines[2], number(read("BestWin"), "%ld"));
     DrawTextIn(*master, lines[3], number(read("TotalWins"), "%ld"));
@@ -175,6 +176,7 @@ bool GlSetup::switchOn(int which) const {
     case Music: return g.musicOn;
     case Sounds: return g.soundsOn;
     case FullScreen: return g.fullScreenOn;
+    case GoalLines: return g.goalLinesOn;
     default: return g.hintOn;
     }
 }
@@ -197,7 +199,7 @@ void GlSetup::Draw() {
         setupLoaded = true;
     }
     // The check marks follow the switches as they are now, so a click shows at once.
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kSwitches; ++i)
         if (GlSlaveButton* b = checkButtons[std::size_t(i)])
             b->normalTexture = b->highlightTexture = switchOn(i) ? checkTexture : 0;
     uprightPicture(backgroundTexture);

@@ -13,6 +13,7 @@
 #include "play/hint/hint.h"
 #include "render/canvas_support.h"
 #include "render/game_message.h"
+#include "render/goal_lines_overlay.h"
 #include "render/keyboard_cursor.h"
 
 namespace morvik {
@@ -327,6 +328,7 @@ void GLWin::drawFrame() {
         drawTargetUnderlay(scene);
         drawCells(scene);
         drawHiddenTiles(scene);
+        drawGoalLines(game, scene);
         drawMarks(scene);
         drawHint(scene);
         drawKeyboardCursor(keyboard, scene);

@@ -39,9 +39,12 @@ public:
     void placeControls(LayoutTable& layout, int canvasWidth, int canvasHeight);
     void startTimer();
 
-    // Opens the web page and the mail link (the platform's browser unless replaced).
-    using LinkOpener = std::function<void(const std::string& address)>;
+    // Opens the web page and the mail link (the platform's browser unless replaced); false when
+    // nothing could open it.
+    using LinkOpener = std::function<bool(const std::string& address)>;
     static void setLinkOpener(LinkOpener opener);
+    // The game's page the web button opens unless the settings name another.
+    static void setGamePage(const std::string& address);
 
     StartScreenState state;
     std::unique_ptr<AviReader> video;
