@@ -229,6 +229,16 @@ void MorvikApp::showHelpContents() {
         helpBook.clear();
     }
     helpController->DisplayContents();
+    // Escape closes the help book as it closes the game's other windows. The toolkit makes the
+    // book's frame afresh after it was closed, so each new frame gets the key once.
+    wxFrame* frame = helpController->GetFrame();
+    if (frame && frame->GetName() != "MorvikHelpBook") {
+        frame->SetName("MorvikHelpBook");
+        frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE) frame->Close();
+            else event.Skip();
+        });
+    }
 }
 
 void MorvikApp::rebuildLayout() {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/matrix.h"
+#include "test_support.h"
 
 namespace morvik {
 namespace {
@@ -13,8 +14,7 @@ namespace {
 TEST(GoalLines, EveryLineOfTheGoalHasItsOwnStep) {
     for (int n : {3, 5, 7, 11, 13}) {
         SCOPED_TRACE(n);
-        Matrix goal(static_cast<std::uint32_t>(n));
-        goal.fillPattern();
+        const Matrix goal = test::goalBoard(static_cast<std::uint32_t>(n));
         int zr = -1, zc = -1;
         goal.findZero(zr, zc);
         ASSERT_EQ(zr, n / 2);

@@ -167,7 +167,14 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     wxFrame* help = app.helpController->GetFrame();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->IsShown());
-    help->Close(true);
+    // Escape closes it, as the toolkit hands the key to the frame first.
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(help);
+    help->GetEventHandler()->ProcessEvent(escape);
+    EXPECT_TRUE(pumpUntil([&] { return app.helpController->GetFrame() == nullptr || !help->IsShown(); }))
+        << "Escape closes the help book";
+    if (wxFrame* still = app.helpController->GetFrame()) still->Close(true);
     pump(100);
     app.helpController.reset();
 

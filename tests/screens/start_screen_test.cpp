@@ -287,8 +287,8 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
     GlStartWin::setLinkOpener([](const std::string& address) { return wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
-    const std::string mail = "mailto:?subject=morvik%20game&body=https%3A%2F%2Ftest.example%2Fpromo.html";
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://test.example/promo.html", mail, mail}));
+    const std::string mailLink = "mailto:?subject=morvik%20game&body=https%3A%2F%2Ftest.example%2Fpromo.html";
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://test.example/promo.html", mailLink, mailLink}));
     EXPECT_EQ(soundsAfterClicks, (std::vector<bool>{false, true})) << "the friend button flips the sound effects";
     EXPECT_EQ(run.canvas->state, Farewell);
     EXPECT_GT(run.canvas->creditsScroll, 0) << "the credits scroll";
