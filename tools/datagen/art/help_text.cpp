@@ -23,9 +23,8 @@ const std::vector<HelpTopic>& generalHelp() {
          "Moves",
          {"Drag a row sideways or a column up or down: it turns by whole cells and what leaves one edge comes "
           "back at the other.",
-          "Dragging the free cell moves the whole board and costs no move; Alternative view in the right-click "
-          "menu keeps the pieces from tilting meanwhile. A press on a colour that already lies on one line "
-          "shears the board at once.",
+          "Dragging the free cell moves the whole board and costs no move. A press on a colour that already "
+          "lies on one line shears the board at once.",
           "A double click (or Space) on the free cell swaps its row with its column; the swap costs no move."},
          Diagram::Move},
         {"types.html",
@@ -52,7 +51,8 @@ const std::vector<HelpTopic>& generalHelp() {
          {"A tournament plays the four types one after another; its bonus adds up over the levels.",
           "Keys: F1 help, Ctrl+Z undo, Ctrl+Y (or Ctrl+Shift+Z) redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new "
           "game of size 3 to 13, Ctrl+Q quit, H a hint. The arrows move a cell cursor, Shift+arrow slides its "
-          "row or column, Space on the free cell swaps. A right click opens the same commands."},
+          "row or column, Space on the free cell swaps. A right click opens the same commands, and Alternative "
+          "view: the pieces keep still while the whole board is dragged."},
          Diagram::Keys},
     };
     return topics;
