@@ -28,6 +28,8 @@ std::array<int, 2> freeCell(const Matrix& board) {
 }
 
 TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
+    // The pictures alone: the goal's lines over them have a test of their own.
+    game.goalLinesOn = false;
     for (int size : {3, 7, 13}) {
         open(size);
         const Frame shot = capture();
