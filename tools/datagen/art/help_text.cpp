@@ -48,7 +48,7 @@ const std::vector<HelpTopic>& generalHelp() {
          Diagram::Scoring},
         {"controls.html",
          "Tournaments and keys",
-         {"A tournament plays the four types one after another; its bonus adds up over the levels.",
+         {"A tournament plays Basic, Hidden, Fixed, then Zen; its bonus adds up.",
           "Keys: F1 help, Ctrl+Z undo, Ctrl+Y (or Ctrl+Shift+Z) redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new "
           "game of size 3 to 13, Ctrl+Q quit, H a hint. The arrows move a cell cursor, Shift+arrow slides its "
           "row or column, Space on the free cell swaps. A right click opens the same commands, and Alternative "
@@ -74,7 +74,7 @@ const std::vector<HelpTopic>& bookOnlyTopics() {
         {"tournaments.html",
          "Tournaments",
          {"Choose Tourney in the game menu to play a tournament on the 3 x 3 board: the four game types one "
-          "after another.",
+          "after another: Basic, Hidden, Fixed, then Zen.",
           "Each level shows its bonus when it is solved; after the last level the panel shows the total.",
           "Choosing another game type ends the tournament."},
          Diagram::Tournament},
