@@ -51,8 +51,7 @@ const std::vector<HelpTopic>& generalHelp() {
          {"A tournament plays Basic, Hidden, Fixed, then Zen; its bonus adds up.",
           "Keys: F1 help, Ctrl+Z undo, Ctrl+Y (or Ctrl+Shift+Z) redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new "
           "game of size 3 to 13, Ctrl+Q quit, H a hint. The arrows move a cell cursor, Shift+arrow slides its "
-          "row or column, Space on the free cell swaps. A right click opens the same commands, and Alternative "
-          "view: the pieces keep still while the whole board is dragged."},
+          "row or column, Space on the free cell swaps. A right click opens the same commands."},
          Diagram::Keys},
     };
     return topics;
