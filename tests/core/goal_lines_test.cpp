@@ -34,7 +34,9 @@ TEST(GoalLines, EveryLineOfTheGoalHasItsOwnStep) {
         EXPECT_EQ(distinct.size(), steps.size()) << "no line drawn twice";
         EXPECT_TRUE(distinct.count({0, 1})) << "the row";
         EXPECT_TRUE(distinct.count({1, 0})) << "the column";
-        if (n == 3) EXPECT_EQ(distinct, (std::set<std::pair<int, int>>{{0, 1}, {1, 0}, {1, 1}, {1, -1}}));
+        if (n == 3) {
+            EXPECT_EQ(distinct, (std::set<std::pair<int, int>>{{0, 1}, {1, 0}, {1, 1}, {1, -1}}));
+        }
     }
 }
 
