@@ -110,6 +110,7 @@ void MorvikApp::runPanelCommand(int id) {
         if (windowExists) {
             statisticsReset.disarm();
             panelMode = PANEL_STATISTICS;
+            statisticsShown.clear();  // the panel opens on the game being played
             refreshMainWindow();
             updateMainWindow();
         }
@@ -122,6 +123,7 @@ void MorvikApp::runPanelCommand(int id) {
         break;
     case BTN_MENU_EXIT: closeMainWindow(); break;
     case BTN_STAT_RESET: resetStatisticsClicked(); break;
+    case BTN_STAT_NEXT: showNextStatistics(); break;
     case BTN_HELP_PREV: stepHelpPage(helpPages, dataPath(true), -1); break;
     case BTN_PANEL_CLOSE: panelMode = PANEL_GAME; break;
     case BTN_HELP_NEXT: stepHelpPage(helpPages, dataPath(true), +1); break;
@@ -141,6 +143,10 @@ void MorvikApp::runPanelCommand(int id) {
         hintOn = !hintOn;
         writeSetting("HintOn", hintOn);
         if (hintOn) hintTimer.start(boardSize);
+        break;
+    case BTN_GOAL_LINES:
+        goalLinesOn = !goalLinesOn;
+        writeSetting("GoalLinesOn", goalLinesOn);
         break;
     case BTN_FULL_SCREEN:
         fullScreenOn = !fullScreenOn;

@@ -41,11 +41,12 @@ struct Entry {
 class Archive {
 public:
     explicit Archive(const std::string& path) {
-        // A missing or damaged archive is reported by its absent size folders; the toolkit's
-        // own complaints about it would only repeat that.
+        // A missing or damaged archive gets one message of the game's own; the toolkit's
+        // complaints about it would only repeat that.
         wxLogNull quiet;
         file = std::make_unique<wxFFileInputStream>(wxString::FromUTF8(path.c_str()));
         if (!file->IsOk()) return;
+        opened = true;
         zip = std::make_unique<wxZipInputStream>(*file, wxConvUTF8);
         while (wxZipEntry* raw = zip->GetNextEntry()) {
             Entry entry;
@@ -57,6 +58,9 @@ public:
             entry.parts = entryPathParts(path);
             entries.push_back(std::move(entry));
         }
+        // A zip file's catalogue ends cleanly even when it lists nothing; anything else is
+        // not a zip file.
+        catalogueRead = zip->GetLastError() == wxSTREAM_EOF;
     }
 
     // Whether any entry lies in the top-level folder of that name (spelling aside).
@@ -68,6 +72,8 @@ public:
         return false;
     }
 
+    bool opened = false;
+    bool catalogueRead = false;
     std::vector<Entry> entries;
     std::unique_ptr<wxFFileInputStream> file;
     std::unique_ptr<wxZipInputStream> zip;
@@ -153,6 +159,19 @@ bool unpackHelp(Archive& archive, const std::string& tempPath) {
     return true;
 }
 
+// What keeps the file from being read as a data archive, told so that the player can act on
+// it; empty when it is a zip file.
+std::string archiveProblem(const std::string& path, const Archive& archive) {
+    std::error_code ec;
+    const std::string named = "The data archive '" + path + "'";
+    if (!std::filesystem::exists(path, ec)) return named + " is missing.";
+    if (!archive.opened) return named + " cannot be read.";
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
+        return named + " is empty.";
+    if (!archive.catalogueRead) return "'" + path + "' is not a data archive.";
+    return {};
+}
+
 } // namespace
 
 std::string folderNotWritableMessage(const std::string& folder) {
@@ -172,6 +191,10 @@ bool extractDataArchive(const std::string& setupFile, std::string& tempPath, boo
     }
 
     Archive archive(setupFile);
+    if (const std::string problem = archiveProblem(setupFile, archive); !problem.empty()) {
+        show(problem + "\nAborting.");
+        return false;
+    }
 
     // Root files are named after the last ":" of their name, as a location would give them.
     for (Entry& e : archive.entries) {

@@ -9,6 +9,8 @@ namespace morvik {
 
 DataLayout installedLayout() { return {MORVIK_DATA_FOLDER, MORVIK_DATA_FOLDER_FROM_PROGRAM}; }
 
+std::string builtWebAddress() { return MORVIK_WEB_ADDRESS; }
+
 std::vector<std::string> dataFolderCandidates(const std::string& programFolder, const DataLayout& layout) {
     std::vector<std::string> folders;
     if (!layout.configuredFolder.empty()) folders.push_back(layout.configuredFolder);

@@ -27,4 +27,9 @@ std::vector<std::string> dataFolderCandidates(const std::string& programFolder,
 std::string findDataFolder(const std::string& programFolder, const std::string& archiveName,
                            const DataLayout& layout = installedLayout());
 
+// The game's web address as the build names it; empty when the game's page is the file
+// kGamePageFile installed in the data folder.
+std::string builtWebAddress();
+inline constexpr const char* kGamePageFile = "morvik.html";
+
 } // namespace morvik

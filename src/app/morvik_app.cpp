@@ -107,6 +107,7 @@ bool MorvikApp::loadSettings() {
     soundsOn = config->readBool("SoundsOn", true);
     fullScreenOn = config->readBool("FullScreenOn", false);
     hintOn = config->readBool("HintOn", false);
+    goalLinesOn = config->readBool("GoalLinesOn", true);
     if (config->has("MeanSpeed")) meanSpeed = static_cast<std::int32_t>(config->readLong("MeanSpeed", meanSpeed));
     return true;
 }
@@ -244,6 +245,16 @@ void MorvikApp::showHelpContents() {
         helpBook.clear();
     }
     helpController->DisplayContents();
+    // Escape closes the help book as it closes the game's other windows. The toolkit makes the
+    // book's frame afresh after it was closed, so each new frame gets the key once.
+    wxFrame* frame = helpController->GetFrame();
+    if (frame && frame->GetName() != "MorvikHelpBook") {
+        frame->SetName("MorvikHelpBook");
+        frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE) frame->Close();
+            else event.Skip();
+        });
+    }
 }
 
 void MorvikApp::rebuildLayout() {

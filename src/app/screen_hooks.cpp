@@ -1,8 +1,13 @@
 // The start screen, the exit screen and the About box, run from the application.
 #include <wx/intl.h>
 
+#include <filesystem>
+
+#include "app/data_folder.h"
 #include "app/morvik_app.h"
 #include "screens/about_dialog.h"
+#include "screens/gl_start_win.h"
+#include "screens/start_screen_rules.h"
 #include "screens/start_dialog.h"
 
 namespace morvik {
@@ -11,7 +16,16 @@ StartChoice MorvikApp::showStartScreen() {
     return startChoiceOf(runStartDialog(*this, "welcome.png", "start.png"));
 }
 
-void MorvikApp::showExitScreen() { runStartDialog(*this, "exit.png", ""); }
+void MorvikApp::showExitScreen() {
+    std::string page = builtWebAddress();
+    if (page.empty()) {
+        std::error_code ec;
+        const std::filesystem::path installed = std::filesystem::absolute(installedDataFolder + "/" + kGamePageFile, ec);
+        page = fileAddress(installed.lexically_normal().string());
+    }
+    GlStartWin::setGamePage(page);
+    runStartDialog(*this, "exit.png", "");
+}
 
 void MorvikApp::showAboutDialog() { showAboutMorvikGame(mainWindow, installedDataFolder); }
 

@@ -52,6 +52,8 @@ constexpr int BTN_SOUNDS = 10154;
 constexpr int BTN_MUSIC = 10155;
 constexpr int BTN_FULL_SCREEN = 10156;
 constexpr int BTN_AUTOHINT = 10157;
-constexpr int BTN_LAST = 10157;
+constexpr int BTN_GOAL_LINES = 10158;
+constexpr int BTN_STAT_NEXT = 10159;
+constexpr int BTN_LAST = 10159;
 
 } // namespace morvik

@@ -101,8 +101,15 @@ public:
 
     // ---- statistics and saved game ----
     std::string statisticsPrefix() const;
+    // The game whose statistics the panel shows: the current one, or another game the player
+    // has played (statisticsShown, a statistics name; empty for the current game).
+    std::string shownStatisticsGame() const;
+    std::string shownStatisticsPrefix() const;
+    // Shows the statistics of the next game the player has played, round to the current one.
+    void showNextStatistics();
     void recordWin(std::int32_t total);
     void recordLoss();
+    // Resets the statistics on show.
     void resetStatistics();
     // The reset button: the first click arms it, a second one within a few seconds resets.
     void resetStatisticsClicked();
@@ -158,6 +165,8 @@ public:
     bool altCellView = false;
     bool moveMade = false;
     bool musicOn = true, soundsOn = true, fullScreenOn = false, hintOn = false;
+    // The goal's lines drawn faintly through the free cell (a setup switch, on for a new player).
+    bool goalLinesOn = true;
     std::int32_t meanSpeed;
     bool glReady = false;
     bool solved = false;
@@ -171,6 +180,7 @@ public:
     std::string playerName;
     DelayTimer hintTimer;
     std::string tempPath, setupFile;
+    std::string statisticsShown;
     PanelMode panelMode = PANEL_GAME;
 
 private:

@@ -3,10 +3,22 @@
 
 #include "core/clock.h"
 #include "core/game_state.h"
+#include "core/game_title.h"
 
 namespace morvik {
 
 std::string GameState::statisticsPrefix() const { return playerName + "/" + gameName(); }
+
+std::string GameState::shownStatisticsGame() const { return statisticsShown.empty() ? gameName() : statisticsShown; }
+
+std::string GameState::shownStatisticsPrefix() const { return playerName + "/" + shownStatisticsGame(); }
+
+void GameState::showNextStatistics() {
+    const std::string next = nextPlayedGame(config, playerName, gameName(), shownStatisticsGame());
+    statisticsShown = next == gameName() ? std::string() : next;
+    // A reset armed for one game must not fall on the next one shown.
+    statisticsReset.disarm();
+}
 
 void GameState::recordWin(std::int32_t total) {
     if (!config) return;
@@ -36,7 +48,7 @@ void GameState::recordLoss() {
 
 void GameState::resetStatistics() {
     if (!config) return;
-    const std::string prefix = statisticsPrefix();
+    const std::string prefix = shownStatisticsPrefix();
     for (const char* key : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"}) config->writeLong(prefix + key, 0);
     flushStore(StoreWrite::Statistics);
 }

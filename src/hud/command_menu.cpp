@@ -71,7 +71,8 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
         {ID_REDO, "Re&do"},
         {kHintButton, "&Hint"},
         {0, ""},
-        {ID_ALT_VIEW, "&Alternative view", true},
+        // The alternative view is not offered: it only keeps the pieces from tilting while the
+        // whole board is dragged, and nothing tilts then, so a player would see no change.
         {kFullScreenButton, "&Full screen", true},
         {0, ""},
         {ID_SAVE_GAME, "&Save game"},
@@ -98,7 +99,7 @@ std::unique_ptr<wxMenu> makeCommandMenu(GameState& game) {
         if (!keys.empty()) label += "\t" + keys;
         if (entry.check) {
             wxMenuItem* item = menu->AppendCheckItem(entry.id, wxString::FromUTF8(label));
-            item->Check(entry.id == ID_ALT_VIEW ? game.altCellView : game.fullScreenOn);
+            item->Check(game.fullScreenOn);
         } else {
             menu->Append(entry.id, wxString::FromUTF8(label));
         }

@@ -34,7 +34,7 @@ std::string shortcutText(int command);
 struct CommandMenuEntry {
     int id;
     const char* label;
-    bool check = false;  // shows a switch (alternative view, full screen)
+    bool check = false;  // shows a switch (full screen)
 };
 const std::vector<CommandMenuEntry>& commandMenuEntries();
 

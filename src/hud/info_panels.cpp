@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/clock.h"
+#include "core/game_title.h"
 #include "core/torus.h"
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
@@ -110,10 +111,10 @@ void GlStat::Draw() {
         resetButton->highlightTexture = confirming ? 0 : t.statResetTexture;
         if (confirming) drawConfirmLabel(*master, rect, resetButton->rect);
     }
-    const std::string prefix = g.statisticsPrefix();
+    const std::string prefix = g.shownStatisticsPrefix();
     auto read = [&](const char* key) { return g.config ? g.config->readLong(prefix + key, 0) : 0L; };
     glDisable(GL_TEXTURE_2D);
-    DrawTextIn(*master, lines[0], g.gameName());
+    DrawTextIn(*master, lines[0], statisticsTitle(g.playerName, g.shownStatisticsGame()));
     DrawTextIn(*master, lines[1], number(read("AverageWin"), "%ld"));
     DrawTextIn(*master, lines[2], number(read("BestWin"), "%ld"));
     DrawTextIn(*master, lines[3], number(read("TotalWins"), "%ld"));
@@ -218,6 +219,7 @@ bool GlSetup::switchOn(int which) const {
     case Music: return g.musicOn;
     case Sounds: return g.soundsOn;
     case FullScreen: return g.fullScreenOn;
+    case GoalLines: return g.goalLinesOn;
     default: return g.hintOn;
     }
 }
@@ -240,7 +242,7 @@ void GlSetup::Draw() {
         setupLoaded = true;
     }
     // The check marks follow the switches as they are now, so a click shows at once.
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kSwitches; ++i)
         if (GlSlaveButton* b = checkButtons[std::size_t(i)])
             b->normalTexture = b->highlightTexture = switchOn(i) ? checkTexture : 0;
     uprightPicture(backgroundTexture);

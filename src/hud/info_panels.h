@@ -61,9 +61,9 @@ public:
     void Draw() override;
     void loadSetup();
 
-    enum Switch { Music, Sounds, FullScreen, AutoHint };
-    std::array<GlSlaveButton*, 4> highlightButtons{};
-    std::array<GlSlaveButton*, 4> checkButtons{};
+    enum Switch { Music, Sounds, FullScreen, AutoHint, GoalLines, kSwitches };
+    std::array<GlSlaveButton*, kSwitches> highlightButtons{};
+    std::array<GlSlaveButton*, kSwitches> checkButtons{};
     GLuint backgroundTexture = 0, hoverTexture = 0, checkTexture = 0;
     bool setupLoaded = false;
 

@@ -15,6 +15,7 @@
 #include "play/hint/hint.h"
 #include "render/canvas_support.h"
 #include "render/game_message.h"
+#include "render/goal_lines_overlay.h"
 #include "render/keyboard_cursor.h"
 
 namespace morvik {
@@ -332,6 +333,7 @@ void GLWin::drawFrame() {
         drawTargetUnderlay(scene);
         drawCells(scene);
         drawHiddenTiles(scene);
+        drawGoalLines(game, scene);
         drawMarks(scene);
         drawHint(scene);
         drawKeyboardCursor(keyboard, scene);

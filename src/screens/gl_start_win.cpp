@@ -39,9 +39,20 @@ const wxGLAttributes& canvasAttributes() {
 
 GlStartWin::LinkOpener& linkOpener() {
     static GlStartWin::LinkOpener opener = [](const std::string& address) {
-        wxLaunchDefaultBrowser(wxString::FromUTF8(address));
+        return wxLaunchDefaultBrowser(wxString::FromUTF8(address));
     };
     return opener;
+}
+
+std::string& gamePage() {
+    static std::string address;
+    return address;
+}
+
+// Opens a link of the exit screen; a player left without a browser or mail program learns why
+// nothing happened, and where the page is.
+void openLink(const std::string& address, const std::string& failure) {
+    if (!linkOpener()(address)) showGameMessage(failure, "Morvik Game");
 }
 
 // The video's failures are captioned "Error".
@@ -80,6 +91,8 @@ wxImage optionalPicture(const std::string& path, bool flipped, int pictureSet) {
 } // namespace
 
 void GlStartWin::setLinkOpener(LinkOpener opener) { linkOpener() = std::move(opener); }
+
+void GlStartWin::setGamePage(const std::string& address) { gamePage() = address; }
 
 GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
     : wxGLCanvas(owner, canvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
@@ -310,11 +323,13 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
         // A press inside a button is its click, whether or not a motion announced the pointer.
         if (web == Entered || web == StillInside) {
             Refresh(false);
-            linkOpener()(webAddress(game.config));
+            const std::string page = webAddress(game.config, gamePage());
+            openLink(page, "No web browser could be opened to show the game's page:\n" + page);
         } else if (mail == Entered || mail == StillInside) {
             game.soundsOn = !game.soundsOn;
             Refresh(false);
-            linkOpener()(friendMailLink(webAddress(game.config)));
+            openLink(friendMailLink(webAddress(game.config, gamePage())),
+                     "No mail program could be opened to write to a friend.");
         } else {
             endScreen(0);
         }

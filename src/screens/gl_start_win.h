@@ -41,9 +41,12 @@ public:
     // Ends the intro and fades the start picture in (Space, Escape, Enter or a click).
     void skipIntro();
 
-    // Opens the web page and the mail link (the platform's browser unless replaced).
-    using LinkOpener = std::function<void(const std::string& address)>;
+    // Opens the web page and the mail link (the platform's browser unless replaced); false when
+    // nothing could open it.
+    using LinkOpener = std::function<bool(const std::string& address)>;
     static void setLinkOpener(LinkOpener opener);
+    // The game's page the web button opens unless the settings name another.
+    static void setGamePage(const std::string& address);
 
     StartScreenState state;
     std::unique_ptr<AviReader> video;

@@ -80,6 +80,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     for (int i = 0; i < 4; ++i) menuButtons[std::size_t(i)] = m.make<GlMenuButton>(kMenuIds[i]);
     statPanel = m.make<GlStat>(PANEL_STATISTICS);
     statResetButton = m.make<GlSlaveButton>(statPanel->layerMask, BTN_STAT_RESET);
+    statNextButton = m.make<GlSlaveButton>(statPanel->layerMask, BTN_STAT_NEXT);
     statPanel->resetButton = statResetButton;
     bonusPanel = m.make<GlBonus>(PANEL_BONUS);
     scorePanel = m.make<GlScore>(LAYER_ALWAYS);
@@ -107,8 +108,10 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     helpPanel->closeButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_PANEL_CLOSE);
     helpPanel->nextButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_HELP_NEXT);
     setupPanel = m.make<GlSetup>(PANEL_SETUP);
-    const std::pair<int, GlSetup::Switch> switches[4] = {
-        {BTN_SOUNDS, GlSetup::Sounds}, {BTN_MUSIC, GlSetup::Music}, {BTN_FULL_SCREEN, GlSetup::FullScreen}, {BTN_AUTOHINT, GlSetup::AutoHint}};
+    const std::pair<int, GlSetup::Switch> switches[] = {
+        {BTN_SOUNDS, GlSetup::Sounds},       {BTN_MUSIC, GlSetup::Music},
+        {BTN_FULL_SCREEN, GlSetup::FullScreen}, {BTN_AUTOHINT, GlSetup::AutoHint},
+        {BTN_GOAL_LINES, GlSetup::GoalLines}};
     for (const auto& [id, which] : switches) {
         setupPanel->highlightButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
         setupPanel->checkButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
@@ -167,8 +170,9 @@ bool MainDlg::layOut() {
 
     const LayoutRect setup = table["setup:"];
     place(setupPanel, setup);
-    const std::pair<const char*, GlSetup::Switch> switchKeys[3] = {
-        {"setup-sound:", GlSetup::Sounds}, {"setup-full-screen:", GlSetup::FullScreen}, {"setup-autohint:", GlSetup::AutoHint}};
+    const std::pair<const char*, GlSetup::Switch> switchKeys[] = {
+        {"setup-sound:", GlSetup::Sounds}, {"setup-full-screen:", GlSetup::FullScreen},
+        {"setup-autohint:", GlSetup::AutoHint}, {"setup-goal-lines:", GlSetup::GoalLines}};
     for (const auto& [key, which] : switchKeys) {
         const LayoutRect r = offsetBy(table[key], setup);
         place(setupPanel->highlightButtons[which], r);
@@ -181,6 +185,8 @@ bool MainDlg::layOut() {
     place(statResetButton, offsetBy(table["stat_reset:"], stat));
     statResetButton->normalTexture = 0;
     statResetButton->highlightTexture = background->panelResources.textures.statResetTexture;
+    // The game's name is the button to the player's other games; the panel's picture says so.
+    place(statNextButton, offsetBy(table["stat_game_name:"], stat));
     const char* statKeys[5] = {"stat_game_name:", "stat_average_win:", "stat_best_win:", "stat_win_no:", "stat_loss_no:"};
     for (int i = 0; i < 5; ++i) statPanel->lines[std::size_t(i)] = offsetBy(table[statKeys[i]], stat);
 

@@ -46,6 +46,7 @@ public:
     std::array<GlMenuButton*, 4> menuButtons{};
     GlStat* statPanel = nullptr;
     GlSlaveButton* statResetButton = nullptr;
+    GlSlaveButton* statNextButton = nullptr;
     GlBonus* bonusPanel = nullptr;
     GlScore* scorePanel = nullptr;
     GlSemaforStart* startSemaphore = nullptr;

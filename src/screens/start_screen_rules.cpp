@@ -64,10 +64,47 @@ HoverChange HoverTracker::update(const LayoutRect& rect, int x, int y, bool coun
     return Outside;
 }
 
-std::string friendMailLink(const std::string& address) { return "mailto:?subject=morvik game&body=" + address; }
+std::string percentEncoded(const std::string& text) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                                byte == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[byte >> 4];
+            out += hex[byte & 0x0F];
+        }
+    }
+    return out;
+}
 
-std::string webAddress(const SettingsStore* store) {
-    std::string address = kDefaultWebAddress;
+std::string fileAddress(const std::string& absolutePath) {
+    std::string out = "file://";
+    std::size_t start = 0;
+    while (start <= absolutePath.size()) {
+        const std::size_t slash = absolutePath.find('/', start);
+        const std::size_t end = slash == std::string::npos ? absolutePath.size() : slash;
+        out += percentEncoded(absolutePath.substr(start, end - start));
+        if (slash == std::string::npos) break;
+        out += '/';
+        start = slash + 1;
+    }
+    return out;
+}
+
+std::string friendMailLink(const std::string& pageAddress) {
+    const bool onTheWeb = pageAddress.starts_with("https://") || pageAddress.starts_with("http://");
+    const std::string body = onTheWeb ? pageAddress : "Morvik Game: a puzzle on a ring-shaped board.";
+    return "mailto:?subject=" + percentEncoded("morvik game") + "&body=" + percentEncoded(body);
+}
+
+std::string webAddress(const SettingsStore* store, const std::string& gamePage) {
+    std::string address = gamePage;
     if (store) store->readString(kWebAddressKey, address);
     return address;
 }

@@ -59,12 +59,21 @@ struct HoverTracker {
     HoverChange update(const LayoutRect& rect, int x, int y, bool counts = true);
 };
 
-// The tell-a-friend link for the web address.
-std::string friendMailLink(const std::string& webAddress);
+// Text percent-encoded for a link: every byte but the unreserved letters, digits and "-._~"
+// becomes %XX (UTF-8 bytes one by one), so spaces, "&", "?" and "#" cannot change the link.
+std::string percentEncoded(const std::string& text);
 
-// Where the web page lives unless the setting "WebAddress" says otherwise.
-inline constexpr const char* kDefaultWebAddress = "https://www.morvikgame.example/promo.html";
+// A file of this machine as an address a browser opens ("file:///usr/share/..."), each path
+// step percent-encoded.
+std::string fileAddress(const std::string& absolutePath);
+
+// The tell-a-friend mail link: subject "morvik game", the body the page's address when it is on
+// the web; a page on this machine means nothing to a friend, so then the body names the game.
+std::string friendMailLink(const std::string& pageAddress);
+
+// The page the web button opens: the setting "WebAddress" when the settings hold one, else the
+// game's page (the build's web address, or the page installed with the data).
 inline constexpr const char* kWebAddressKey = "WebAddress";
-std::string webAddress(const SettingsStore* store);
+std::string webAddress(const SettingsStore* store, const std::string& gamePage);
 
 } // namespace morvik

@@ -172,6 +172,9 @@ TEST(CommandDispatch, PanelsNeedTheMainWindow) {
 
 TEST(CommandDispatch, SwitchesAreWrittenAtOnce) {
     MorvikApp& app = freshApp();
+    // A player who never used the switch sees the goal's lines; afterwards the stored choice holds.
+    ASSERT_EQ(storedValue(app, "GoalLinesOn"), "(missing)");
+    EXPECT_TRUE(app.goalLinesOn);
     struct Case {
         int button;
         const char* key;
@@ -181,6 +184,7 @@ TEST(CommandDispatch, SwitchesAreWrittenAtOnce) {
         {BTN_SOUNDS, "SoundsOn", &MorvikApp::soundsOn},
         {BTN_MUSIC, "MusicOn", &MorvikApp::musicOn},
         {BTN_AUTOHINT, "HintOn", &MorvikApp::hintOn},
+        {BTN_GOAL_LINES, "GoalLinesOn", &MorvikApp::goalLinesOn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -191,6 +195,10 @@ TEST(CommandDispatch, SwitchesAreWrittenAtOnce) {
             EXPECT_EQ(storedValue(app, c.key), before ? "0" : "1");
         }
     }
+    panelButton(app, BTN_GOAL_LINES);
+    app.loadSettings();
+    EXPECT_FALSE(app.goalLinesOn) << "switched off, and remembered at the next start";
+    panelButton(app, BTN_GOAL_LINES);
 
     // Switched on, the automatic hint waits the board size in seconds again.
     app.hintOn = false;

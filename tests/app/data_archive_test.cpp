@@ -70,6 +70,12 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
     Scratch source;
     const std::string text = (source / "text.cst").string();
     writeText(text, "this is not a zip archive at all");
+    const std::string empty = (source / "empty.cst").string();
+    writeText(empty, "");
+    {
+        RawZip nothing;
+        nothing.write((source / "nothing.cst").string());
+    }
     {
         RawZip zip = minimalDataSet();
         zip.write((source / "full.cst").string());
@@ -98,8 +104,11 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
         std::vector<std::string> unpacked, absent;
     };
     const std::vector<Case> cases{
-        {"missing archive", (source / "absent.cst").string(), true, "MV3 missing\nAborting.", {}, {"MV3"}},
-        {"not a zip file", text, true, "MV3 missing\nAborting.", {}, {"MV3"}},
+        {"missing archive", (source / "absent.cst").string(), true,
+         "The data archive '" + (source / "absent.cst").string() + "' is missing.\nAborting.", {}, {"MV3"}},
+        {"empty file", empty, true, "The data archive '" + empty + "' is empty.\nAborting.", {}, {"MV3"}},
+        {"not a zip file", text, true, "'" + text + "' is not a data archive.\nAborting.", {}, {"MV3"}},
+        {"a zip file listing nothing", (source / "nothing.cst").string(), true, "MV3 missing\nAborting.", {}, {"MV3"}},
         {"archive without MV7", (source / "no7.cst").string(), true, "MV7 missing\nAborting.", {"4-2.wav"},
          {"MV3", "MV5"}},
         {"empty MV5", (source / "empty5.cst").string(), true, "MV5missing\nAborting.", {"MV3/boje.dat"},

@@ -114,6 +114,8 @@ TEST(ProgramStart, BadDataShowsItsMessage) {
     Scratch where;
     const fs::path text = where / "text.cst";
     writeText(text, "not a zip archive");
+    const fs::path empty = where / "empty.cst";
+    writeText(empty, "");
     const fs::path without7 = where / "without7.cst";
     fs::copy_file(MORVIK_TEST_ARCHIVE, without7);
     ASSERT_EQ(std::system(("zip -q -d '" + without7.string() + "' 'MV7/*' >/dev/null").c_str()), 0);
@@ -132,8 +134,10 @@ TEST(ProgramStart, BadDataShowsItsMessage) {
         std::string line;  // the message as one line on stderr
     };
     const std::vector<Case> cases{
-        {"missing archive", {(where / "absent.cst").string()}, {}, "MV3 missing Aborting."},
-        {"not a zip file", {text.string()}, {}, "MV3 missing Aborting."},
+        {"missing archive", {(where / "absent.cst").string()}, {},
+         "The data archive '" + (where / "absent.cst").string() + "' is missing. Aborting."},
+        {"empty file", {empty.string()}, {}, "The data archive '" + empty.string() + "' is empty. Aborting."},
+        {"not a zip file", {text.string()}, {}, "'" + text.string() + "' is not a data archive. Aborting."},
         {"archive without MV7", {without7.string()}, {}, "MV7 missing Aborting."},
         {"empty MV5", {empty5.string()}, {}, "MV5missing Aborting."},
         {"temporary folder not writable", {}, {{"TMPDIR", "/proc"}}, "Problem writing to folder: '/proc/'  Aborting (sorry).... "},

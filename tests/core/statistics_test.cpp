@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game_title.h"
 #include "test_support.h"
 
 namespace morvik {
@@ -84,6 +85,55 @@ TEST_F(Statistics, ResetAsksForASecondClickWithinAFewSeconds) {
         clock.advanceMs(SecondClick::kWindowMs + 1);
         EXPECT_FALSE(game.statisticsReset.armed(clock.nowMs())) << "left alone it reverts";
     }
+}
+
+TEST(GameTitle, StatisticsNamesReadAsGames) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"MV3/BASIC/", "3 X 3 BASIC"},        {"MV13/ZEN/", "13 X 13 ZEN"},
+        {"MV7/HIDDEN/", "7 X 7 HIDDEN"},      {"TOURNAMENT/MV5/", "TOURNEY 5 X 5"},
+        {"TOURNAMENT/FIXED/", "TOURNEY FIXED"}, {"MV3/OTHER/", "MV3/OTHER/"},
+        {"MVX/BASIC/", "MVX/BASIC/"},         {"MV3/BASIC", "MV3/BASIC"},
+        {"", ""},
+    };
+    for (const auto& [name, title] : cases) EXPECT_EQ(gameTitle(name), title) << name;
+    EXPECT_EQ(statisticsTitle("ANNA", "MV3/BASIC/"), "ANNA: 3 X 3 BASIC");
+    EXPECT_EQ(statisticsTitle("", "MV5/ZEN/"), "5 X 5 ZEN");
+}
+
+TEST_F(Statistics, ThePanelStepsThroughTheGamesThePlayerPlayed) {
+    game.playerName = "ANNA";
+    game.newGame(5);
+    game.gameType = ZEN;
+    game.recordWin(40);
+    game.gameType = BASIC;
+    game.newGame(3);
+    game.recordLoss();
+    game.playerName = "BO";
+    game.newGame(7);
+    game.recordWin(10);  // another player's game is not ANNA's
+    game.playerName = "ANNA";
+    game.gameType = HIDDEN;  // being played, nothing stored yet: still shown first
+    EXPECT_EQ(playedGames(store.get(), "ANNA", game.gameName()),
+              (std::vector<std::string>{"MV7/HIDDEN/", "MV3/BASIC/", "MV5/ZEN/"}));
+
+    game.resetStatisticsClicked();  // armed for the game on show...
+    game.showNextStatistics();        // ...not for the next one
+    EXPECT_FALSE(game.statisticsReset.armed(clock.nowMs()));
+    EXPECT_EQ(store->readLong("ANNA/MV5/ZEN/TotalWins", -1), 1);
+    game.showNextStatistics(), game.showNextStatistics(), game.showNextStatistics();  // round to the start
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        game.showNextStatistics();
+        shown.push_back(game.shownStatisticsGame());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"MV3/BASIC/", "MV5/ZEN/", "MV7/HIDDEN/", "MV3/BASIC/"}));
+    EXPECT_EQ(game.shownStatisticsPrefix(), "ANNA/MV3/BASIC/");
+
+    // Reset clears what is on show, and nothing else.
+    game.resetStatistics();
+    EXPECT_EQ(store->readLong("ANNA/MV3/BASIC/TotalLoses", -1), 0);
+    EXPECT_EQ(store->readLong("ANNA/MV5/ZEN/TotalWins", -1), 1);
 }
 
 } // namespace

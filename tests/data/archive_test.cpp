@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -88,23 +89,17 @@ TEST(DataArchive, HelpPagesRunWithoutGapsAndStopAtTheLast) {
             EXPECT_TRUE(archive().count(std::string("Help/") + book + "/" + button)) << book << button;
 }
 
-TEST(DataArchive, ColourFilesHoldTheBoardColoursInOrder) {
+TEST(DataArchive, AValueHasOneColourAtEveryBoardSize) {
+    const ColourFile largest = colourFile(13);
     for (int n : kBoardSizes) {
-        const std::string& text = archive().at("MV" + std::to_string(n) + "/boje.dat");
-        std::vector<std::array<int, 3>> colours;
-        std::istringstream lines(text);
-        std::string line;
-        bool comment = false;
-        while (std::getline(lines, line)) {
-            if (const auto hash = line.find('#'); hash != std::string::npos) {
-                comment = comment || hash == 0;
-                line.erase(hash);
-            }
-            std::istringstream numbers(line);
-            int r, g, b;
-            while (numbers >> r >> g >> b) colours.push_back({r & 255, g & 255, b & 255});
-        }
-        EXPECT_TRUE(comment) << n;
-        EXPECT_EQ(colours, builtInColours(n)) << n;
+        SCOPED_TRACE(n);
+        const ColourFile file = colourFile(n);
+        EXPECT_TRUE(file.commented);
+        // Fewer than n + 2 colours and the game would fall back on its built-in table.
+        ASSERT_GE(file.colours.size(), std::size_t(n + 2));
+        const std::set<std::array<int, 3>> distinct(file.colours.begin(), file.colours.begin() + n + 2);
+        EXPECT_EQ(distinct.size(), std::size_t(n + 2)) << "every value its own colour";
+        for (int v = 0; v <= n + 1; ++v)
+            EXPECT_EQ(file.colours[std::size_t(v)], largest.colours.at(std::size_t(v))) << "value " << v;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace datatest {
@@ -73,22 +74,20 @@ wxImage loadPicture(const std::string& bytes) {
     return image;
 }
 
-const std::vector<std::array<int, 3>>& builtInColours(int n) {
-    static const std::map<int, std::vector<std::array<int, 3>>> tables{
-        {3, {{255, 255, 255}, {236, 204, 4}, {76, 116, 116}, {180, 180, 180}, {60, 108, 36}}},
-        {5, {{255, 255, 255}, {79, 127, 31}, {238, 176, 41}, {30, 43, 121}, {75, 159, 223}, {161, 78, 36}, {30, 19, 15}}},
-        {7,
-         {{255, 255, 255}, {106, 97, 150}, {220, 199, 240}, {231, 92, 33}, {238, 17, 122}, {254, 177, 1}, {157, 141, 63},
-          {72, 60, 38}, {121, 206, 64}}},
-        {11,
-         {{255, 255, 255}, {132, 142, 167}, {248, 231, 167}, {225, 198, 80}, {161, 34, 15}, {152, 208, 245},
-          {222, 133, 3}, {56, 89, 124}, {181, 145, 83}, {106, 78, 75}, {230, 204, 230}, {247, 96, 77}, {73, 121, 21}}},
-        {13,
-         {{255, 255, 255}, {132, 142, 167}, {248, 231, 185}, {225, 198, 80}, {161, 34, 15}, {152, 208, 245},
-          {222, 133, 3}, {56, 89, 124}, {181, 145, 83}, {106, 78, 75}, {230, 204, 230}, {247, 96, 77}, {73, 121, 21},
-          {227, 162, 142}, {231, 249, 199}}},
-    };
-    return tables.at(n);
+ColourFile colourFile(int n) {
+    ColourFile file;
+    std::istringstream lines(archive().at("MV" + std::to_string(n) + "/boje.dat"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) {
+            file.commented = file.commented || hash == 0;
+            line.erase(hash);
+        }
+        std::istringstream numbers(line);
+        int r, g, b;
+        while (numbers >> r >> g >> b) file.colours.push_back({r & 255, g & 255, b & 255});
+    }
+    return file;
 }
 
 } // namespace datatest

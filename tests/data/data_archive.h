@@ -30,7 +30,12 @@ std::string lower(std::string s);
 
 constexpr int kBoardSizes[] = {3, 5, 7, 11, 13};
 
-// The built-in colours of every board size, value 0 (the free cell) first.
-const std::vector<std::array<int, 3>>& builtInColours(int boardSize);
+// The colour file of a board size read with the file's rules: its colours, value 0 (the free
+// cell) first, and whether it opens with a comment line.
+struct ColourFile {
+    std::vector<std::array<int, 3>> colours;
+    bool commented = false;
+};
+ColourFile colourFile(int boardSize);
 
 } // namespace datatest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 using namespace datatest;
@@ -60,4 +62,18 @@ TEST(HelpBook, CoversTheTopicsAPlayerLooksFor) {
         if (lower(name).ends_with(".html")) all += lower(bytes);
     for (const char* topic : {"basic", "fixed", "hidden", "zen", "drag", "hint", "bonus", "tournament", "ctrl+z"})
         EXPECT_NE(all.find(topic), std::string::npos) << topic;
+}
+
+TEST(GamePage, HoldsTheRulesTheKeysAndTheCredits) {
+    std::ifstream in(MORVIK_TEST_WEB_PAGE, std::ios::binary);
+    ASSERT_TRUE(in) << MORVIK_TEST_WEB_PAGE;
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    const std::string text = lower(page);
+    for (const char* part : {"the goal", "moves", "game types", "hints", "scoring", "tournaments", "ctrl+z", "ctrl+q",
+                             "f1", "credits", "thanks for playing"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    // One self-contained file: nothing it refers to could be missing.
+    for (const char* outside : {"<img", "<script", "src=", "href="}) EXPECT_EQ(text.find(outside), std::string::npos) << outside;
 }

@@ -192,14 +192,34 @@ TEST(DataPictures, FontGlyphsStayInTheMiddleHalfOfTheirCells) {
         }
 }
 
+TEST(DataPictures, AValueLooksTheSameAtEveryBoardSize) {
+    // Colour and symbol together: the picture of value v is the same wherever v appears.
+    for (int v = 1; v <= 14; ++v) {
+        const std::string reference = "MV13/" + std::to_string(v) + ".png";
+        const wxImage expected = loadPicture(archive().at(reference));
+        ASSERT_TRUE(expected.IsOk()) << reference;
+        for (int n : kBoardSizes) {
+            if (v > n + 1 || n == 13) continue;
+            const std::string name = "MV" + std::to_string(n) + "/" + std::to_string(v) + ".png";
+            const wxImage cell = loadPicture(archive().at(name));
+            ASSERT_TRUE(cell.IsOk()) << name;
+            ASSERT_EQ(cell.GetSize(), expected.GetSize()) << name;
+            const std::size_t bytes = std::size_t(cell.GetWidth()) * std::size_t(cell.GetHeight()) * 3;
+            EXPECT_TRUE(std::equal(cell.GetData(), cell.GetData() + bytes, expected.GetData())) << name << " differs from " << reference;
+        }
+    }
+}
+
 TEST(DataPictures, EveryCellValueHasItsColourAndItsOwnSymbol) {
     for (int n : kBoardSizes) {
         std::vector<std::vector<bool>> symbols;
+        const ColourFile colours = colourFile(n);
+        ASSERT_GE(colours.colours.size(), std::size_t(n + 2));
         for (int v = 1; v <= n + 1; ++v) {
             const std::string name = "MV" + std::to_string(n) + "/" + std::to_string(v) + ".png";
             const wxImage cell = loadPicture(archive().at(name));
             ASSERT_TRUE(cell.IsOk()) << name;
-            const auto& colour = builtInColours(n)[size_t(v)];
+            const auto& colour = colours.colours[size_t(v)];
             // A spot of the body beside the symbol, away from the gloss and the rim.
             const int sx = cell.GetWidth() * 70 / 128, sy = cell.GetHeight() * 20 / 128;
             EXPECT_NEAR(cell.GetRed(sx, sy), colour[0], 14) << name;

@@ -25,7 +25,7 @@ TEST(DataGenerator, ASecondRunGivesIdenticalFiles) {
     const fs::path dir = pattern;
     const std::string command = std::string("\"") + MORVIK_TEST_DATAGEN + "\" --staging \"" + (dir / "staging").string() +
                                 "\" --archive \"" + (dir / "default.cst").string() + "\" --help-book \"" +
-                                (dir / "mrv.htb").string() + "\" --about \"" + (dir / "about.png").string() +
+                                (dir / "mrv.htb").string() + "\" --web-page \"" + (dir / "morvik.html").string() + "\" --about \"" + (dir / "about.png").string() +
                                 "\" --contact-sheet \"" + (dir / "sheet.png").string() + "\" --required-source \"" +
                                 (dir / "required_files.cpp").string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -34,5 +34,6 @@ TEST(DataGenerator, ASecondRunGivesIdenticalFiles) {
     EXPECT_TRUE(archive == readAll(MORVIK_TEST_ARCHIVE)) << "default.cst differs between runs";
     EXPECT_TRUE(readAll(dir / "mrv.htb") == readAll(MORVIK_TEST_HELP_BOOK)) << "mrv.htb differs between runs";
     EXPECT_TRUE(readAll(dir / "about.png") == readAll(MORVIK_TEST_ABOUT)) << "about.png differs between runs";
+    EXPECT_TRUE(readAll(dir / "morvik.html") == readAll(MORVIK_TEST_WEB_PAGE)) << "morvik.html differs between runs";
     fs::remove_all(dir);
 }

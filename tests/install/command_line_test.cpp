@@ -55,7 +55,7 @@ TEST(CommandLine, UsageNamesEverythingAndFitsATerminal) {
     const std::string usage = usageText();
     for (const char* part :
          {"Usage: morvik [OPTION]... [ARCHIVE]\n", "--help", "--version", "MorvikAppDemo.conf", "default.cst",
-          "mrv.htb", "about.png", "/share/games/morvik", "DISPLAY", "XDG_CONFIG_HOME", "TMPDIR", "MORVIK_TIMING",
+          "mrv.htb", "morvik.html", "about.png", "/share/games/morvik", "DISPLAY", "XDG_CONFIG_HOME", "TMPDIR", "MORVIK_TIMING",
           "MORVIK_TRACE_HINT", "MORVIK_ABORT_ON_ASSERT", "MORVIK_SEED", "Ctrl+Q", "F1"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     std::size_t start = 0;

@@ -52,7 +52,7 @@ fi
 [ -s "$work/man.txt" ] || fail "the manual page renders empty"
 
 echo "== layout and the program"
-for file in games/morvik share/games/morvik/default.cst share/games/morvik/mrv.htb share/games/morvik/about.png \
+for file in games/morvik share/games/morvik/default.cst share/games/morvik/mrv.htb share/games/morvik/morvik.html share/games/morvik/about.png \
   share/doc/morvik/copyright share/doc/morvik/changelog.gz share/icons/hicolor/scalable/apps/$app_id.svg; do
   [ -f "$root/$file" ] || fail "missing /usr/$file"
 done

@@ -27,6 +27,7 @@ void expectEveryKeyPlaced(MainDlg& w, LayoutTable t) {
         {"setup-sound:", {w.setupPanel->checkButtons[GlSetup::Sounds]->rect, rel("setup-sound:", "setup:")}},
         {"setup-full-screen:", {w.setupPanel->highlightButtons[GlSetup::FullScreen]->rect, rel("setup-full-screen:", "setup:")}},
         {"setup-autohint:", {w.setupPanel->checkButtons[GlSetup::AutoHint]->rect, rel("setup-autohint:", "setup:")}},
+        {"setup-goal-lines:", {w.setupPanel->checkButtons[GlSetup::GoalLines]->rect, rel("setup-goal-lines:", "setup:")}},
         {"stat:", {w.statPanel->rect, at("stat:")}},
         {"stat: (help)", {w.helpPanel->rect, at("stat:")}},
         {"stat_reset:", {w.statResetButton->rect, rel("stat_reset:", "stat:")}},

@@ -53,8 +53,6 @@ std::vector<CommandCase> commandCases() {
              EXPECT_TRUE(app.currentBoard == app.startBoard);
              EXPECT_EQ(app.movesCount, 0u);
          }},
-        {"alternative view", 0, 0, ID_ALT_VIEW, nullptr,
-         [](MorvikApp& app, const Matrix&) { EXPECT_TRUE(app.altCellView); }},
         {"save", 0, 0, ID_SAVE_GAME,
          [](MorvikApp& app) {
              app.config->writeString("tester/OldGameData", "");
@@ -126,8 +124,7 @@ TEST_F(CommandsTest, MenuShowsTheWorkingKeys) {
         {ID_NEW_GAME_3, "Ctrl+1"},   {ID_NEW_GAME_5, "Ctrl+2"},  {ID_NEW_GAME_7, "Ctrl+3"},
         {ID_NEW_GAME_11, "Ctrl+4"},  {ID_NEW_GAME_13, "Ctrl+5"}, {ID_HELP_CONTENTS, "F1"},
         {ID_QUIT, "Ctrl+Q"},         {BTN_HINT, "H"},            {ID_ABOUT, ""},
-        {ID_SAVE_GAME, ""},          {ID_LOAD_GAME, ""},         {ID_ALT_VIEW, ""},
-        {BTN_FULL_SCREEN, ""},
+        {ID_SAVE_GAME, ""},          {ID_LOAD_GAME, ""},         {BTN_FULL_SCREEN, ""},
     };
     for (const auto& [id, keys] : shown) {
         SCOPED_TRACE(id);
@@ -167,7 +164,14 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     wxFrame* help = app.helpController->GetFrame();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->IsShown());
-    help->Close(true);
+    // Escape closes it, as the toolkit hands the key to the frame first.
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(help);
+    help->GetEventHandler()->ProcessEvent(escape);
+    EXPECT_TRUE(pumpUntil([&] { return app.helpController->GetFrame() == nullptr || !help->IsShown(); }))
+        << "Escape closes the help book";
+    if (wxFrame* still = app.helpController->GetFrame()) still->Close(true);
     pump(100);
     app.helpController.reset();
 
@@ -197,11 +201,13 @@ TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
     int shot = 0;
     MenuOpenings menus;
     for (const wxPoint& place : places) {
-        const bool before = app.altCellView;
+        // A move to save: the choice shows as the move saved.
+        makeMove(app);
+        ASSERT_TRUE(app.moveMade);
         sim.MouseMove(place);
         pump(60);
         // A second hand waits until the menu is open, reads the screen and chooses
-        // "Alternative view" by its mnemonic while the menu holds the pointer; it presses again
+        // "Save game" by its mnemonic while the menu holds the pointer; it presses again
         // while the menu stays open (a key that came before the menu took the keyboard is lost).
         const std::string name = "context-menu-" + std::to_string(++shot);
         const int opened = menus.count;
@@ -214,26 +220,26 @@ TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
             if (const char* folder = std::getenv("MORVIK_SCREENSHOTS"); folder && *folder)
                 std::system(("import -window root '" + std::string(folder) + "/" + name + ".png'").c_str());
             while (!chosen && std::chrono::steady_clock::now() < until) {
-                std::system("xdotool key a");
+                std::system("xdotool key s");
                 for (int i = 0; i < 25 && !chosen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         });
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(pumpUntil([&] { return app.altCellView != before; }, 15000))
-            << "at " << place.x << "," << place.y;
+        EXPECT_TRUE(pumpUntil([&] { return !app.moveMade; }, 15000)) << "at " << place.x << "," << place.y;
         chosen = true;
         hand.join();
         pump(200);
-        EXPECT_NE(app.altCellView, before);
+        EXPECT_FALSE(app.moveMade);
     }
     // The keys still do their command once, not once more through the menu.
+    const std::size_t undoBefore = app.undoList.size();
     makeMove(app);
     makeMove(app);
     // After a popup the keyboard focus may still be settling on a loaded machine.
     board()->SetFocus();
     pump(300);
     key('z', wxMOD_CONTROL, 300);
-    EXPECT_EQ(app.undoList.size(), 1u);
+    EXPECT_EQ(app.undoList.size(), undoBefore + 1);
 }
 
 } // namespace

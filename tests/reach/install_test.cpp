@@ -38,7 +38,7 @@ TEST(Install, PutsTheProgramItsDataTheEntryAndTheIcons) {
     ASSERT_TRUE(fs::is_regular_file(p / "games/morvik"));
     EXPECT_NE(fs::status(p / "games/morvik").permissions() & fs::perms::others_exec, fs::perms::none);
     for (const char* file : {"share/games/morvik/default.cst", "share/games/morvik/mrv.htb",
-                             "share/games/morvik/about.png", "share/man/man6/morvik.6.gz",
+                             "share/games/morvik/morvik.html", "share/games/morvik/about.png", "share/man/man6/morvik.6.gz",
                              "share/doc/morvik/copyright", "share/doc/morvik/changelog.gz",
                              "share/metainfo/" MORVIK_TEST_APP_ID ".metainfo.xml",
                              "share/icons/hicolor/scalable/apps/" MORVIK_TEST_APP_ID ".svg"})

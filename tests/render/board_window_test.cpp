@@ -28,6 +28,8 @@ std::array<int, 2> freeCell(const Matrix& board) {
 }
 
 TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
+    // The pictures alone: the goal's lines over them have a test of their own.
+    game.goalLinesOn = false;
     for (int size : {3, 7, 13}) {
         open(size);
         const Frame shot = capture();
@@ -313,6 +315,25 @@ TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {
     const int r = ((move.fromRow - 2 + zr) % 5 + 5) % 5, c = ((move.fromCol - 2 + zc) % 5 + 5) % 5;
     const auto [x0, y0, x1, y1] = drawnCell(r, c);
     EXPECT_GT(shown.difference(plain, x0, y0, x1, y1), 5000);
+}
+
+TEST_F(BoardWindowTest, TheGoalsLinesCrossTheFreeCellWhileTheSwitchIsOn) {
+    open(5);
+    ASSERT_TRUE(game.goalLinesOn) << "on unless the player switched them off";
+    const Frame on = capture();
+    game.goalLinesOn = false;
+    const Frame off = capture();
+    const auto [zr, zc] = freeCell(game.currentBoard);
+    // A thin strip along the free cell's row, over the next cell, and one along its column
+    // over the cell below: the row and the column are two of the goal's lines.
+    const auto [rx0, ry0, rx1, ry1] = drawnCell(zr, (zc + 1) % 5);
+    const int rowMiddle = (ry0 + ry1) / 2;
+    EXPECT_GT(on.difference(off, rx0, rowMiddle - 1, rx1, rowMiddle + 2), 3 * (rx1 - rx0) * 10) << "the row's line";
+    const auto [cx0, cy0, cx1, cy1] = drawnCell((zr + 1) % 5, zc);
+    const int columnMiddle = (cx0 + cx1) / 2;
+    EXPECT_GT(on.difference(off, columnMiddle - 1, cy0, columnMiddle + 2, cy1), 3 * (cy1 - cy0) * 10) << "the column's line";
+    // Faint: the strip keeps most of what lies under it.
+    EXPECT_LT(on.difference(off, rx0, rowMiddle - 1, rx1, rowMiddle + 2), 3 * (rx1 - rx0) * 3 * 160);
 }
 
 // The window around the board remembers its size; the canvas only follows it.

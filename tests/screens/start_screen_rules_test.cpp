@@ -107,11 +107,35 @@ TEST(SavedGameCheck, LooksForThePlayersSavedGameInTheStore) {
     EXPECT_FALSE(hasSavedGame(&reopened, ""));
     EXPECT_FALSE(hasSavedGame(nullptr, "ANNA"));
 
-    EXPECT_EQ(webAddress(&reopened), kDefaultWebAddress);
+    EXPECT_EQ(webAddress(&reopened, "file:///usr/share/games/morvik/morvik.html"),
+              "file:///usr/share/games/morvik/morvik.html")
+        << "without a setting, the game's page";
     reopened.writeString(kWebAddressKey, "https://elsewhere.example/promo.html");
-    EXPECT_EQ(webAddress(&reopened), "https://elsewhere.example/promo.html");
-    EXPECT_EQ(friendMailLink("https://x.example/promo.html"),
-              "mailto:?subject=morvik game&body=https://x.example/promo.html");
+    EXPECT_EQ(webAddress(&reopened, "file:///x.html"), "https://elsewhere.example/promo.html");
+    EXPECT_EQ(webAddress(nullptr, "file:///x.html"), "file:///x.html");
+}
+
+TEST(Links, MailLinkAndFileAddressAreEncoded) {
+    struct Case {
+        const char* what;
+        std::string (*make)(const std::string&);
+        std::string in, out;
+    };
+    const std::vector<Case> cases{
+        {"web page in the body", friendMailLink, "https://x.example/promo.html",
+         "mailto:?subject=morvik%20game&body=https%3A%2F%2Fx.example%2Fpromo.html"},
+        {"query characters cannot end the body", friendMailLink, "https://x.example/p.html?a=1&b=2#top",
+         "mailto:?subject=morvik%20game&body=https%3A%2F%2Fx.example%2Fp.html%3Fa%3D1%26b%3D2%23top"},
+        {"a page on this machine is not sent", friendMailLink, "file:///usr/share/games/morvik/morvik.html",
+         "mailto:?subject=morvik%20game&body=Morvik%20Game%3A%20a%20puzzle%20on%20a%20ring-shaped%20board."},
+        {"unreserved characters stay", percentEncoded, "Az09-._~", "Az09-._~"},
+        {"UTF-8 bytes one by one", percentEncoded, "\xC3\xA9 +%", "%C3%A9%20%2B%25"},
+        {"plain path", fileAddress, "/usr/share/games/morvik/morvik.html",
+         "file:///usr/share/games/morvik/morvik.html"},
+        {"path with a space and a hash", fileAddress, "/home/a b/#games/morvik.html",
+         "file:///home/a%20b/%23games/morvik.html"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.make(c.in), c.out) << c.what;
 }
 
 TEST(ScreenPlacement, CornersInTheUnitSquare) {

@@ -245,7 +245,10 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
     ScreenGame g;
     g.store.writeString("WebAddress", "https://test.example/promo.html");
     std::vector<std::string> opened;
-    GlStartWin::setLinkOpener([&](const std::string& address) { opened.push_back(address); });
+    GlStartWin::setLinkOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
     ExitRun run(g.game);
     EXPECT_EQ(g.host.musicStarts, 1) << "the music starts with the exit screen while sound effects are on";
     wxWindow* window = run.canvas;
@@ -281,17 +284,54 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         click(),
     });
     const int result = run.dialog->ShowModal();
-    GlStartWin::setLinkOpener([](const std::string& address) { wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
+    GlStartWin::setLinkOpener([](const std::string& address) { return wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(opened, (std::vector<std::string>{
-                          "https://test.example/promo.html",
-                          "mailto:?subject=morvik game&body=https://test.example/promo.html",
-                          "mailto:?subject=morvik game&body=https://test.example/promo.html",
-                      }));
+    const std::string mailLink = "mailto:?subject=morvik%20game&body=https%3A%2F%2Ftest.example%2Fpromo.html";
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://test.example/promo.html", mailLink, mailLink}));
     EXPECT_EQ(soundsAfterClicks, (std::vector<bool>{false, true})) << "the friend button flips the sound effects";
     EXPECT_EQ(run.canvas->state, Farewell);
     EXPECT_GT(run.canvas->creditsScroll, 0) << "the credits scroll";
+}
+
+TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
+    ScreenGame g;  // no "WebAddress" setting: the game's page opens
+    GlStartWin::setGamePage("file:///opt/games/morvik/morvik.html");
+    std::vector<std::string> opened, messages;
+    GlStartWin::setLinkOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return false;
+    });
+    setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
+    ExitRun run(g.game);
+    wxWindow* window = run.canvas;
+    const wxPoint web = centreOf(run.dialog, "www:"), mail = centreOf(run.dialog, "friend:");
+    ModalScript script({
+        when([&] { return run.canvas->paints >= 2; }),
+        moveTo(&window, web.x, web.y),
+        pause(150),
+        click(),
+        when([&] { return messages.size() == 1; }),
+        moveTo(&window, mail.x, mail.y),
+        pause(150),
+        click(),
+        when([&] { return messages.size() == 2; }),
+        moveTo(&window, 20, 600),
+        pause(100),
+        click(),
+    });
+    const int result = run.dialog->ShowModal();
+    setGameMessageSink({});
+    GlStartWin::setLinkOpener([](const std::string& address) { return wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "file:///opt/games/morvik/morvik.html");
+    EXPECT_TRUE(opened[1].starts_with("mailto:?subject=morvik%20game&body=Morvik%20Game")) << opened[1];
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "No web browser could be opened to show the game's page:\nfile:///opt/games/morvik/morvik.html",
+                            "No mail program could be opened to write to a friend.",
+                        }));
 }
 
 TEST(Screens, EscapeSkipsTheIntroThenLeavesTheStartScreenWithoutAGame) {

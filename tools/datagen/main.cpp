@@ -17,6 +17,7 @@
 #include "art/required_table.h"
 #include "art/screens.h"
 #include "art/size_folder.h"
+#include "art/web_page.h"
 #include "media/media.h"
 
 #include <wx/init.h>
@@ -34,7 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-    fs::path staging, archive, helpBook, about, contactSheet, requiredSource;
+    fs::path staging, archive, helpBook, webPage, about, contactSheet, requiredSource;
     // Optional: the program's icons, into an icon theme tree, named after the desktop entry.
     fs::path icons;
     std::string iconName;
@@ -45,6 +46,7 @@ bool parse(int argc, char** argv, Options& o) {
     const std::map<std::string, fs::path*> flags{{"--staging", &o.staging},
                                                  {"--archive", &o.archive},
                                                  {"--help-book", &o.helpBook},
+                                                 {"--web-page", &o.webPage},
                                                  {"--about", &o.about},
                                                  {"--contact-sheet", &o.contactSheet},
                                                  {"--required-source", &o.requiredSource},
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr,
-                     "usage: morvik-datagen --staging DIR --archive FILE --help-book FILE --about FILE "
+                     "usage: morvik-datagen --staging DIR --archive FILE --help-book FILE --web-page FILE --about FILE "
                      "--contact-sheet FILE --required-source FILE [--icons DIR --icon-name NAME]\n");
         return 2;
     }
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
         });
         step("archive", [&] { art::writeZip(tree, o.archive); });
         step("help book", [&] { art::writeHelpBook(o.staging / "helpbook", o.helpBook); });
+        step("web page", [&] { art::writeWebPage(o.webPage); });
         step("about picture", [&] { art::writeAboutPicture(o.about); });
         step("contact sheet", [&] { art::writeContactSheet(o.contactSheet); });
         if (!o.icons.empty()) step("icons", [&] { art::writeIcons(o.icons, o.iconName); });

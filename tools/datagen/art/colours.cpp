@@ -4,24 +4,34 @@
 
 namespace art {
 
+namespace {
+
+// One palette for every board size: value v has the same colour (and symbol) wherever it
+// appears, so a player who learned "gold star" on the small board finds it again on the large
+// one. The small boards take the first, most distinct colours; the free cell is white.
+constexpr std::array<std::array<int, 3>, 15> kPalette{{
+    {255, 255, 255},  // free cell
+    {208, 62, 52},    // red
+    {236, 182, 36},   // gold
+    {46, 106, 186},   // blue
+    {62, 142, 64},    // green
+    {132, 82, 172},   // violet
+    {32, 158, 160},   // teal
+    {234, 118, 32},   // orange
+    {204, 62, 134},   // magenta
+    {124, 88, 58},    // brown
+    {112, 122, 142},  // slate
+    {156, 200, 72},   // lime
+    {112, 182, 232},  // sky
+    {240, 156, 150},  // pink
+    {44, 46, 72},     // night
+}};
+
+} // namespace
+
 std::vector<std::array<int, 3>> cellColourBytes(int n) {
-    switch (n) {
-    case 3: return {{255, 255, 255}, {236, 204, 4}, {76, 116, 116}, {180, 180, 180}, {60, 108, 36}};
-    case 5:
-        return {{255, 255, 255}, {79, 127, 31}, {238, 176, 41}, {30, 43, 121},
-                {75, 159, 223},  {161, 78, 36}, {30, 19, 15}};
-    case 7:
-        return {{255, 255, 255}, {106, 97, 150}, {220, 199, 240}, {231, 92, 33}, {238, 17, 122},
-                {254, 177, 1},   {157, 141, 63}, {72, 60, 38},    {121, 206, 64}};
-    case 11:
-        return {{255, 255, 255}, {132, 142, 167}, {248, 231, 167}, {225, 198, 80}, {161, 34, 15},
-                {152, 208, 245}, {222, 133, 3},   {56, 89, 124},   {181, 145, 83}, {106, 78, 75},
-                {230, 204, 230}, {247, 96, 77},   {73, 121, 21}};
-    case 13:
-        return {{255, 255, 255}, {132, 142, 167}, {248, 231, 185}, {225, 198, 80}, {161, 34, 15},
-                {152, 208, 245}, {222, 133, 3},   {56, 89, 124},   {181, 145, 83}, {106, 78, 75},
-                {230, 204, 230}, {247, 96, 77},   {73, 121, 21},   {227, 162, 142}, {231, 249, 199}};
-    }
+    for (int size : kBoardSizes)
+        if (size == n) return {kPalette.begin(), kPalette.begin() + n + 2};
     throw std::invalid_argument("no colour table for board size " + std::to_string(n));
 }
 

@@ -13,7 +13,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string escape(const std::string& s) {
+void writeText(const fs::path& file, const std::string& content) {
+    std::ofstream out(file, std::ios::binary);
+    out << content;
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string pageHtml(const std::string& title, const std::string& body) {
+    return "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<title>" +
+           htmlEscaped(title) + "</title>\n</head>\n<body bgcolor=\"#F3EEE4\" text=\"#2B2B35\" link=\"#9A6A12\">\n"
+           "<h2><font color=\"#2B2B35\">" + htmlEscaped(title) + "</font></h2>\n" + body +
+           "<hr>\n<p><a href=\"index.html\">Contents</a></p>\n</body>\n</html>\n";
+}
+
+std::string sitemapItem(const std::string& name, const std::string& local) {
+    return "<LI> <OBJECT type=\"text/sitemap\">\n<param name=\"Name\" value=\"" + htmlEscaped(name) +
+           "\">\n<param name=\"Local\" value=\"" + local + "\">\n</OBJECT>\n";
+}
+
+} // namespace
+
+std::string htmlEscaped(const std::string& s) {
     std::string out;
     for (char c : s) {
         if (c == '&') out += "&amp;";
@@ -24,26 +44,6 @@ std::string escape(const std::string& s) {
     }
     return out;
 }
-
-void writeText(const fs::path& file, const std::string& content) {
-    std::ofstream out(file, std::ios::binary);
-    out << content;
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-}
-
-std::string pageHtml(const std::string& title, const std::string& body) {
-    return "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<title>" +
-           escape(title) + "</title>\n</head>\n<body bgcolor=\"#F3EEE4\" text=\"#2B2B35\" link=\"#9A6A12\">\n"
-           "<h2><font color=\"#2B2B35\">" + escape(title) + "</font></h2>\n" + body +
-           "<hr>\n<p><a href=\"index.html\">Contents</a></p>\n</body>\n</html>\n";
-}
-
-std::string sitemapItem(const std::string& name, const std::string& local) {
-    return "<LI> <OBJECT type=\"text/sitemap\">\n<param name=\"Name\" value=\"" + escape(name) +
-           "\">\n<param name=\"Local\" value=\"" + local + "\">\n</OBJECT>\n";
-}
-
-} // namespace
 
 void writeHelpBook(const fs::path& work, const fs::path& file) {
     fs::remove_all(work);
@@ -57,7 +57,7 @@ void writeHelpBook(const fs::path& work, const fs::path& file) {
     for (size_t i = 0; i < topics.size(); ++i) {
         const auto& t = topics[i];
         std::string body;
-        for (const auto& p : t.paragraphs) body += "<p>" + escape(p) + "</p>\n";
+        for (const auto& p : t.paragraphs) body += "<p>" + htmlEscaped(p) + "</p>\n";
         if (t.diagram != Diagram::None) {
             const std::string picture = "pic" + std::to_string(i + 1) + ".png";
             Canvas c(400, 170, Channels::Rgba);
@@ -67,7 +67,7 @@ void writeHelpBook(const fs::path& work, const fs::path& file) {
             files += picture + "\n";
         }
         if (i + 1 < topics.size())
-            body += "<p>Next: <a href=\"" + topics[i + 1].file + "\">" + escape(topics[i + 1].title) + "</a></p>\n";
+            body += "<p>Next: <a href=\"" + topics[i + 1].file + "\">" + htmlEscaped(topics[i + 1].title) + "</a></p>\n";
         writeText(work / t.file, pageHtml(t.title, body));
         contents += sitemapItem(t.title, t.file);
         index += sitemapItem(t.title, t.file);
@@ -77,7 +77,7 @@ void writeHelpBook(const fs::path& work, const fs::path& file) {
     std::string overview =
         "<p>Morvik Game is a puzzle on a ring-shaped board: rows and columns wrap around, and every colour "
         "must end on one straight line through the free cell.</p>\n<ul>\n";
-    for (const auto& t : topics) overview += "<li><a href=\"" + t.file + "\">" + escape(t.title) + "</a></li>\n";
+    for (const auto& t : topics) overview += "<li><a href=\"" + t.file + "\">" + htmlEscaped(t.title) + "</a></li>\n";
     overview += "</ul>\n";
     writeText(work / "index.html", pageHtml("Morvik Game Help", overview));
 

@@ -5,6 +5,7 @@
 #include "art/panels.h"
 #include "art/pieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -80,7 +81,14 @@ void writePageButtons(const fs::path& dir, int w, int h) {
     x.save(dir / "exit.png", Orientation::FlippedVertically);
 }
 
-void writePage(const fs::path& file, const HelpTopic& topic, const std::string& pageTag, bool edgeHints) {
+// Which page-turning arrows a page shows: none on a single page, no "next" on the last.
+struct PageTurns {
+    bool back = false, forward = false;
+    bool any() const { return back || forward; }
+};
+
+void writePage(const fs::path& file, const HelpTopic& topic, const std::string& pageTag, PageTurns turns) {
+    const bool edgeHints = turns.any();
     const Rect panel = panelLayout().panel;
     Canvas c(panel.w, panel.h, Channels::Rgba);
     cairo_t* cr = c.cr();
@@ -104,10 +112,12 @@ void writePage(const fs::path& file, const HelpTopic& topic, const std::string& 
     const double bottom = panel.h - (edgeHints ? 40 : 22);
     if (bottom - y > 80) drawDiagram(cr, topic.diagram, margin, y + 4, width, bottom - y - 4);
     if (edgeHints) {
-        arrow(cr, 16, panel.h / 2.0, 10, 2.5, 180, palette::gold);
-        arrow(cr, panel.w - 20, panel.h / 2.0, 10, 2.5, 0, palette::gold);
-        text(cr, "point at the edges to turn the page", panel.w / 2.0, panel.h - 20, Face::Sans, 12, palette::inkSoft,
-             Align::Centre);
+        if (turns.back) arrow(cr, 16, panel.h / 2.0, 10, 2.5, 180, palette::gold);
+        if (turns.forward) arrow(cr, panel.w - 20, panel.h / 2.0, 10, 2.5, 0, palette::gold);
+        const char* how = turns.back && turns.forward ? "click the arrows at the edges to turn the page"
+                          : turns.forward             ? "click the arrow at the right edge for the next page"
+                                                      : "the last page: click the left arrow to go back";
+        text(cr, how, panel.w / 2.0, panel.h - 20, Face::Sans, 12, palette::inkSoft, Align::Centre);
     }
     c.save(file);
 }
@@ -203,9 +213,16 @@ void drawDiagram(cairo_t* cr, Diagram diagram, double x, double y, double w, dou
     }
     case Diagram::Keys: {
         const char* keys[] = {"F1", "Ctrl+Z", "Ctrl+Y", "Ctrl+R", "Ctrl+Q"};
-        double kx = x, ky = cy - 20;
+        const auto keyWidth = [&](const char* k) { return textWidth(cr, k, Face::SansBold, 30 * 0.45) + 30 * 0.6; };
+        // The rows the caps take, so the block sits in the middle of its box and stays inside it.
+        int rows = 1;
+        for (double kx = x; const char* k : keys) {
+            if (kx + keyWidth(k) > x + w) kx = x, ++rows;
+            kx += keyWidth(k) + 10;
+        }
+        double kx = x, ky = std::max(y, cy - (rows * 40 - 10) / 2.0);
         for (const char* k : keys) {
-            const double kw = textWidth(cr, k, Face::SansBold, 30 * 0.45) + 30 * 0.6;
+            const double kw = keyWidth(k);
             if (kx + kw > x + w) {
                 kx = x;
                 ky += 40;
@@ -238,8 +255,8 @@ void writeHelpPages(const fs::path& tree) {
     const auto& pages = generalHelp();
     for (size_t i = 0; i < pages.size(); ++i)
         writePage(general / ("help" + std::to_string(i + 1) + ".png"), pages[i],
-                  std::to_string(i + 1) + " / " + std::to_string(pages.size()), true);
-    writePage(context / "help51.png", quickStart(), "", false);
+                  std::to_string(i + 1) + " / " + std::to_string(pages.size()), {i > 0, i + 1 < pages.size()});
+    writePage(context / "help51.png", quickStart(), "", {});
     for (const auto& dir : {general, context}) writePageButtons(dir, panel.w / 5, panel.h);
 }
 

@@ -15,14 +15,17 @@ const std::vector<HelpTopic>& generalHelp() {
          "The goal",
          {"Bring every colour onto one straight line through the free cell: the middle column, the middle "
           "row or one of the sloped lines.",
-          "The tinted tiles under the cells show where each colour belongs."},
+          "The tinted tiles under the cells mark the lines: tiles of one tint form one line. In Basic, Fixed "
+          "and Hidden any colour may fill any line; in Zen each colour must fill the line of its own tint. "
+          "Setup can draw the lines faintly over the board."},
          Diagram::Goal},
         {"moves.html",
          "Moves",
          {"Drag a row sideways or a column up or down: it turns by whole cells and what leaves one edge comes "
           "back at the other.",
           "Dragging the free cell moves the whole board and costs no move. A press on a colour that already "
-          "lies on one line shears the board at once."},
+          "lies on one line shears the board at once.",
+          "A double click (or Space) on the free cell swaps its row with its column; the swap costs no move."},
          Diagram::Move},
         {"types.html",
          "Game types",
@@ -45,9 +48,10 @@ const std::vector<HelpTopic>& generalHelp() {
          Diagram::Scoring},
         {"controls.html",
          "Tournaments and keys",
-         {"A tournament plays the four types one after another; its bonus adds up over the levels.",
-          "Keys: F1 help, Ctrl+Z undo, Ctrl+Y redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new game of size 3 "
-          "to 13, Ctrl+Q quit. A right click opens the same commands."},
+         {"A tournament plays Basic, Hidden, Fixed, then Zen; its bonus adds up.",
+          "Keys: F1 help, Ctrl+Z undo, Ctrl+Y (or Ctrl+Shift+Z) redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new "
+          "game of size 3 to 13, Ctrl+Q quit, H a hint. The arrows move a cell cursor, Shift+arrow slides its "
+          "row or column, Space on the free cell swaps. A right click opens the same commands."},
          Diagram::Keys},
     };
     return topics;
@@ -69,7 +73,7 @@ const std::vector<HelpTopic>& bookOnlyTopics() {
         {"tournaments.html",
          "Tournaments",
          {"Choose Tourney in the game menu to play a tournament on the 3 x 3 board: the four game types one "
-          "after another.",
+          "after another: Basic, Hidden, Fixed, then Zen.",
           "Each level shows its bonus when it is solved; after the last level the panel shows the total.",
           "Choosing another game type ends the tournament."},
          Diagram::Tournament},

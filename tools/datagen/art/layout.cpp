@@ -53,9 +53,10 @@ PanelLayout panelLayout() {
     p.bonusTime = {226, 134, 150, 26};
     p.bonusTotal = {226, 176, 150, 30};
     // Setup check boxes, relative to the panel.
-    p.setupSound = {32, 100, 40, 40};
-    p.setupFullScreen = {32, 164, 40, 40};
-    p.setupAutoHint = {32, 228, 40, 40};
+    p.setupSound = {32, 92, 40, 40};
+    p.setupFullScreen = {32, 148, 40, 40};
+    p.setupAutoHint = {32, 204, 40, 40};
+    p.setupGoalLines = {32, 260, 40, 40};
     // The hint window below the menu.
     p.hintWin = {812, 526, 404, 200};
     p.hintMatrix = {834, 562, 148, 148};
@@ -102,6 +103,7 @@ MainLayout mainLayout(int n) {
     f.add("setup-sound:", p.setupSound.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-full-screen:", p.setupFullScreen.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-autohint:", p.setupAutoHint.offset(p.panel.x, p.panel.y), "", "setup:");
+    f.add("setup-goal-lines:", p.setupGoalLines.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("stat:", p.panel, "statistics panel; the help pages use it too");
     f.add("stat_reset:", p.statReset.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("stat_game_name:", p.statGameName.offset(p.panel.x, p.panel.y), "", "stat:");

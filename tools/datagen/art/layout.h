@@ -62,7 +62,7 @@ struct PanelLayout {
     Rect menu;                                    // menu strips and bonus panel
     Rect statGameName, statAverage, statBest, statWins, statLosses, statReset;
     Rect bonusBasic, bonusMoves, bonusTime, bonusTotal;
-    Rect setupSound, setupFullScreen, setupAutoHint;
+    Rect setupSound, setupFullScreen, setupAutoHint, setupGoalLines;
     Rect hintWin, hintMatrix, hintMonitor;        // absolute in the window, like the file's keys
 };
 PanelLayout panelLayout();

@@ -142,7 +142,8 @@ void writeStatistics(const fs::path& tree) {
     cairo_t* cr = c.cr();
     panelCard(cr, w, h);
     title(cr, "STATISTICS", 28, 48);
-    panelLabel(cr, "game", p.statGameName.x, p.statGameName.y - 8, Align::Left, 11);
+    panelLabel(cr, "player and game", p.statGameName.x, p.statGameName.y - 8, Align::Left, 11);
+    panelLabel(cr, "click: other games", p.statGameName.right(), p.statGameName.y - 8, Align::Right, 11);
     const Rect g = p.statGameName.inflated(6, 3);
     textWell(cr, g.x, g.y, g.w, g.h);
     const std::pair<Rect, const char*> rows[] = {
@@ -234,7 +235,8 @@ void writeSetup(const fs::path& tree) {
     panelCard(cr, w, h);
     title(cr, "SETUP", 28, 48);
     const std::pair<Rect, const char*> rows[] = {
-        {p.setupSound, "Sound effects"}, {p.setupFullScreen, "Full screen"}, {p.setupAutoHint, "Automatic hint"}};
+        {p.setupSound, "Sound effects"}, {p.setupFullScreen, "Full screen"}, {p.setupAutoHint, "Automatic hint"},
+        {p.setupGoalLines, "Lines of the goal"}};
     for (const auto& [r, label] : rows) {
         fillRounded(cr, r.x, r.y, r.w, r.h, 8, Rgb::bytes(0xFB, 0xF9, 0xF4));
         roundedRect(cr, r.x + 1, r.y + 1, r.w - 2, r.h - 2, 8);
@@ -243,8 +245,8 @@ void writeSetup(const fs::path& tree) {
         cairo_stroke(cr);
         text(cr, label, r.right() + 18, r.y + r.h / 2.0 + 7, Face::Sans, 20, palette::ink);
     }
-    text(cr, "Click a box to switch it.", 32, 320, Face::Sans, 15, palette::inkSoft);
-    text(cr, "Every change is kept at once.", 32, 342, Face::Sans, 15, palette::inkSoft);
+    text(cr, "Click a box to switch it.", 32, 336, Face::Sans, 15, palette::inkSoft);
+    text(cr, "Every change is kept at once.", 32, 358, Face::Sans, 15, palette::inkSoft);
     text(cr, "Point elsewhere to close.", w / 2.0, h - 18, Face::Sans, 13, palette::inkSoft, Align::Centre);
     c.save(tree / "setup.png");
 

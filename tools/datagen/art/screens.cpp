@@ -138,11 +138,10 @@ void writeButtons(const fs::path& tree) {
     }
 }
 
-void writeCredits(const fs::path& tree) {
-    // Shown a tenth of its height at a time and scrolled upward, repeating.
-    Canvas c(256, 1024, Channels::Rgba);
-    cairo_t* cr = c.cr();
-    const std::pair<const char*, bool> lines[] = {
+} // namespace
+
+const std::vector<std::pair<const char*, bool>>& creditLines() {
+    static const std::vector<std::pair<const char*, bool>> lines{
         {"MORVIK GAME", true},         {"", false},
         {"Rules and puzzle", true},    {"the Morvik team", false},   {"", false},
         {"Programming", true},         {"the Morvik team", false},   {"", false},
@@ -153,6 +152,16 @@ void writeCredits(const fs::path& tree) {
         {"and FFmpeg", false},         {"", false},
         {"Thanks for playing!", true},
     };
+    return lines;
+}
+
+namespace {
+
+void writeCredits(const fs::path& tree) {
+    // Shown a tenth of its height at a time and scrolled upward, repeating.
+    Canvas c(256, 1024, Channels::Rgba);
+    cairo_t* cr = c.cr();
+    const auto& lines = creditLines();
     double y = 60;
     for (const auto& [line, heading] : lines) {
         if (*line)

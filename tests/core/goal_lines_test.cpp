@@ -1,0 +1,50 @@
+#include "core/goal_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/matrix.h"
+#include "test_support.h"
+
+namespace morvik {
+namespace {
+
+TEST(GoalLines, EveryLineOfTheGoalHasItsOwnStep) {
+    for (int n : {3, 5, 7, 11, 13}) {
+        SCOPED_TRACE(n);
+        const Matrix goal = test::goalBoard(static_cast<std::uint32_t>(n));
+        int zr = -1, zc = -1;
+        goal.findZero(zr, zc);
+        ASSERT_EQ(zr, n / 2);
+        ASSERT_EQ(zc, n / 2);
+        const ColourGroups groups = colourGroupsOf(goal);
+        const std::vector<LineStep> steps = goalLineSteps(groups, n);
+        const auto lines = std::count_if(groups.begin(), groups.end(), [](const auto& g) { return !g.empty(); });
+        EXPECT_EQ(static_cast<long>(steps.size()), lines) << "one step per line";
+        EXPECT_EQ(lines, n + 1) << "n + 1 lines through the free cell";
+        std::set<std::pair<int, int>> distinct;
+        for (const LineStep& s : steps) {
+            distinct.insert({s.rows, s.cols});
+            EXPECT_TRUE(s.rows > 0 || (s.rows == 0 && s.cols > 0)) << s.rows << "," << s.cols;
+            EXPECT_LE(std::abs(s.rows), n / 2);
+            EXPECT_LE(std::abs(s.cols), n / 2);
+        }
+        EXPECT_EQ(distinct.size(), steps.size()) << "no line drawn twice";
+        EXPECT_TRUE(distinct.count({0, 1})) << "the row";
+        EXPECT_TRUE(distinct.count({1, 0})) << "the column";
+        if (n == 3) {
+            EXPECT_EQ(distinct, (std::set<std::pair<int, int>>{{0, 1}, {1, 0}, {1, 1}, {1, -1}}));
+        }
+    }
+}
+
+TEST(GoalLines, AGroupThatIsNoLineGetsNoStep) {
+    const ColourGroups groups{{{0, 0}, {0, 1}}, {{2, 3}, {2, 4}, {2, 0}, {2, 1}}, {}};
+    EXPECT_EQ(goalLineSteps(groups, 5), (std::vector<LineStep>{{0, 1}}));
+    EXPECT_TRUE(goalLineSteps(groups, 1).empty());
+}
+
+} // namespace
+} // namespace morvik
