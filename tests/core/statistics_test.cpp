@@ -120,7 +120,7 @@ TEST_F(Statistics, ThePanelStepsThroughTheGamesThePlayerPlayed) {
     game.showNextStatistics();        // ...not for the next one
     EXPECT_FALSE(game.statisticsReset.armed(clock.nowMs()));
     EXPECT_EQ(store->readLong("ANNA/MV5/ZEN/TotalWins", -1), 1);
-    game.showNextStatistics(), game.showNextStatistics(), game.showNextStatistics();  // round to the start
+    game.showNextStatistics(), game.showNextStatistics();  // round to the game being played
 
     std::vector<std::string> shown;
     for (int i = 0; i < 4; ++i) {
