@@ -18,22 +18,17 @@
 #include <sstream>
 #include <vector>
 
-#include <wx/init.h>
 
 #include "app/wx_settings_store.h"
 #include "chime_search.h"
 #include "desktop.h"
 #include "support/fake_clock.h"
+#include "support/toolkit_base.h"
 
 namespace morvik {
 namespace {
 
 using namespace test;
-
-const bool toolkit = [] {
-    static wxInitializer base;  // the configuration file is read with the toolkit's base
-    return true;
-}();
 
 const std::string kDataFolder = MORVIK_TEST_DATA_FOLDER;
 constexpr int kSize = 3;

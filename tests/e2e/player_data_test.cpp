@@ -15,21 +15,16 @@
 #include <sstream>
 #include <vector>
 
-#include <wx/init.h>
 
 #include "app/wx_settings_store.h"
 #include "desktop.h"
 #include "support/fake_clock.h"
+#include "support/toolkit_base.h"
 
 namespace morvik {
 namespace {
 
 using namespace test;
-
-const bool toolkit = [] {
-    static wxInitializer base;  // the configuration file is read with the toolkit's base
-    return true;
-}();
 
 // The last "board moves seconds won n cells..." line the program printed.
 struct TracedBoard {

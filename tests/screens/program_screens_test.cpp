@@ -5,23 +5,18 @@
 #include "core/game_state.h"
 #include "process_runner.h"
 #include "support/fake_clock.h"
+#include "support/toolkit_base.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <thread>
 
-#include <wx/init.h>
 
 namespace morvik {
 namespace {
 
 using namespace test;
-
-const bool toolkit = [] {
-    static wxInitializer base;  // the configuration file is read with the toolkit's base
-    return true;
-}();
 
 std::vector<std::string> boardTokens(const std::string& savedGame) {
     // The size and the goal, current and start boards (each with its size first).
