@@ -30,4 +30,7 @@ struct GlyphVertex {
 // string advances half a unit per character; each glyph keeps to the middle half of its cell.
 std::vector<GlyphVertex> stringQuads(const std::string& text);
 
+// Where the ink of `text` ends to the right of its origin, at one unit high (0 for no text).
+double stringInkEnd(const std::string& text);
+
 } // namespace morvik
