@@ -68,6 +68,11 @@ void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
     // A gold plate over the lower band of the badge, where the tournament mark sits, with the
     // caption centred on it as large as the plate allows.
     constexpr double left = 0.1, right = 0.9, bottom = 0.13, top = 0.4;
+    // The badge's resting roll of half a turn shows its top-down picture upright; the caption
+    // is counted bottom-up, so it turns back first.
+    glPushMatrix();
+    glTranslated(0, 1, 0);
+    glScaled(1, -1, 1);
     glDisable(GL_TEXTURE_2D);
     glColor4d(0xE0 / 255.0, 0xA8 / 255.0, 0x3A / 255.0, 1);
     glBegin(GL_QUADS);
@@ -83,6 +88,7 @@ void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
     glScaled(height, height, 1);
     glColor4d(0.1, 0.08, 0.06, 1);
     resources().font.DrawString(caption);
+    glPopMatrix();
     glPopMatrix();
     glDisable(GL_BLEND);
 }
