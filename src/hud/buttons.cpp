@@ -46,6 +46,7 @@ void GlDynamicSlaveButton::Draw() {
     const double turn = swing.stepToNow(double(t / 1500) * 180);
     const double roll = tilt.stepToNow(double(t / 3600) * 360 + 180);
     idle.stepToNow(45);
+    glPushMatrix();
     glTranslated(0.5, 0.5, 0);
     glRotated(roll, 1, 0, 0);
     glRotated(turn, 0, 1, 0);
@@ -59,6 +60,8 @@ void GlDynamicSlaveButton::Draw() {
     if (it == badges.end()) it = badges.find(fallbackBadgeFileName(played.gameType, tournament));
     normalTexture = highlightTexture = it == badges.end() ? 0 : it->second;
     GlSlaveButton::Draw();
+    glPopMatrix();
+    // The caption does not turn with the picture: it stays readable while the badge spins.
     // A save by command is confirmed for a moment where the badge names the game.
     drawCaption(played.savedConfirmationShown(clock().nowMs()) ? kSavedCaption : tournamentBadgeCaption(played));
 }
@@ -68,11 +71,6 @@ void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
     // A gold plate over the lower band of the badge, where the tournament mark sits, with the
     // caption centred on it as large as the plate allows.
     constexpr double left = 0.1, right = 0.9, bottom = 0.13, top = 0.4;
-    // The badge's resting roll of half a turn shows its top-down picture upright; the caption
-    // is counted bottom-up, so it turns back first.
-    glPushMatrix();
-    glTranslated(0, 1, 0);
-    glScaled(1, -1, 1);
     glDisable(GL_TEXTURE_2D);
     glColor4d(0xE0 / 255.0, 0xA8 / 255.0, 0x3A / 255.0, 1);
     glBegin(GL_QUADS);
@@ -88,7 +86,6 @@ void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
     glScaled(height, height, 1);
     glColor4d(0.1, 0.08, 0.06, 1);
     resources().font.DrawString(caption);
-    glPopMatrix();
     glPopMatrix();
     glDisable(GL_BLEND);
 }
