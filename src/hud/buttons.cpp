@@ -79,7 +79,7 @@ void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
     glVertex2d(right, top);
     glVertex2d(left, top);
     glEnd();
-    const double ink = stringInkEnd(caption) - 0.25;  // DrawString starts the ink at its origin
+    const double ink = stringInkEnd(caption);
     const double height = std::min((top - bottom) * 0.75, (right - left) * 0.92 / ink);
     glPushMatrix();
     glTranslated((left + right - ink * height) / 2, (bottom + top - height) / 2, 0);

@@ -72,9 +72,7 @@ bool stepBarLevel(Follower& level, double target) {
 
 
 TextPlacement rightAlignedText(double boxAspect, double textWidth, double maxHeight) {
-    // A fifth of the box's height clear above, below and to the right: the figures sit inside the
-    // box's frame, not on it.
-    constexpr double kMargin = 0.2;
+    constexpr double kMargin = kFigureMargin;
     TextPlacement p;
     p.scale = std::min(maxHeight, 1 - 2 * kMargin);
     const double room = boxAspect - 2 * kMargin;

@@ -43,6 +43,9 @@ std::pair<LayoutRect, LayoutRect> pageButtons(const LayoutRect& stat);
 // Where a line of figures goes in a box `boxAspect` panel heights wide, one unit high: ending a
 // margin short of the right edge, centred in height, at most `maxHeight` high and smaller when
 // it would not fit. `textWidth` is the text's width at one unit high.
+// The room kept clear above, below and to the right of the figures, in box heights: they sit
+// inside the box's frame, not on it.
+constexpr double kFigureMargin = 0.12;
 struct TextPlacement {
     double x = 0, y = 0, scale = 0;
 };

@@ -53,7 +53,7 @@ std::vector<GlyphVertex> stringQuads(const std::string& text) {
 
 double stringInkEnd(const std::string& text) {
     double end = 0;
-    for (const GlyphVertex& v : stringQuads(text)) end = std::max(end, v.x - 0.25);
+    for (const GlyphVertex& v : stringQuads(text)) end = std::max(end, v.x - 0.5);
     return end;
 }
 

@@ -78,11 +78,11 @@ TEST(CounterText, FiguresEndInsideTheRightEdgeWithRoomAround) {
     for (const auto& c : cases) {
         const TextPlacement at = rightAlignedText(c.aspect, c.ink, c.maxHeight);
         const double right = at.x + c.ink * at.scale;
-        EXPECT_NEAR(c.aspect - right, 0.2, 1e-9) << c.aspect << " " << c.ink;  // same gap whatever the length
-        EXPECT_GE(at.x, 0.2 - 1e-9) << "the text starts inside the box";
+        EXPECT_NEAR(c.aspect - right, kFigureMargin, 1e-9) << c.aspect << " " << c.ink;  // same gap whatever the length
+        EXPECT_GE(at.x, kFigureMargin - 1e-9) << "the text starts inside the box";
         EXPECT_LE(at.scale, c.maxHeight);
         EXPECT_NEAR(at.y, (1 - at.scale) / 2, 1e-9);  // centred in height
-        EXPECT_GE(at.y, 0.2 - 1e-9) << "room above and below";
+        EXPECT_GE(at.y, kFigureMargin - 1e-9) << "room above and below";
     }
     // A longer count moves left, its last digit stays where it was.
     const TextPlacement one = rightAlignedText(4.0, 0.75, 0.9), three = rightAlignedText(4.0, 1.75, 0.9);
