@@ -217,18 +217,20 @@ void IntroScene::paintBoard(cairo_t* cr, double t) const {
             for (int k = 1; k < 4; ++k) cairo_line_to(cr, sx[k], sy[k]);
             cairo_close_path(cr);
         };
-        outline();
-        // Stroking with the fill colour closes the hairline seams between neighbouring quads.
-        cairo_fill_preserve(cr);
-        cairo_stroke(cr);
-        // Over it, this quad's piece of the cell picture: the piece's corners go to the quad's
-        // first, second and fourth corner. A quad seen edge-on keeps its plain colour.
+        // The quad shows its piece of the cell picture: the piece's corners go to the quad's
+        // first, second and fourth corner. A quad seen edge-on gets its plain colour, stroked
+        // with it too so no hairline seam stays open.
         const double piece = double(kCellPixels) / kSubdivisions;
         cairo_matrix_t m;
         cairo_matrix_init(&m, (sx[1] - sx[0]) / piece, (sy[1] - sy[0]) / piece, (sx[3] - sx[0]) / piece,
                           (sy[3] - sy[0]) / piece, sx[0], sy[0]);
         cairo_matrix_t inverse = m;
-        if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) continue;
+        if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
+            outline();
+            cairo_fill_preserve(cr);
+            cairo_stroke(cr);
+            continue;
+        }
         cairo_save(cr);
         // A hard-edged clip gives each pixel to exactly one piece: soft edges would let the
         // plain colour below show through as a fine grid over every cell.
