@@ -78,7 +78,6 @@ private:
     void onMotion(wxMouseEvent& event);
     void onLeftDClick(wxMouseEvent& event);
     void onLeaveWindow(wxMouseEvent& event);
-    void onContextMenu(wxContextMenuEvent& event);
     void onCaptureLost(wxMouseCaptureLostEvent& event);
 
     void tick();
