@@ -42,7 +42,7 @@ void MorvikApp::runCommand(int id) {
     ProcessEvent(command);
 }
 
-void MorvikApp::onSaveGame(wxCommandEvent&) { saveGame(); }
+void MorvikApp::onSaveGame(wxCommandEvent&) { saveGameCommand(); }
 
 void MorvikApp::onLoadGame(wxCommandEvent&) { loadGame(); }
 

@@ -115,8 +115,15 @@ public:
     void resetStatisticsClicked();
     SecondClick statisticsReset;
     std::string savedGameText() const;
-    // Writes the saved game and counts the game as not abandoned (the save command, the exit).
-    void saveGame();
+    // Writes the saved game and counts the game as not abandoned (the save command, the exit);
+    // false when it did not reach the disk.
+    bool saveGame();
+    // The save command: saves, and when the game reached the disk, says so for a moment.
+    void saveGameCommand();
+    // Whether the short "saved" confirmation is on show at `nowMs`.
+    bool savedConfirmationShown(std::int64_t nowMs) const;
+    static constexpr std::int64_t kSavedConfirmationMs = 1500;
+    std::optional<std::int64_t> savedConfirmedAtMs;
     // Writes the saved game when the game has changed since it was last written (a move, a
     // new game, undo), at most once a second, so a killed program loses at most the last
     // second of play. Run by the per-frame update.
@@ -194,7 +201,7 @@ private:
     void endTournament();
     void applySavedGame(const SavedGame& saved);
     std::string savedGameTextAt(std::uint32_t seconds) const;
-    void writeSavedGame();
+    bool writeSavedGame();
     StoreWriteNotices storeNotices;
     // The saved game as last written, without its clock (which runs on without a move), and
     // when it was written.

@@ -101,17 +101,33 @@ std::string GameState::savedGameTextAt(std::uint32_t seconds) const {
     return out.str();
 }
 
-void GameState::saveGame() {
-    writeSavedGame();
+bool GameState::saveGame() {
+    const bool written = writeSavedGame();
     moveMade = false;
+    return written;
 }
 
-void GameState::writeSavedGame() {
-    if (!config) return;
+void GameState::saveGameCommand() {
+    // A save that failed has its own message; it never shows as saved.
+    if (saveGame()) {
+        savedConfirmedAtMs = clock().nowMs();
+    } else {
+        savedConfirmedAtMs.reset();
+    }
+    if (host) host->refreshMainWindow();
+}
+
+bool GameState::savedConfirmationShown(std::int64_t nowMs) const {
+    return savedConfirmedAtMs && nowMs >= *savedConfirmedAtMs && nowMs - *savedConfirmedAtMs < kSavedConfirmationMs;
+}
+
+bool GameState::writeSavedGame() {
+    if (!config) return false;
     config->writeString(savedGameKey(playerName), savedGameText());
-    flushStore(StoreWrite::SavedGame);
+    const bool flushed = flushStore(StoreWrite::SavedGame);
     writtenGame = savedGameTextAt(0);
     writtenAtMs = clock().nowMs();
+    return flushed;
 }
 
 void GameState::markSavedGameCurrent() {

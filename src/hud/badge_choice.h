@@ -39,4 +39,14 @@ inline std::int32_t runningTournamentKind(const GameState& game) {
     return game.tournamentActive && game.tournament ? game.tournament->kind : 0;
 }
 
+// The line over a tournament's badge: the level being played out of all of them and its game
+// type ("2/4 HIDDEN"); empty outside a tournament. The picture alone says only "a tournament".
+inline std::string tournamentBadgeCaption(const GameState& game) {
+    if (runningTournamentKind(game) == 0) return "";
+    const Tournament& t = *game.tournament;
+    std::string type = gameTypeName(game.gameType);
+    if (type.empty()) type = gameTypeName(BASIC);  // a type without a name plays by the BASIC rules
+    return std::to_string(t.currentLevel + 1) + "/" + std::to_string(t.levels.size()) + " " + type;
+}
+
 } // namespace morvik

@@ -1,5 +1,6 @@
 #include "hud/buttons.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/clock.h"
@@ -9,8 +10,14 @@
 #include "hud/panel_math.h"
 #include "hud/panel_resources.h"
 #include "play/hint/hint.h"
+#include "render/glyph_table.h"
 
 namespace morvik {
+
+namespace {
+// In capitals: the game's bitmap font has no small s or v.
+constexpr const char* kSavedCaption = "SAVED";
+} // namespace
 
 GlSlaveButton::GlSlaveButton(MasterWindow* owner, int mask, int buttonId) : GlSlaveWindow(owner, mask), id(buttonId) {}
 
@@ -39,6 +46,7 @@ void GlDynamicSlaveButton::Draw() {
     const double turn = swing.stepToNow(double(t / 1500) * 180);
     const double roll = tilt.stepToNow(double(t / 3600) * 360 + 180);
     idle.stepToNow(45);
+    glPushMatrix();
     glTranslated(0.5, 0.5, 0);
     glRotated(roll, 1, 0, 0);
     glRotated(turn, 0, 1, 0);
@@ -52,6 +60,34 @@ void GlDynamicSlaveButton::Draw() {
     if (it == badges.end()) it = badges.find(fallbackBadgeFileName(played.gameType, tournament));
     normalTexture = highlightTexture = it == badges.end() ? 0 : it->second;
     GlSlaveButton::Draw();
+    glPopMatrix();
+    // The caption does not turn with the picture: it stays readable while the badge spins.
+    // A save by command is confirmed for a moment where the badge names the game.
+    drawCaption(played.savedConfirmationShown(clock().nowMs()) ? kSavedCaption : tournamentBadgeCaption(played));
+}
+
+void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
+    if (caption.empty()) return;
+    // A gold plate over the lower band of the badge, where the tournament mark sits, with the
+    // caption centred on it as large as the plate allows.
+    constexpr double left = 0.1, right = 0.9, bottom = 0.13, top = 0.4;
+    glDisable(GL_TEXTURE_2D);
+    glColor4d(0xE0 / 255.0, 0xA8 / 255.0, 0x3A / 255.0, 1);
+    glBegin(GL_QUADS);
+    glVertex2d(left, bottom);
+    glVertex2d(right, bottom);
+    glVertex2d(right, top);
+    glVertex2d(left, top);
+    glEnd();
+    const double ink = stringInkEnd(caption);
+    const double height = std::min((top - bottom) * 0.75, (right - left) * 0.92 / ink);
+    glPushMatrix();
+    glTranslated((left + right - ink * height) / 2, (bottom + top - height) / 2, 0);
+    glScaled(height, height, 1);
+    glColor4d(0.1, 0.08, 0.06, 1);
+    resources().font.DrawString(caption);
+    glPopMatrix();
+    glDisable(GL_BLEND);
 }
 
 GlChoiceBase::GlChoiceBase(MasterWindow* owner, int mask, int buttonId, bool choice, int buttonCode)

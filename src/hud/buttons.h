@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <GL/gl.h>
 
@@ -32,6 +33,9 @@ public:
 
     Follower swing, tilt, idle;
     std::int64_t motionStart;
+
+private:
+    void drawCaption(const std::string& caption);
 };
 
 // The shared behaviour of the menu strips and the matrix menu's choices.

@@ -14,7 +14,9 @@ namespace morvik {
 
 namespace {
 
-// A text panel: one unit is the panel's height.
+// A counter: one unit is the panel's height; the figures end inside the box's right edge, so
+// a growing count keeps its last digit in place. A panel stretched more in height than in
+// width (the full screen) gets smaller figures, so all of them show.
 void drawPanelText(GlSlaveWindow& panel, const std::string& text, double scale) {
     const double w = panel.rect.width, h = panel.rect.height;
     if (h <= 0) return;
@@ -24,12 +26,9 @@ void drawPanelText(GlSlaveWindow& panel, const std::string& text, double scale) 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glColor3d(0, 0, 0);
-    // A panel stretched more in height than in width (the full screen) would push the text over
-    // its right edge: the text is drawn smaller then, so all of it shows.
-    double right = 0;
-    for (const GlyphVertex& v : stringQuads(text)) right = std::max(right, v.x - 0.25);
-    if (right > 0 && right * scale > w / h) scale = w / h / right;
-    glScaled(scale, scale, scale);
+    const TextPlacement at = rightAlignedText(w / h, stringInkEnd(text), scale);
+    glTranslated(at.x, at.y, 0);
+    glScaled(at.scale, at.scale, at.scale);
     panel.resources().font.DrawString(text);
 }
 

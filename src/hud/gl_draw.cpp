@@ -2,6 +2,7 @@
 
 #include "hud/panel_resources.h"
 #include "hud/slave_window.h"
+#include "render/glyph_table.h"
 
 namespace morvik {
 
@@ -13,7 +14,9 @@ Viewport currentViewport() {
     return {v[0], v[1], v[2], v[3]};
 }
 
-void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text) {
+namespace {
+
+void drawLineIn(MasterWindow& master, const LayoutRect& rect, const std::string& text, bool figure) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const Viewport saved = currentViewport();
     setViewport(master.slaveViewport(rect));
@@ -25,6 +28,11 @@ void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string&
     glPushMatrix();
     glLoadIdentity();
     glColor4d(0, 0, 0, 1);
+    if (figure) {
+        const TextPlacement at = rightAlignedText(double(rect.width) / rect.height, stringInkEnd(text), 1.0);
+        glTranslated(at.x, at.y, 0);
+        glScaled(at.scale, at.scale, at.scale);
+    }
     master.resources->font.DrawString(text);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
@@ -32,6 +40,12 @@ void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string&
     glMatrixMode(GL_MODELVIEW);
     setViewport(saved);
 }
+
+} // namespace
+
+void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text) { drawLineIn(master, rect, text, false); }
+
+void DrawFigureIn(MasterWindow& master, const LayoutRect& rect, const std::string& text) { drawLineIn(master, rect, text, true); }
 
 void GlSlaveWindow::DrawClipped() {
     if (!visible()) return;

@@ -14,6 +14,8 @@ class MasterWindow;
 
 // Draws one line of black text into a rectangle of the master's canvas.
 void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text);
+// Draws a figure into a rectangle of the master's canvas, right-aligned inside its box.
+void DrawFigureIn(MasterWindow& master, const LayoutRect& rect, const std::string& text);
 
 void setViewport(const Viewport& v);
 Viewport currentViewport();

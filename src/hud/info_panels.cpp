@@ -75,8 +75,7 @@ void drawConfirmLabel(MasterWindow& master, const LayoutRect& panel, const Layou
     glVertex2d(x0, y1);
     glEnd();
 
-    double textWidth = 0;  // in text heights
-    for (const GlyphVertex& v : stringQuads(kConfirmResetText)) textWidth = std::max(textWidth, v.x - 0.25);
+    const double textWidth = stringInkEnd(kConfirmResetText);  // in text heights
     const double height = std::min(button.height * 0.6, textWidth > 0 ? button.width * 0.9 / textWidth : 0.0);
     if (height < 1) return;
     LayoutRect line;
@@ -115,10 +114,10 @@ void GlStat::Draw() {
     auto read = [&](const char* key) { return g.config ? g.config->readLong(prefix + key, 0) : 0L; };
     glDisable(GL_TEXTURE_2D);
     DrawTextIn(*master, lines[0], statisticsTitle(g.playerName, g.shownStatisticsGame()));
-    DrawTextIn(*master, lines[1], number(read("AverageWin"), "%ld"));
-    DrawTextIn(*master, lines[2], number(read("BestWin"), "%ld"));
-    DrawTextIn(*master, lines[3], number(read("TotalWins"), "%ld"));
-    DrawTextIn(*master, lines[4], number(read("TotalLoses"), "%ld"));
+    DrawFigureIn(*master, lines[1], number(read("AverageWin"), "%ld"));
+    DrawFigureIn(*master, lines[2], number(read("BestWin"), "%ld"));
+    DrawFigureIn(*master, lines[3], number(read("TotalWins"), "%ld"));
+    DrawFigureIn(*master, lines[4], number(read("TotalLoses"), "%ld"));
 }
 
 void GlStat::OnClick() {
@@ -140,10 +139,10 @@ void GlBonus::Draw() {
     panelPicture(t.bonusTextures[std::size_t(picture)]);
     glDisable(GL_TEXTURE_2D);
     auto text = [](std::int64_t v) { return number(long(std::uint32_t(v)), "%lu"); };
-    DrawTextIn(*master, lines[0], text(g.basicPoints));
-    DrawTextIn(*master, lines[1], text(g.movesBonus));
-    DrawTextIn(*master, lines[2], text(g.timeBonus));
-    DrawTextIn(*master, lines[3], text(std::int64_t(g.basicPoints) + g.timeBonus + g.movesBonus));
+    DrawFigureIn(*master, lines[0], text(g.basicPoints));
+    DrawFigureIn(*master, lines[1], text(g.movesBonus));
+    DrawFigureIn(*master, lines[2], text(g.timeBonus));
+    DrawFigureIn(*master, lines[3], text(std::int64_t(g.basicPoints) + g.timeBonus + g.movesBonus));
 }
 
 void GlBonus::OnClick() {
@@ -254,13 +253,30 @@ GlHint::GlHint(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
 
 namespace {
 
-// The squares of an n x n grid in the unit square of the current viewport.
+// Boards larger than this show only the part around the hint in the miniature, so its cells
+// stay large enough to read in the panel's small square.
+constexpr int kMiniatureCells = 7;
+
+// The squares of an n x n board in the unit square of the current viewport. A large board
+// shows a `shown` x `shown` window of it whose top-left board cell is (firstRow, firstCol),
+// wrapping round the torus; squares outside the window are not drawn.
 struct HintGrid {
     int n;
     int zr = 0, zc = 0;
+    int shown = n, firstRow = 0, firstCol = 0;
 
+    // Where the board cell (row, col) shows: its corner and side, or false outside the window.
+    bool place(int row, int col, double& x, double& y, double& s) const {
+        const int r = wrapIndex(row - firstRow, n), c = wrapIndex(col - firstCol, n);
+        if (r >= shown || c >= shown) return false;
+        s = 1.0 / shown;
+        x = c * s;
+        y = (shown - 1 - r) * s;
+        return true;
+    }
     void square(int row, int col) const {
-        const double x = double(col) / n, y = double(n - 1 - row) / n, s = 1.0 / n;
+        double x, y, s;
+        if (!place(row, col, x, y, s)) return;
         glBegin(GL_QUADS);
         glTexCoord2d(1, -1), glVertex2d(x, y);
         glTexCoord2d(0, -1), glVertex2d(x, y + s);
@@ -268,12 +284,40 @@ struct HintGrid {
         glTexCoord2d(1, 0), glVertex2d(x + s, y);
         glEnd();
     }
+    // The board cell of a cell given relative to the free cell (centred coordinates).
+    int boardRow(int r) const { return wrapIndex(zr + r - n / 2, n); }
+    int boardCol(int c) const { return wrapIndex(zc + c - n / 2, n); }
     // A square given relative to the free cell (centred coordinates).
-    void relative(int r, int c) const {
-        auto wrap = [this](int v) { return wrapIndex(v, n); };
-        square(wrap(zr + r - n / 2), wrap(zc + c - n / 2));
+    void relative(int r, int c) const { square(boardRow(r), boardCol(c)); }
+    // Narrows a large board to the window centred between the ends of the shown move.
+    void focus(const hint::HintMove& move) {
+        if (n <= kMiniatureCells) return;
+        shown = kMiniatureCells;
+        // The middle of the move the short way round the torus.
+        auto middle = [this](int a, int b) {
+            int d = wrapIndex(b - a, n);
+            if (d > n / 2) d -= n;
+            return a + d / 2;
+        };
+        firstRow = wrapIndex(boardRow(middle(move.fromRow, move.toRow)) - shown / 2, n);
+        firstCol = wrapIndex(boardCol(middle(move.fromCol, move.toCol)) - shown / 2, n);
     }
 };
+
+// A letter over a miniature cell, light with a dark rim so it reads on every cell colour: the
+// glyph is drawn dark a little way off in eight directions, then light on top. The glyph
+// texture is bound by the caller.
+void haloLetter(char letter, double x, double y, double s) {
+    const auto [tc, sc] = GlyphCell(letter);
+    const double rim = s * 0.07;
+    glColor4d(0.08, 0.06, 0.05, 0.9);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0)
+                rectangleQuad(x + dx * rim, y + dy * rim, x + s + dx * rim, y + s + dy * rim, sc, tc, sc + 0.125, tc + 0.125);
+    glColor4d(1, 0.97, 0.88, 1);
+    rectangleQuad(x, y, x + s, y + s, sc, tc, sc + 0.125, tc + 0.125);
+}
 
 bool isSet(const Cell& c) { return c.first != -1 && c.second != -1; }
 
@@ -299,6 +343,7 @@ void GlHint::Draw() {
     if (n <= 0 || g.currentBoard.size() != g.boardSize) return;
     HintGrid grid{n};
     g.currentBoard.findZero(grid.zr, grid.zc);
+    grid.focus(move);
     auto cellTexture = [&](int v) {
         return v >= 0 && std::size_t(v) < t.panelCellTextures.size() ? t.panelCellTextures[std::size_t(v)] : 0u;
     };
@@ -350,13 +395,11 @@ void GlHint::Draw() {
     glBindTexture(GL_TEXTURE_2D, font.glyphTexture);
     for (int k = 1; k <= 4; ++k) {
         const Cell& c = h->cells[std::size_t(k)];
-        if (!isSet(c)) continue;
-        const auto [tc, sc] = GlyphCell(static_cast<char>('a' + k - 1));
-        auto wrap = [n](int v) { return wrapIndex(v, n); };
-        const int row = wrap(grid.zr + c.first - n / 2), col = wrap(grid.zc + c.second - n / 2);
-        const double x = double(col) / n, y = double(n - 1 - row) / n, s = 1.0 / n;
-        rectangleQuad(x, y, x + s, y + s, sc, tc, sc + 0.125, tc + 0.125);
+        double x, y, s;
+        if (isSet(c) && grid.place(grid.boardRow(c.first), grid.boardCol(c.second), x, y, s))
+            haloLetter(static_cast<char>('a' + k - 1), x, y, s);
     }
+    glColor4d(1, 1, 1, 1);
     setViewport(panel);
 
     const Viewport monitor = areaViewport(panel, master->physicalArea(monitorArea));
@@ -364,9 +407,16 @@ void GlHint::Draw() {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0, double(monitorArea.width + 1) / double(monitorArea.height + 1), 0, 1, -1, 1);
+    const double barLength = double(monitorArea.width + 1) / double(monitorArea.height + 1);
+    glOrtho(0, barLength, 0, 1, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    // A long plan shrinks its steps so every one of them fits the bar.
+    if (h->planLength > barLength) {
+        const double step = barLength / h->planLength;
+        glTranslated(0, (1 - step) / 2, 0);
+        glScaled(step, step, 1);
+    }
     for (int i = 0; i < h->planLength; ++i) {
         texturedQuad(t.hintStepTextures[i < h->advanced ? 1 : 0], 0, 0, 1, 1);
         glTranslated(1, 0, 0);

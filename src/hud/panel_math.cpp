@@ -1,5 +1,6 @@
 #include "hud/panel_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -69,5 +70,16 @@ bool stepBarLevel(Follower& level, double target) {
 }
 
 
+
+TextPlacement rightAlignedText(double boxAspect, double textWidth, double maxHeight) {
+    constexpr double kMargin = kFigureMargin;
+    TextPlacement p;
+    p.scale = std::min(maxHeight, 1 - 2 * kMargin);
+    const double room = boxAspect - 2 * kMargin;
+    if (textWidth > 0 && textWidth * p.scale > room) p.scale = std::max(room, 0.0) / textWidth;
+    p.x = boxAspect - kMargin - textWidth * p.scale;
+    p.y = (1 - p.scale) / 2;
+    return p;
+}
 
 } // namespace morvik

@@ -40,6 +40,17 @@ std::pair<float, float> menuStripBand(int i);
 // The help panel's previous- and next-page buttons: the first and the last fifth of "stat:".
 std::pair<LayoutRect, LayoutRect> pageButtons(const LayoutRect& stat);
 
+// Where a line of figures goes in a box `boxAspect` panel heights wide, one unit high: ending a
+// margin short of the right edge, centred in height, at most `maxHeight` high and smaller when
+// it would not fit. `textWidth` is the text's width at one unit high.
+// The room kept clear above, below and to the right of the figures, in box heights: they sit
+// inside the box's frame, not on it.
+constexpr double kFigureMargin = 0.12;
+struct TextPlacement {
+    double x = 0, y = 0, scale = 0;
+};
+TextPlacement rightAlignedText(double boxAspect, double textWidth, double maxHeight);
+
 // The time panel's text: hours, minutes and seconds, each at least two digits.
 std::string clockText(std::uint32_t seconds);
 // The points panel's text: the points weighted by the game type's multiplier, truncated.

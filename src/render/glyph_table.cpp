@@ -1,5 +1,7 @@
 #include "render/glyph_table.h"
 
+#include <algorithm>
+
 namespace morvik {
 
 namespace {
@@ -47,6 +49,12 @@ std::vector<GlyphVertex> stringQuads(const std::string& text) {
         quads.push_back({x, 1, s, t + kCell});
     }
     return quads;
+}
+
+double stringInkEnd(const std::string& text) {
+    double end = 0;
+    for (const GlyphVertex& v : stringQuads(text)) end = std::max(end, v.x - 0.5);
+    return end;
 }
 
 } // namespace morvik

@@ -30,4 +30,8 @@ struct GlyphVertex {
 // string advances half a unit per character; each glyph keeps to the middle half of its cell.
 std::vector<GlyphVertex> stringQuads(const std::string& text);
 
+// How far the ink of `text` reaches right of the origin DrawString starts it at (which moves a
+// quarter unit left first), at one unit high; 0 for no text.
+double stringInkEnd(const std::string& text);
+
 } // namespace morvik

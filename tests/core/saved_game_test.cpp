@@ -210,6 +210,37 @@ TEST_F(GameOnDisk, AWriteThatFailsIsToldOncePerKindNamingTheFile) {
     }
 }
 
+TEST_F(GameOnDisk, TheSaveCommandSaysSavedForAMomentOnlyWhenTheGameReachedTheDisk) {
+    game.playerName = "KAI";
+    game.newGame(3);
+    clock.advanceMs(5000);
+    EXPECT_FALSE(game.savedConfirmationShown(clock.nowMs())) << "nothing saved yet";
+    slideRow();
+    game.saveGameCommand();
+    EXPECT_EQ(onDisk(), game.savedGameText());
+    EXPECT_TRUE(game.savedConfirmationShown(clock.nowMs()));
+    clock.advanceMs(GameState::kSavedConfirmationMs - 1);
+    EXPECT_TRUE(game.savedConfirmationShown(clock.nowMs())) << "still on show";
+    clock.advanceMs(1);
+    EXPECT_FALSE(game.savedConfirmationShown(clock.nowMs())) << "a moment, not for good";
+
+    // The per-second write after a move is no command: it confirms nothing.
+    clock.advanceMs(5000);
+    slideRow();
+    game.frameUpdate(-1, -1);
+    EXPECT_EQ(onDisk(), game.savedGameText());
+    EXPECT_FALSE(game.savedConfirmationShown(clock.nowMs()));
+
+    // A save that fails is told as a failure, never shown as saved.
+    std::ofstream(folder.path() / "blocker") << "a file\n";
+    store = std::make_unique<WxSettingsStore>((folder.path() / "blocker" / "MorvikAppDemo.conf").string());
+    game.config = store.get();
+    game.saveGameCommand();
+    EXPECT_FALSE(game.savedConfirmationShown(clock.nowMs()));
+    ASSERT_EQ(host.told.size(), 1u);
+    EXPECT_EQ(host.told[0].rfind("The game in progress could not be saved to '", 0), 0u) << host.told[0];
+}
+
 TEST_F(GameOnDisk, ALastGameThatCannotBeReadIsToldAMissingOneIsNot) {
     game.playerName = "ANNA";
     game.loadGame();

@@ -64,5 +64,30 @@ TEST(BadgeChoice, OnlyARunningTournamentCounts) {
     EXPECT_EQ(runningTournamentKind(f.game), 0) << "an active flag without a tournament";
 }
 
+TEST(BadgeChoice, ATournamentBadgeSaysTheLevelAndTheType) {
+    test::GameFixture f;
+    f.game.gameType = HIDDEN;
+    EXPECT_EQ(tournamentBadgeCaption(f.game), "") << "no tournament";
+    f.game.tournament = std::make_unique<SameLevelTournament>(5);
+    EXPECT_EQ(tournamentBadgeCaption(f.game), "") << "a tournament that is not running";
+    f.game.tournamentActive = true;
+    // Each level of the series on one size, in the order it is played.
+    const std::pair<GameType, const char*> levels[] = {
+        {BASIC, "1/4 BASIC"}, {HIDDEN, "2/4 HIDDEN"}, {FIXED, "3/4 FIXED"}, {ZEN, "4/4 ZEN"}};
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        f.game.tournament->currentLevel = i;
+        f.game.gameType = f.game.tournament->currentType();
+        EXPECT_EQ(f.game.gameType, levels[i].first);
+        EXPECT_EQ(tournamentBadgeCaption(f.game), levels[i].second);
+    }
+    // One type on growing sizes: three levels.
+    f.game.tournament = std::make_unique<SameDifficultyTournament>(ZEN);
+    f.game.tournament->currentLevel = 1;
+    f.game.gameType = ZEN;
+    EXPECT_EQ(tournamentBadgeCaption(f.game), "2/3 ZEN");
+    f.game.gameType = static_cast<GameType>(1);
+    EXPECT_EQ(tournamentBadgeCaption(f.game), "2/3 BASIC") << "a type value without a name";
+}
+
 } // namespace
 } // namespace morvik

@@ -70,6 +70,26 @@ TEST(CounterText, TimeAndPoints) {
     EXPECT_EQ(scoreText(f.game), "0");
 }
 
+TEST(CounterText, FiguresEndInsideTheRightEdgeWithRoomAround) {
+    // Box aspect, ink width at one unit high, the largest height asked for.
+    const struct {
+        double aspect, ink, maxHeight;
+    } cases[] = {{4.0, 1.25, 0.95}, {4.0, 4.25, 1.0}, {6.0, 0.75, 1.0}, {0.8, 2.25, 0.9}};
+    for (const auto& c : cases) {
+        const TextPlacement at = rightAlignedText(c.aspect, c.ink, c.maxHeight);
+        const double right = at.x + c.ink * at.scale;
+        EXPECT_NEAR(c.aspect - right, kFigureMargin, 1e-9) << c.aspect << " " << c.ink;  // same gap whatever the length
+        EXPECT_GE(at.x, kFigureMargin - 1e-9) << "the text starts inside the box";
+        EXPECT_LE(at.scale, c.maxHeight);
+        EXPECT_NEAR(at.y, (1 - at.scale) / 2, 1e-9);  // centred in height
+        EXPECT_GE(at.y, kFigureMargin - 1e-9) << "room above and below";
+    }
+    // A longer count moves left, its last digit stays where it was.
+    const TextPlacement one = rightAlignedText(4.0, 0.75, 0.9), three = rightAlignedText(4.0, 1.75, 0.9);
+    EXPECT_NEAR(one.x + 0.75 * one.scale, three.x + 1.75 * three.scale, 1e-9);
+    EXPECT_LT(three.x, one.x);
+}
+
 TEST(ProgressBar, RunsToTheCompletionAndSaysWhenItIsThere) {
     test::GameFixture f;
     f.game.newGame(3);

@@ -37,7 +37,11 @@ TEST_F(SolverTest, FirstTrackSkipsTheSlideALeftoverNoLongerNeeds) {
     EXPECT_EQ(planText(h.planned), "1 2 3 0 3\n1 0 3 0 2\n1 1 3 1 2\n");
     EXPECT_EQ(h.colour, 0);
     const std::size_t length = h.planned.size();
-    for (std::size_t i = 0; i < length; ++i) perform(hints.peekNext());
+    for (std::size_t i = 0; i < length; ++i) {
+        perform(hints.peekNext());
+        EXPECT_EQ(h.planLength, 3) << "the plan bar keeps the followed steps";
+        EXPECT_EQ(h.advanced, static_cast<int>(i) + 1);
+    }
     EXPECT_EQ(host.count(SoundId::HintAborted), 0);
     EXPECT_TRUE(game.groupComplete[0]);
 }
@@ -177,6 +181,8 @@ TEST(SolverGuarantees, PlansCompleteTheirTrackAndDisturbNothingDone) {
                 ASSERT_NE(hp, nullptr);
                 hint::Hint& hnt = *hp;
                 ASSERT_FALSE(hnt.planned.empty()) << "size " << size << " seed " << seed;
+                // The panel's plan bar draws one step per planned move, whichever solver planned.
+                EXPECT_EQ(hnt.planLength, static_cast<int>(hnt.planned.size())) << typeid(hnt).name();
                 if (size == 3 && typeid(hnt) == typeid(hint::PrvaStaza)) {
                     EXPECT_LE(hnt.planned.size(), 4u);
                 }

@@ -16,6 +16,8 @@ Hint::Hint(const GameState& state) : game(state) {
 
 void Hint::adopt(const Plan& moves) {
     planned.insert(planned.end(), moves.begin(), moves.end());
+    // The panel's plan bar counts the whole plan, the moves already followed included.
+    planLength = advanced + static_cast<int>(planned.size());
     for (const HintMove& m : moves) trace(fromCell(m), " -> ", toCell(m), "\n");
     if (!planned.empty()) trace("\n\nNext Move : \n  ", fromCell(planned.front()), " --> ", toCell(planned.front()), "\n");
 }

@@ -55,7 +55,7 @@ public:
     Matrix model;           // the centred board as the plan expects it
     Matrix goal;            // the centred target
     int advanced = 0;       // planned moves consumed
-    int planLength = 0;     // moves in the plan when it was made (0 when the solver does not say)
+    int planLength = 0;     // moves in the plan when it was made, the followed ones included
     Plan planned;           // the moves still to do, front first
     int track = 0;
     int colour = 0;         // colour index (value - 1) gathered on the track

@@ -54,17 +54,20 @@ void writePageButtons(const fs::path& dir, int w, int h) {
     for (bool next : {false, true}) {
         Canvas c(w, h, Channels::Rgba);
         cairo_t* cr = c.cr();
-        cairo_pattern_t* g = cairo_pattern_create_linear(next ? w : 0, 0, next ? 0 : w, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0, palette::gold.r, palette::gold.g, palette::gold.b, 0.55);
+        // The page's text starts 28 pixels in from either edge: the lit button stays in that
+        // strip, over the arrow the page draws there, and only washes faintly toward the text.
+        const double edge = next ? w - 20 + (panelLayout().panel.w - 5 * w) : 16;
+        cairo_pattern_t* g = cairo_pattern_create_linear(next ? w : 0, 0, next ? w * 0.6 : w * 0.4, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, palette::gold.r, palette::gold.g, palette::gold.b, 0.35);
         cairo_pattern_add_color_stop_rgba(g, 1, palette::gold.r, palette::gold.g, palette::gold.b, 0.0);
         roundedRect(cr, 2, 2, w - 4, h - 4, 10);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        cairo_arc(cr, w / 2.0, h / 2.0, w * 0.32, 0, 2 * M_PI);
-        setColour(cr, palette::card, 0.95);
+        cairo_arc(cr, edge, h / 2.0, 12, 0, 2 * M_PI);
+        setColour(cr, palette::gold);
         cairo_fill(cr);
-        arrow(cr, w / 2.0, h / 2.0, w * 0.34, w * 0.06, next ? 0 : 180, palette::ink);
+        arrow(cr, edge, h / 2.0, 10, 2.5, next ? 0 : 180, palette::ink);
         c.save(dir / (next ? "next.png" : "prev.png"), Orientation::FlippedVertically);
     }
     Canvas x(64, 64, Channels::Rgba);
@@ -233,8 +236,11 @@ void drawDiagram(cairo_t* cr, Diagram diagram, double x, double y, double w, dou
         break;
     }
     case Diagram::QuickStart: {
-        const double side = std::min(h, w * 0.5), col = side / 4;
-        const double bx = cx - side / 2, by = cy - side / 2;
+        // The labels stand above the columns: the picture keeps a line's room for them inside
+        // its own height, however tight the frame it is drawn into (the help book's is).
+        constexpr double labelRoom = 18;
+        const double side = std::min(h - labelRoom, w * 0.5), col = side / 4;
+        const double bx = cx - side / 2, by = cy - side / 2 + labelRoom / 2;
         fillRounded(cr, bx - col - 12, by, col, side, 6, palette::paperDeep);
         fillRounded(cr, bx + side + 12, by, col, side, 6, palette::paperDeep);
         for (int i = 0; i < 3; ++i) {

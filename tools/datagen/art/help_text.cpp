@@ -37,6 +37,8 @@ const std::vector<HelpTopic>& generalHelp() {
         {"hints.html",
          "Hints",
          {"Press the bulb and the next move appears: an arrow on the board and a small map beside it.",
+          "On the map a cross marks the cell the plan works on, its row and column tinted with the colours "
+          "that belong there; letters mark the other cells it moves. Each ring below is one planned move.",
           "With the automatic hint switched on in Setup, a hint comes by itself after a pause. "
           "Moving somewhere else ends it."},
          Diagram::Hint},
@@ -74,7 +76,8 @@ const std::vector<HelpTopic>& bookOnlyTopics() {
          "Tournaments",
          {"Choose Tourney in the game menu to play a tournament on the 3 x 3 board: the four game types one "
           "after another: Basic, Hidden, Fixed, then Zen.",
-          "Each level shows its bonus when it is solved; after the last level the panel shows the total.",
+          "Each level shows its bonus when it is solved; after the last level the panel shows the total. "
+          "The game badge names the level and its type, as 2/4 HIDDEN.",
           "Choosing another game type ends the tournament."},
          Diagram::Tournament},
     };

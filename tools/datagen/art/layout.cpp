@@ -48,10 +48,11 @@ PanelLayout panelLayout() {
     p.statAverage = {216, 278, 160, 26};
     p.statReset = {28, 344, 348, 52};
     // Bonus lines, relative to the menu rectangle the bonus panel takes over.
-    p.bonusBasic = {226, 62, 150, 26};
-    p.bonusMoves = {226, 98, 150, 26};
-    p.bonusTime = {226, 134, 150, 26};
-    p.bonusTotal = {226, 176, 150, 30};
+    // The rows stop well above the card's foot, where the line about the next click sits.
+    p.bonusBasic = {226, 56, 150, 26};
+    p.bonusMoves = {226, 90, 150, 26};
+    p.bonusTime = {226, 124, 150, 26};
+    p.bonusTotal = {226, 162, 150, 30};
     // Setup check boxes, relative to the panel.
     p.setupSound = {32, 92, 40, 40};
     p.setupFullScreen = {32, 148, 40, 40};

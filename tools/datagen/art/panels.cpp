@@ -196,7 +196,7 @@ void writeBonus(const fs::path& tree) {
         setColour(cr, palette::rule);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        text(cr, k.footer, 26, h - 4, Face::Sans, 11, palette::inkSoft);
+        text(cr, k.footer, 26, h - 12, Face::Sans, 12, palette::inkSoft);
         c.save(tree / k.file);
     }
 }
@@ -295,8 +295,8 @@ void writeHintPictures(const fs::path& tree) {
         fillRounded(cr, monitor.x - 4, monitor.y - 3, monitor.w + 8, monitor.h + 6, 6, palette::paper);
         text(cr, "Follow the arrow", monitor.x, monitor.y - 58, Face::SansBold, 15, palette::ink);
         text(cr, "on the board.", monitor.x, monitor.y - 38, Face::Sans, 15, palette::ink);
-        text(cr, "Letters mark the cells", monitor.x, monitor.bottom() + 30, Face::Sans, 13, palette::inkSoft);
-        text(cr, "the plan still needs.", monitor.x, monitor.bottom() + 48, Face::Sans, 13, palette::inkSoft);
+        text(cr, "Each ring is a planned move;", monitor.x, monitor.bottom() + 30, Face::Sans, 13, palette::inkSoft);
+        text(cr, "a gold tick marks one done.", monitor.x, monitor.bottom() + 48, Face::Sans, 13, palette::inkSoft);
     };
     Canvas bg(win.w, win.h, Channels::Rgba);
     drawWindow(bg.cr());

@@ -33,12 +33,17 @@ void screenTitle(cairo_t* cr, double cx, double y) {
 }
 
 void writeWelcome(const fs::path& tree) {
-    // The intro video ends on this picture, so it is exactly the video's 512 x 512.
-    Canvas c(512, 512, Channels::Rgb);
+    // The intro video ends on this picture, so it is exactly the video's 512 x 512. The start
+    // screen fades in over it at the same size: its title and emblem stand where the start
+    // screen's title and logo will, so the fade shows one title, not two.
+    constexpr int side = 512;
+    Canvas c(side, side, Channels::Rgb);
     cairo_t* cr = c.cr();
-    paperGround(cr, 512, 512, 101);
-    emblem(cr, 256, 228, 150, 7);
-    screenTitle(cr, 256, 452);
+    paperGround(cr, side, side, 101);
+    cairo_scale(cr, double(side) / kScreenSide, double(side) / kScreenSide);
+    const Rect logo = startLayout()["torus:"];
+    emblem(cr, logo.x + logo.w / 2.0, logo.y + logo.h / 2.0, logo.w * 0.4, 7);
+    screenTitle(cr, kScreenSide / 2.0, 58);
     c.save(tree / "welcome.png");
 }
 

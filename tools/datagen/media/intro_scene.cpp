@@ -1,5 +1,8 @@
 #include "media/intro_scene.h"
 
+#include "art/colours.h"
+#include "art/pieces.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,14 +25,6 @@ struct Rgb {
     double r, g, b;
 };
 
-// The built-in colours of the size-5 board, entry 0 (the free cell) first.
-constexpr std::array<Rgb, kBoard + 2> kColours{{{255, 255, 255},
-                                               {79, 127, 31},
-                                               {238, 176, 41},
-                                               {30, 43, 121},
-                                               {75, 159, 223},
-                                               {161, 78, 36},
-                                               {30, 19, 15}}};
 constexpr Rgb kPaper{0xF3 / 255.0, 0xEE / 255.0, 0xE4 / 255.0};
 
 // Colour of the cell at column x, row y in the solved board: every colour on one line
@@ -105,9 +100,38 @@ struct Quad {
     std::array<Vec3, 4> corners;
     Rgb colour;
     double depth;
+    int value;  // the cell's value, whose picture the quad shows a piece of
+    int i, j;   // which piece: column and row of the cell's subdivisions
 };
 
+// The side of a cell picture: the flat board's cell without its gap, in pixels.
+constexpr int kCellPixels = static_cast<int>(kPitch - kGap);
+
 } // namespace
+
+IntroScene::IntroScene(cairo_surface_t* welcome) : welcome_(welcome) {
+    for (std::size_t v = 0; v < cells_.size(); ++v) {
+        cells_[v] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCellPixels, kCellPixels);
+        cairo_t* cr = cairo_create(cells_[v]);
+        const double side = kCellPixels;
+        if (v == 0) {
+            art::drawTile(cr, 0, 0, side);
+            art::drawYinYang(cr, side / 2, side / 2, side * 0.4);
+        } else {
+            // Behind the cell's rounded corners the sheet shows the cell's own colour, darker.
+            const art::Rgb colour = art::cellColour(kBoard, static_cast<int>(v));
+            cairo_set_source_rgb(cr, colour.r * 0.7, colour.g * 0.7, colour.b * 0.7);
+            cairo_paint(cr);
+            art::drawCell(cr, 0, 0, side, colour, static_cast<int>(v) - 1);
+        }
+        cairo_destroy(cr);
+    }
+}
+
+IntroScene::~IntroScene() {
+    for (cairo_surface_t* s : cells_)
+        if (s) cairo_surface_destroy(s);
+}
 
 void IntroScene::paintBoard(cairo_t* cr, double t) const {
     const double morph = smooth((t - 1.5) / 1.5);
@@ -125,7 +149,9 @@ void IntroScene::paintBoard(cairo_t* cr, double t) const {
             // Cells land one diagonal after another.
             const double landing = easeOutBack((t - 0.09 * (cx + cy)) / 0.55);
             const double drop = (1.0 - landing) * -700.0;
-            const Rgb colour = kColours[static_cast<std::size_t>(goalValue(cx, cy))];
+            const int value = goalValue(cx, cy);
+            const art::Rgb cellRgb = value == 0 ? art::Rgb{1, 1, 1} : art::cellColour(kBoard, value);
+            const Rgb colour{cellRgb.r * 255, cellRgb.g * 255, cellRgb.b * 255};
             const double s0 = -kSheet / 2 + cx * kPitch + kGap / 2;
             const double u0 = -kSheet / 2 + cy * kPitch + kGap / 2;
             const double step = (kPitch - kGap) / kSubdivisions;
@@ -143,6 +169,9 @@ void IntroScene::paintBoard(cairo_t* cr, double t) const {
                         q.corners[k].y += drop;
                     }
                     q.colour = colour;
+                    q.value = value;
+                    q.i = i;
+                    q.j = j;
                     quads.push_back(q);
                 }
         }
@@ -176,17 +205,49 @@ void IntroScene::paintBoard(cairo_t* cr, double t) const {
         const double shade = facing >= 0 ? 0.62 + 0.4 * facing : 0.5 + 0.25 * -facing;
         cairo_set_source_rgb(cr, std::min(1.0, q.colour.r / 255 * shade), std::min(1.0, q.colour.g / 255 * shade),
                              std::min(1.0, q.colour.b / 255 * shade));
+        std::array<double, 4> sx{}, sy{};
         for (int k = 0; k < 4; ++k) {
             const Vec3& p = q.corners[k];
             const double scale = zoom * kCameraDistance / (kCameraDistance + p.z);
-            const double sx = kSide / 2.0 + p.x * scale, sy = kSide / 2.0 + p.y * scale;
-            if (k == 0) cairo_move_to(cr, sx, sy);
-            else cairo_line_to(cr, sx, sy);
+            sx[k] = kSide / 2.0 + p.x * scale;
+            sy[k] = kSide / 2.0 + p.y * scale;
         }
-        cairo_close_path(cr);
-        // Stroking with the fill colour closes the hairline seams between neighbouring quads.
-        cairo_fill_preserve(cr);
-        cairo_stroke(cr);
+        auto outline = [&] {
+            cairo_move_to(cr, sx[0], sy[0]);
+            for (int k = 1; k < 4; ++k) cairo_line_to(cr, sx[k], sy[k]);
+            cairo_close_path(cr);
+        };
+        // The quad shows its piece of the cell picture: the piece's corners go to the quad's
+        // first, second and fourth corner. A quad seen edge-on gets its plain colour, stroked
+        // with it too so no hairline seam stays open.
+        const double piece = double(kCellPixels) / kSubdivisions;
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, (sx[1] - sx[0]) / piece, (sy[1] - sy[0]) / piece, (sx[3] - sx[0]) / piece,
+                          (sy[3] - sy[0]) / piece, sx[0], sy[0]);
+        cairo_matrix_t inverse = m;
+        if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
+            outline();
+            cairo_fill_preserve(cr);
+            cairo_stroke(cr);
+            continue;
+        }
+        cairo_save(cr);
+        // A hard-edged clip gives each pixel to exactly one piece: soft edges would let the
+        // plain colour below show through as a fine grid over every cell.
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        outline();
+        cairo_clip(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        cairo_transform(cr, &m);
+        cairo_set_source_surface(cr, cells_[static_cast<std::size_t>(q.value)], -q.i * piece, -q.j * piece);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        if (shade < 1.0) {
+            outline();
+            cairo_set_source_rgba(cr, 0, 0, 0, 1.0 - shade);
+            cairo_fill(cr);
+        }
     }
 }
 
