@@ -58,10 +58,14 @@ TEST_F(BoardChangeTest, LoadingAGameOfAnotherSizeLaysTheWindowOutForIt) {
     EXPECT_GE(board()->textures.cellTextures.size(), std::size_t(9)) << "a picture for every colour";
     screenshot("loaded-7x7");
 
-    // A saved game that cannot be read starts a new 3 x 3 game, laid out for 3 x 3 again.
+    // A saved game that cannot be read is told, and a new 3 x 3 game starts, laid out for 3 x 3
+    // again.
     app.config->writeString("tester/OldGameData", "not a saved game");
     app.runCommand(ID_LOAD_GAME);
     settle();
+    ASSERT_TRUE(pumpUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages, (std::vector<std::string>{"The last game could not be read; a new game starts"}));
+    messages.clear();
     ASSERT_EQ(app.boardSize, 3u);
     ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(window->GetSize(), picture.GetSize());

@@ -104,6 +104,9 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     const int row = drag->from.first, shift = drag->to.second - drag->from.second;
     Scratch home, temp, logs;
     const std::string config = (home / "config/MorvikAppDemo.conf").string();
+    // The pieces are compared before and after the drag without the goal's lines over them:
+    // those stay where the goal is while the row moves.
+    writeText(config, "GoalLinesOn=0\n");
     Process game({MORVIK_TEST_PROGRAM},
                  {{"HOME", home.str()},
                   {"XDG_CONFIG_HOME", (home / "config").string()},
