@@ -3,7 +3,9 @@
 # picks the first display number without a lock file, and two of them started at the same
 # moment (another developer's tests beside ours) can pick the same one, so a program meets a
 # server that is already gone. Xvfb -displayfd lets the server take a free number itself and
-# say which once it accepts connections.
+# say which once it accepts connections. The server never resets: by default it resets when its
+# last client leaves, and a program that connects in that moment (the next game a test starts,
+# right after the previous one ended) is refused with "Unable to initialize GTK+".
 #
 #   with_xvfb.sh [-a] [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENT...]
 #
@@ -32,7 +34,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # shellcheck disable=SC2086 # the server arguments are words, as xvfb-run takes them
-Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$scratch/display" 2>"$scratch/server.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset $server_args 3>"$scratch/display" 2>"$scratch/server.log" &
 server=$!
 # The number arrives, ended by a newline, once the server is ready.
 while ! grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; do
