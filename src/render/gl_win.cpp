@@ -128,6 +128,7 @@ GLWin::GLWin(wxWindow* parent, GameState& state, hint::HintSlot& slot, PictureSt
     Bind(wxEVT_MOTION, &GLWin::onMotion, this);
     Bind(wxEVT_LEFT_DCLICK, &GLWin::onLeftDClick, this);
     Bind(wxEVT_LEAVE_WINDOW, &GLWin::onLeaveWindow, this);
+    Bind(wxEVT_CONTEXT_MENU, &GLWin::onContextMenu, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &GLWin::onCaptureLost, this);
 
     const wxSize size = GetClientSize();
@@ -269,6 +270,13 @@ void GLWin::onLeftDClick(wxMouseEvent& event) {
 }
 
 void GLWin::onLeaveWindow(wxMouseEvent&) { input.onLeaveWindow(); }
+
+void GLWin::onContextMenu(wxContextMenuEvent& event) {
+    // The menu that opens takes the pointer without the board hearing that it left, so the
+    // hovered cell lets go now; the menu itself is the parent's.
+    input.onLeaveWindow();
+    event.Skip();
+}
 
 void GLWin::onCaptureLost(wxMouseCaptureLostEvent&) {
     // Another window took the pointer mid-gesture: end the gesture where it was last seen, so

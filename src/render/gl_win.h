@@ -78,6 +78,7 @@ private:
     void onMotion(wxMouseEvent& event);
     void onLeftDClick(wxMouseEvent& event);
     void onLeaveWindow(wxMouseEvent& event);
+    void onContextMenu(wxContextMenuEvent& event);
     void onCaptureLost(wxMouseCaptureLostEvent& event);
 
     void tick();

@@ -90,6 +90,23 @@ TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
     EXPECT_TRUE(canvas()->input.marked.empty());
 }
 
+TEST_F(BoardWindowTest, ARightClickLetsTheHoveredCellGo) {
+    // The right-click menu takes the pointer with no leave the board would hear of: the cell
+    // under it must not stay lifted and tilted behind the menu and after it.
+    open(5);
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
+    const int r = (zr + 1) % 5, c = (zc + 1) % 5;
+    moveTo(cellPoint(r, c));
+    ASSERT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == r && canvas()->input.hoverCol == c; }, 5000));
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == -1 && canvas()->input.hoverCol == -1; }, 5000));
+    EXPECT_TRUE(canvas()->input.marked.empty());
+    // The next motion over the board hovers again.
+    moveTo(cellPoint(r, c, 0.3, 0.3));
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == r && canvas()->input.hoverCol == c; }, 5000));
+}
+
 TEST_F(BoardWindowTest, LineDragsRoundToTheNearestCell) {
     open(5);
     struct Case {
