@@ -39,6 +39,8 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorJump& error, const std::uint8
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
     if (static_cast<std::int64_t>(info.image_width) * info.image_height > JpegFrameDecoder::mostPixels) return false;
     info.out_color_space = JCS_RGB;
+    // Chroma samples repeated rather than interpolated: what the FFmpeg reader showed.
+    info.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&info);
     if (info.output_components != 3) return false;
     width = static_cast<int>(info.output_width);

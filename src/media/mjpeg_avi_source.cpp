@@ -274,8 +274,10 @@ bool MjpegAviSource::decodeNextFrame(std::uint8_t* output) {
     while (!ended) {
         std::uint32_t size = 0;
         std::uint64_t dataAt = 0;
-        if (!nextFrameChunk(size, dataAt) || dataAt + size > fileSize) break; // a frame cut short ends the video
-        if (size == 0) continue;                                              // a dropped frame
+        if (!nextFrameChunk(size, dataAt) || dataAt >= fileSize) break;
+        // A frame cut short by the end of the file is shown as far as it goes, as FFmpeg did.
+        size = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, fileSize - dataAt));
+        if (size == 0) continue; // a dropped frame
         int width = 0, height = 0;
         if (size <= kMostFrameBytes) {
             compressed.resize(size);
