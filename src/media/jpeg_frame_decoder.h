@@ -14,7 +14,7 @@ public:
     // Pictures larger than this many pixels are taken for damaged headers.
     static constexpr std::int64_t mostPixels = std::int64_t{8192} * 4608;
 
-    // False for data that is no decodable JPEG; `rgb` is then unspecified.
+    // False for data that is no decodable JPEG; `rgb` then holds nothing of use.
     bool decode(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& rgb, int& width, int& height);
 };
 

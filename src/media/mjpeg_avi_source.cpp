@@ -117,7 +117,7 @@ class MjpegAviSource final : public VideoSource {
 public:
     MjpegAviSource(FileHandle file, std::uint64_t fileSize) : file(std::move(file)), fileSize(fileSize) {}
 
-    // Reads the headers; one message and false when they are not there.
+    // Finds the frames and works out the timing; one message and `failed` when there are no frames to find.
     MjpegAviOpening::Outcome open(const VideoHeader& header, std::uint64_t hdrlEnd, std::uint64_t riffEnd,
                                   const ErrorReport& report);
     bool decodeNextFrame(std::uint8_t* output) override;
