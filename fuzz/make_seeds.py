@@ -112,7 +112,10 @@ with tempfile.TemporaryDirectory() as tmp:
              "-fflags", "+bitexact", "-flags:v", "+bitexact", out])
         avi = open(out, "rb").read()
         put("fuzz_avi", f"frames4_{codec}", avi)
-    put("fuzz_avi", "cut_short", open(os.path.join(tmp, "mjpeg.avi"), "rb").read()[:3000])
+    mjpeg = open(os.path.join(tmp, "mjpeg.avi"), "rb").read()
+    put("fuzz_avi", "cut_short", mjpeg[:3000])
+    put("fuzz_mjpeg_avi", "frames4_mjpeg", mjpeg)
+    put("fuzz_mjpeg_avi", "cut_short", mjpeg[:3000])
 
 
 # ---- zip archives

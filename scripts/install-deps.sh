@@ -12,8 +12,9 @@ PACKAGES=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   # sound and music (libasound only for its error handler: OpenAL loads the same library)
   libopenal-dev libvorbis-dev libasound2-dev
-  # intro video (decode at run time, encode when making the data set)
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  # intro video: MJPEG frames through the libjpeg the toolkit loads; FFmpeg for the video module
+  # (other codecs, loaded on first use) and for making the data set
+  libjpeg62-turbo-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # data-set art
   libcairo2-dev fonts-dejavu-core
   # tests and benchmarks

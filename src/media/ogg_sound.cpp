@@ -2,15 +2,17 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace morvik {
 namespace {
 
-// Room for several minutes of stereo music, so ordinary files decode without the vector
-// moving.
-constexpr std::size_t kReservedBytes = 50'000'000;
+// The most room taken ahead for the decoded samples: several minutes of stereo music. The
+// stream's own length decides below that, so a short file does not hold this much while it
+// decodes; a damaged header claiming more only makes the vector grow as it goes.
+constexpr std::size_t kMostReservedBytes = 50'000'000;
 constexpr int kPieceBytes = 32768;
 // A damaged stream can report the same error on every read; give up after this many in a row.
 constexpr int kMostErrorsInARow = 64;
@@ -44,7 +46,11 @@ DecodedMusic decodeOggVorbis(const std::filesystem::path& path) {
     if (info && (info->channels == 1 || info->channels == 2) && info->rate > 0) {
         out.channels = info->channels;
         out.sampleRate = info->rate;
-        out.samples.reserve(kReservedBytes);
+        const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
+        const std::size_t frameBytes = static_cast<std::size_t>(2 * out.channels);
+        if (frames > 0)
+            out.samples.reserve(static_cast<std::size_t>(
+                std::min<ogg_int64_t>(frames, static_cast<ogg_int64_t>(kMostReservedBytes / frameBytes))) * frameBytes);
         std::vector<char> piece(kPieceBytes);
         int errorsInARow = 0;
         for (;;) {
@@ -61,7 +67,6 @@ DecodedMusic decodeOggVorbis(const std::filesystem::path& path) {
             if (linkInfo && linkInfo->channels == out.channels && linkInfo->rate == out.sampleRate)
                 out.samples.insert(out.samples.end(), piece.data(), piece.data() + got);
         }
-        const std::size_t frameBytes = static_cast<std::size_t>(2 * out.channels);
         out.samples.resize(out.samples.size() / frameBytes * frameBytes);
     }
     ov_clear(&vorbis);

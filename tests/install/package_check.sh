@@ -63,6 +63,12 @@ done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$root/share/doc/morvik/copyright" ||
   fail "the copyright file is not machine-readable"
 
+# The video module (FFmpeg, loaded only for intros not in MJPEG) where the packaged program
+# looks for it, and the program itself free of FFmpeg.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+[ -f "$root/lib/$multiarch/morvik/libmorvik_ffmpeg_video.so" ] || fail "missing /usr/lib/$multiarch/morvik/libmorvik_ffmpeg_video.so"
+if ldd "$root/games/morvik" | grep -q libavcodec; then fail "the program links FFmpeg"; fi
+
 # The packaged program answers without a display; every option and variable of its usage is
 # in the manual page too.
 usage=$(env -u DISPLAY "$root/games/morvik" --help) || fail "morvik --help"

@@ -1,5 +1,6 @@
 // The intro video reader on real files: videos made with the ffmpeg command in two codecs, the
-// data set's own intro (when the build made one), and files that are not videos at all.
+// data set's own intro (when the build made one), and files that are not videos at all. MJPEG is
+// read by the program itself; the other codecs go through the FFmpeg module.
 #include "media/avi_reader.h"
 #include "scratch_dir.h"
 
@@ -163,6 +164,32 @@ TEST(AviReader, VideoCutShortEndsWhereItsDataEnds) {
     const int delivered = playAll(reader);
     EXPECT_LT(delivered, 50);
     EXPECT_EQ(reader.nextFrame, reader.frameCount) << "the screen's end test sees the video as played";
+}
+
+bool ffmpegLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    const std::string text((std::istreambuf_iterator<char>(maps)), {});
+    return text.find("libavcodec") != std::string::npos;
+}
+
+// In a process of its own, so that no earlier test has loaded FFmpeg yet.
+TEST(AviReader, LoadsFfmpegOnlyForAVideoThatIsNotMjpeg) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScratchDir dir;
+    ASSERT_TRUE(makeVideo(dir / "mjpeg.avi", "-c:v mjpeg", 10, 25));
+    ASSERT_TRUE(makeVideo(dir / "mpeg4.avi", "-c:v mpeg4", 10, 25));
+    const auto playsWhole = [](const std::filesystem::path& file) {
+        AviReader reader(file.string(), [](const std::string&) {});
+        return reader.frameCount == 10 && playAll(reader) == 10;
+    };
+    EXPECT_EXIT(
+        {
+            if (ffmpegLoaded()) std::_Exit(1);
+            if (!playsWhole(dir / "mjpeg.avi") || ffmpegLoaded()) std::_Exit(2);
+            if (!playsWhole(dir / "mpeg4.avi") || !ffmpegLoaded()) std::_Exit(3);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AviReader, FramePeriodArithmetic) {
