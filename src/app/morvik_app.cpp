@@ -3,6 +3,7 @@
 #include "app/display_choice.h"
 
 #include <cfenv>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +18,11 @@
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
+
+#include <glib-unix.h>
 
 #include "core/clock.h"
 #include "app/assert_handler.h"
@@ -27,6 +31,8 @@
 #include "render/game_message.h"
 #include "app/required_check.h"
 #include "app/required_files.h"
+#include "app/run_folder.h"
+#include "app/stall_watch.h"
 #include "hud/info_panels.h"
 #include "screens/main_dlg.h"
 
@@ -82,12 +88,13 @@ bool MorvikApp::makePrivateTempFolder() {
     std::error_code ec;
     if (base.empty() || !std::filesystem::is_directory(base, ec)) return false;
     tempPath = base + "/";
-    std::string pattern = base + "/morvik-XXXXXX";
+    // A run ended by kill -9 or a crash could not remove its folder: it goes now.
+    removeAbandonedRunFolders(base);
     // When the folder cannot be made, tempPath stays the shared folder and the unpacking
     // reports that it cannot write there.
-    if (mkdtemp(pattern.data())) {
-        privateTempFolder = pattern;
-        tempPath = pattern + "/";
+    if (const std::string folder = makeRunFolder(base, ::getpid()); !folder.empty()) {
+        privateTempFolder = folder;
+        tempPath = folder + "/";
     }
     return true;
 }
@@ -131,6 +138,7 @@ bool MorvikApp::checkRequiredFiles() {
 }
 
 void MorvikApp::loadSounds() {
+    soundsLoaded = true;
     sounds.load(tempPath, [this] {
         // Runs on the decoding thread: the samples go to OpenAL on the main thread.
         CallAfter([this] { sounds.takeDecodedMusic(); });
@@ -149,10 +157,21 @@ bool MorvikApp::OnInit() {
     // Floating-point exceptions stay masked: the animations may divide by tiny time steps.
     fedisableexcept(FE_ALL_EXCEPT);
 
+    // A turn of the main loop longer than 40 ms is a stutter the player sees (2.5 frames).
+    if (timingWanted()) watchMainLoopStalls(40);
+
     if (!makePrivateTempFolder()) {
         showGameMessage("No TempPath found");
         return false;
     }
+    // Ctrl+C in a terminal or a desktop's logout ends the game as its own Quit does, so the
+    // unpacked data goes with it. The toolkit's loop delivers the signal as an ordinary event;
+    // nothing runs in the signal handler itself.
+    for (const int signal : {SIGINT, SIGTERM})
+        g_unix_signal_add(signal, [](gpointer app) -> gboolean {
+            static_cast<MorvikApp*>(app)->endOnSignal();
+            return G_SOURCE_CONTINUE;
+        }, this);
 
     instanceChecker = std::make_unique<wxSingleInstanceChecker>();
     if (instanceChecker->Create(GetAppName()) && instanceChecker->IsAnotherRunning()) {
@@ -175,7 +194,6 @@ bool MorvikApp::OnInit() {
 
     newGame(3);
     if (!checkRequiredFiles()) return false;
-    loadSounds();
     fillScoreTables();
 
     startupWorkEndedNs = wallClockNs();
@@ -209,8 +227,23 @@ int MorvikApp::OnExit() {
     if (!quitBeforePlaying) saveGame();
     config->writeLong("MeanSpeed", meanSpeed);
     flushStore(StoreWrite::Settings);
-    if (!quitBeforePlaying) showExitScreen();
+    // Ended by a signal, nobody is there to read the farewell.
+    if (!quitBeforePlaying && !endedBySignal) showExitScreen();
     return wxApp::OnExit();
+}
+
+void MorvikApp::endOnSignal() {
+    endedBySignal = true;
+    // A screen shown modally is closed as its close box would close it (the start screen then
+    // ends the program without a game); the main loop ends once no modal loop runs inside it.
+    bool modalOpen = false;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+            dialog->Close();
+            modalOpen = true;
+        }
+    if (modalOpen) CallAfter([this] { endOnSignal(); });
+    else ExitMainLoop();
 }
 
 void MorvikApp::rememberPlayerName() {

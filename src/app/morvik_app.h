@@ -36,8 +36,9 @@ public:
     bool extractDataArchive();
     bool checkRequiredFiles();
     // Loads the sound effects and the music from the data folder, then starts or stops the
-    // music as musicOn says.
+    // music as musicOn says. The start screen calls it after its first frame.
     void loadSounds();
+    bool soundsLoaded = false;
 
     // The folder of the running executable, from its real path.
     std::string executableFolder() const;
@@ -92,6 +93,9 @@ private:
     void rememberPlayerName();
     // The start screen was left without a game: the exit has nothing to save or show.
     bool quitBeforePlaying = false;
+    // SIGINT or SIGTERM: the game ends as by Quit, without the exit screen.
+    bool endedBySignal = false;
+    void endOnSignal();
     void writeSetting(const char* key, bool value);
 
     void onSaveGame(wxCommandEvent&);

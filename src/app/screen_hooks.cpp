@@ -13,7 +13,11 @@
 namespace morvik {
 
 StartChoice MorvikApp::showStartScreen() {
-    return startChoiceOf(runStartDialog(*this, "welcome.png", "start.png"));
+    // The sounds and the music are read once the start screen is on the display: the player
+    // sees the window first. A game chosen before the first frame still gets them.
+    const StartChoice choice = startChoiceOf(runStartDialog(*this, "welcome.png", "start.png", [this] { loadSounds(); }));
+    if (!soundsLoaded && choice != StartChoice::Quit) loadSounds();
+    return choice;
 }
 
 void MorvikApp::showExitScreen() {

@@ -1,5 +1,9 @@
 #include "screens/start_dialog.h"
 
+#include <memory>
+#include <utility>
+
+#include <wx/bitmap.h>
 #include <wx/dcclient.h>
 
 #include "core/file_lookup.h"
@@ -11,8 +15,9 @@
 
 namespace morvik {
 
-StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureName, const std::string& secondPictureName)
-    : game(gameState) {
+StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureName, const std::string& secondPictureName,
+                         bool canvasLater)
+    : game(gameState), canvasAfterFirstPaint(canvasLater) {
     exitScreen = secondPictureName.empty();
     // The start screen's first picture is the texture the intro video's frames are written
     // into, so it keeps the video's size at any scale.
@@ -27,8 +32,8 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
 
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     Create(nullptr, kWindowId, wxEmptyString, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE);
-    // The dialog itself draws nothing: the canvas covers it.
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) { wxPaintDC dc(this); });
+    // Once the canvas covers it the dialog itself draws nothing.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) { paintFirstPicture(); });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     // No game starts without a name: closing the start screen (the window manager's close, or
     // Escape once the intro is over) ends the program; Escape during the intro only skips to
@@ -42,8 +47,12 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
             event.Skip();
             return;
         }
-        if (!exitScreen && canvas && canvas->state == Intro) canvas->skipIntro();
-        else EndModal(exitScreen ? 0 : kQuitResult);
+        // Before the canvas exists the intro has not begun: nothing to skip yet.
+        if (!exitScreen && (!canvas || canvas->state == Intro)) {
+            if (canvas) canvas->skipIntro();
+        } else {
+            EndModal(exitScreen ? 0 : kQuitResult);
+        }
     });
     CreateControls();
     const wxSize outer = GetSize();
@@ -63,7 +72,6 @@ wxImage StartDialog::loadScreenPicture(const std::string& name, int set) {
 }
 
 void StartDialog::CreateControls() {
-    canvas = new GlStartWin(this, game, exitScreen);
     // A screen larger than the desktop's work area is shrunk by one factor to fit it, centred.
     const wxRect work = workAreaOf(nullptr);
     const LayoutRect natural = layout["size:"];
@@ -71,23 +79,69 @@ void StartDialog::CreateControls() {
     const LayoutRect size = layout["size:"];
     SetSize(size.x, size.y, size.width, size.height);
     const wxSize client = GetClientSize();
-    canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
-    canvas->placeControls(layout, client.GetWidth(), client.GetHeight());
     if (!exitScreen) {
         newGameButton = std::make_unique<ScreenButton>(0, layout["new_game:"], client.GetWidth(), client.GetHeight());
         lastGameButton = std::make_unique<ScreenButton>(1, layout["last_game:"], client.GetWidth(), client.GetHeight());
     }
-    canvas->startTimer();
+    if (!canvasAfterFirstPaint) createCanvas();
 }
 
-int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName) {
+void StartDialog::createCanvas() {
+    canvas = new GlStartWin(this, game, exitScreen);
+    const wxSize client = GetClientSize();
+    canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
+    canvas->placeControls(layout, client.GetWidth(), client.GetHeight());
+    canvas->startTimer();
+    if (afterFirstFrame) runAfterFirstFrame(std::exchange(afterFirstFrame, {}));
+}
+
+void StartDialog::paintFirstPicture() {
+    wxPaintDC dc(this);
+    if (canvas || !canvasAfterFirstPaint) return;
+    // The picture the canvas starts with, stretched over the window as the canvas stretches it
+    // (the texture is kept upside down for GL).
+    if (firstPicture.IsOk()) {
+        const wxSize client = GetClientSize();
+        dc.SetUserScale(double(client.GetWidth()) / firstPicture.GetWidth(),
+                        double(client.GetHeight()) / firstPicture.GetHeight());
+        dc.DrawBitmap(wxBitmap(firstPicture.Mirror(false)), 0, 0);
+    }
+    if (!canvasQueued) {
+        canvasQueued = true;
+        CallAfter([this] { createCanvas(); });
+    }
+}
+
+void StartDialog::runAfterFirstFrame(std::function<void()> work) {
+    if (!canvas) {
+        afterFirstFrame = std::move(work);
+        return;
+    }
+    // Handlers bound later run first: this one lets the canvas paint, then queues the work
+    // behind the paint; a paint that drew no frame yet (no context) leaves it for the next.
+    GlStartWin* glCanvas = canvas;
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    glCanvas->Bind(wxEVT_PAINT, [glCanvas, pending](wxPaintEvent& event) {
+        event.Skip();
+        if (!*pending) return;
+        glCanvas->CallAfter([glCanvas, pending] {
+            if (*pending && glCanvas->paints > 0) std::exchange(*pending, {})();
+        });
+    });
+}
+
+int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
+                   std::function<void()> afterFirstFrame) {
     std::unique_ptr<StartDialog> dialog;
+    // The start screen is the program's first window: it shows before the slow GL start-up.
+    const bool startScreen = !secondPictureName.empty();
     try {
-        dialog = std::make_unique<StartDialog>(game, firstPictureName, secondPictureName);
+        dialog = std::make_unique<StartDialog>(game, firstPictureName, secondPictureName, startScreen);
     } catch (const ScreenPictureMissing&) {
         // Without its start screen nobody can give a name, and no game starts without one.
-        return secondPictureName.empty() ? 0 : kQuitResult;
+        return startScreen ? kQuitResult : 0;
     }
+    if (afterFirstFrame) dialog->runAfterFirstFrame(std::move(afterFirstFrame));
     const int result = dialog->ShowModal();
     return result == 1 || result == kQuitResult ? result : 0;
 }

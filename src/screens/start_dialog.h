@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,9 +35,15 @@ public:
     static constexpr int kWindowId = 10000;
     static constexpr int kCanvasId = 10002;
 
-    // Throws ScreenPictureMissing after the "Problem loading " message.
-    StartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName);
+    // Throws ScreenPictureMissing after the "Problem loading " message. canvasAfterFirstPaint:
+    // the window shows its first picture through the toolkit and makes the GL canvas (slow on
+    // a software renderer) only once that picture is on the display.
+    StartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
+                bool canvasAfterFirstPaint = false);
     ~StartDialog() override;
+
+    // Runs work once, right after the canvas's first frame is on the display.
+    void runAfterFirstFrame(std::function<void()> work);
 
     GameState& game;
     LayoutTable layout;
@@ -51,12 +58,20 @@ public:
 
 private:
     void CreateControls();
+    void createCanvas();
+    void paintFirstPicture();
     wxImage loadScreenPicture(const std::string& name, int set);
+
+    bool canvasAfterFirstPaint = false;
+    bool canvasQueued = false;
+    std::function<void()> afterFirstFrame;
 };
 
 // Shows a screen modally and returns its result; a screen whose pictures are missing is
 // skipped after its message: the exit screen with result 0, the start screen with the quit
-// result.
-int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName);
+// result. afterFirstFrame, when given, runs once right after the screen's first frame is on
+// the display (the work the player need not wait for).
+int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
+                   std::function<void()> afterFirstFrame = {});
 
 } // namespace morvik

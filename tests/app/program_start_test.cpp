@@ -1,5 +1,6 @@
 // The real morvik program in processes of its own: a clean start and exit, every bad data set
-// with its message box, the single-instance refusal and a setting that survives kill -9.
+// with its message box, the single-instance refusal, a setting that survives kill -9, and the
+// unpacked data removed on SIGINT and SIGTERM or, after kill -9, at the next start.
 #include "process_runner.h"
 #include "raw_zip.h"
 #include "scratch.h"
@@ -207,6 +208,103 @@ TEST(ProgramStart, SwitchSurvivesKill) {
         EXPECT_EQ(child.wait(), 128 + SIGKILL);
         EXPECT_EQ(player.stored(key), expected);
     }
+}
+
+// The run folders (the unpacked data set) in a temporary folder.
+std::vector<fs::path> runFolders(const fs::path& temp) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(temp))
+        if (entry.path().filename().string().rfind("morvik-", 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+// Waits for the first visible window of the game.
+std::string firstWindow(Process& game) {
+    std::string window;
+    for (int i = 0; i < 600 && window.empty() && game.running(); ++i) {
+        window = visibleWindow(game.pid);
+        if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return window;
+}
+
+// From the start screen to the main window as a player goes: the intro skipped, a name, Enter.
+std::string enterMainWindow(Process& game, const std::string& screen) {
+    std::string main;
+    for (int attempt = 0; attempt < 20 && main.empty() && game.running(); ++attempt) {
+        commandOutput("xdotool windowfocus --sync " + screen + " key space type --delay 40 kai 2>/dev/null");
+        commandOutput("xdotool key Return 2>/dev/null");
+        for (int i = 0; i < 30 && main.empty(); ++i) {
+            main = visibleWindow(game.pid, "MainDlg");
+            if (main.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    return main;
+}
+
+TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
+    struct Case {
+        const char* where;
+        int signal;
+        bool inGame;
+    };
+    for (const Case& c : {Case{"start screen", SIGTERM, false}, Case{"start screen", SIGINT, false},
+                          Case{"main window", SIGTERM, true}, Case{"main window", SIGINT, true}}) {
+        SCOPED_TRACE(std::string(c.where) + ", signal " + std::to_string(c.signal));
+        Player player;
+        auto game = player.start({}, "signal" + std::to_string(c.signal) + (c.inGame ? "game" : "start"));
+        const std::string screen = firstWindow(*game);
+        ASSERT_FALSE(screen.empty()) << game->errors();
+        const std::vector<fs::path> folders = runFolders(player.temp.path());
+        ASSERT_EQ(folders.size(), 1u);
+        EXPECT_EQ(folders[0].filename().string().rfind("morvik-" + std::to_string(game->pid) + "-", 0), 0u)
+            << folders[0] << " carries the owner's process number";
+        EXPECT_FALSE(fs::is_empty(folders[0])) << "the data set is unpacked there";
+        if (c.inGame) {
+            ASSERT_FALSE(enterMainWindow(*game, screen).empty()) << game->errors();
+        }
+
+        kill(game->pid, c.signal);
+        const std::optional<int> status = game->wait(std::chrono::seconds(30));
+        ASSERT_TRUE(status) << "the game ends";
+        EXPECT_EQ(*status, 0) << game->errors();
+        EXPECT_TRUE(fs::is_empty(player.temp.path())) << "the unpacked data goes with the game";
+        if (c.inGame) {
+            EXPECT_NE(player.stored("kai/OldGameData"), "(missing)") << "the game is saved as Quit saves it";
+        }
+    }
+}
+
+TEST(ProgramStart, FolderOfAKilledRunGoesAtTheNextStart) {
+    Player killed, running, next;
+    // All three share one temporary folder; each has its own home, so none refuses the others.
+    const std::map<std::string, std::string> shared{{"TMPDIR", killed.temp.str()}};
+
+    auto first = killed.start({}, "killed", shared);
+    ASSERT_FALSE(firstWindow(*first).empty()) << first->errors();
+    const std::vector<fs::path> left = runFolders(killed.temp.path());
+    ASSERT_EQ(left.size(), 1u);
+    first->killHard();
+    EXPECT_EQ(first->wait(), 128 + SIGKILL);
+    ASSERT_TRUE(fs::exists(left[0])) << "kill -9 leaves the folder behind";
+
+    // Another instance running beside: its folder is in use and stays.
+    auto other = running.start({}, "running", shared);
+    ASSERT_FALSE(firstWindow(*other).empty()) << other->errors();
+    EXPECT_FALSE(fs::exists(left[0])) << "the killed run's folder went at this start";
+    const std::vector<fs::path> inUse = runFolders(killed.temp.path());
+    ASSERT_EQ(inUse.size(), 1u);
+
+    auto third = next.start({}, "next", shared);
+    ASSERT_FALSE(firstWindow(*third).empty()) << third->errors();
+    EXPECT_TRUE(fs::exists(inUse[0])) << "a running instance's folder is never taken";
+    EXPECT_EQ(runFolders(killed.temp.path()).size(), 2u);
+
+    for (Process* game : {third.get(), other.get()}) {
+        ASSERT_TRUE(leaveGame(*game)) << game->errors();
+        EXPECT_EQ(game->wait(), 0) << game->errors();
+    }
+    EXPECT_TRUE(fs::is_empty(killed.temp.path()));
 }
 
 } // namespace

@@ -93,6 +93,34 @@ TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) 
     EXPECT_GT(meanDifference(later, start, wxRect(0, 0, start.GetWidth(), 90)), 4.0);
 }
 
+// The program's start screen: the window shows its first picture through the toolkit and the
+// GL canvas (slow to make on a software renderer) comes after that paint; the work queued for
+// after the first frame waits until the canvas has drawn one.
+TEST(StartScreen, CanvasComesAfterTheFirstPaintAndQueuedWorkAfterItsFirstFrame) {
+    ScreenGame g;
+    auto* dialog = new StartDialog(g.game, "welcome.png", "start.png", true);
+    EXPECT_EQ(dialog->canvas, nullptr) << "no GL canvas before the window is on the display";
+    int workRuns = 0;
+    unsigned canvasPaintsAtWork = 0;
+    dialog->runAfterFirstFrame([&] {
+        ++workRuns;
+        canvasPaintsAtWork = dialog->canvas ? dialog->canvas->paints : 0;
+    });
+    GlStartWin* canvas = nullptr;
+    ModalScript script({
+        when([&] { return (canvas = dialog->canvas) != nullptr; }),
+        when([&] { return workRuns > 0; }),
+        when([&] { return canvas->paints >= 3; }),
+        act([&] { dialog->EndModal(kQuitResult); }),
+    });
+    EXPECT_EQ(dialog->ShowModal(), kQuitResult);
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_EQ(workRuns, 1) << "the work runs once";
+    EXPECT_GE(canvasPaintsAtWork, 1u) << "and only after the canvas drew its first frame";
+    EXPECT_EQ(canvas->GetClientSize(), dialog->GetClientSize()) << "the canvas covers the window as before";
+    dialog->Destroy();
+}
+
 TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
     ScreenGame g;
     g.game.playerName = "OLD";
