@@ -22,12 +22,14 @@
 
 #include "core/clock.h"
 #include "app/assert_handler.h"
+#include "app/app_events.h"
 #include "app/data_archive.h"
 #include "app/data_folder.h"
 #include "render/game_message.h"
 #include "app/required_check.h"
 #include "app/required_files.h"
 #include "hud/info_panels.h"
+#include "core/stall_log.h"
 #include "screens/main_dlg.h"
 
 wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
@@ -35,6 +37,21 @@ wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 namespace morvik {
 
 namespace {
+
+// The events a stall can happen in, by name; the others by number.
+std::string stallEventName(const wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    const std::pair<wxEventType, const char*> names[] = {
+        {wxEVT_TIMER, "timer"},       {wxEVT_PAINT, "paint"},        {wxEVT_IDLE, "idle"},
+        {wxEVT_CHAR, "key"},          {wxEVT_CHAR_HOOK, "key"},      {wxEVT_KEY_DOWN, "key down"},
+        {wxEVT_LEFT_DOWN, "press"},   {wxEVT_LEFT_UP, "release"},    {wxEVT_LEFT_DCLICK, "double click"},
+        {wxEVT_MOTION, "motion"},     {wxEVT_SIZE, "size"},          {wxEVT_MENU, "command"},
+        {panelButtonEvent, "button"}, {wxEVT_SHOW, "show"},          {wxEVT_CLOSE_WINDOW, "close"},
+    };
+    for (const auto& [t, name] : names)
+        if (t == type) return name;
+    return "event " + std::to_string(type);
+}
 
 bool timingWanted() {
     const char* value = std::getenv("MORVIK_TIMING");
@@ -204,6 +221,14 @@ bool MorvikApp::OnInit() {
     return true;
 }
 
+void MorvikApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const {
+    StallLog* log = stallLog();
+    if (!log) return wxApp::HandleEvent(handler, func, event);
+    log->begin();
+    wxApp::HandleEvent(handler, func, event);
+    log->end(stallEventName(event));
+}
+
 int MorvikApp::OnExit() {
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
     if (!quitBeforePlaying) saveGame();
@@ -240,6 +265,7 @@ bool MorvikApp::openMainWindow() {
 
 void MorvikApp::showHelpContents() {
     if (!helpController) return;
+    noteStall("help book");
     if (!helpBook.empty()) {
         helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
         helpBook.clear();

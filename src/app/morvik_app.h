@@ -31,6 +31,9 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // Every event handler runs through here: with MORVIK_TIMING=1 the stall log times the
+    // outermost ones.
+    void HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const override;
 
     bool loadSettings();
     bool extractDataArchive();
