@@ -36,17 +36,21 @@ rollup() { awk -v k="$1" '$1 == k":" {printf "%.1f", $2 / 1024}' "/proc/$pid/sma
 echo "idle play view: Private_Dirty $(rollup Private_Dirty) MB, Pss $(rollup Pss) MB, Rss $(rollup Rss) MB"
 
 # The moments a player meets; the stall log says what each cost.
-echo "--- stalls (main-loop iterations over 40 ms) after the play view showed:"
-: >"$home/mark"; cp "$home/stderr" "$home/before"
-step() { xdotool windowfocus --sync "$main" key "$@" 2>/dev/null; sleep 1.5; }
-step Shift+Right      # the first move (a row slides)
-step h                # the first hint
-step ctrl+1           # a new game of the same size
-step ctrl+5           # a size change
-step ctrl+1           # and back
-step F1               # the help book
-diff "$home/before" "$home/stderr" | sed -n 's/^> //p' | grep -i stall
-rm -f "$home/before" "$home/mark"
+echo "--- stalls (main-loop events over 40 ms), by the step that caused them:"
+step() {
+  local what=$1; shift
+  local before; before=$(wc -l <"$home/stderr")
+  xdotool windowfocus --sync "$main" key "$@" 2>/dev/null; sleep 2
+  local stalls; stalls=$(tail -n +"$((before + 1))" "$home/stderr" | grep 'stall:' | sed 's/^morvik: stall: //' | paste -sd ';' -)
+  echo "$what: ${stalls:-none}"
+}
+step "first move" Shift+Right
+step "first hint" h
+step "new game, same size" ctrl+1
+step "restart" ctrl+r
+step "size change 3 -> 13" ctrl+5
+step "size change 13 -> 3" ctrl+1
+step "F1 help" F1
 
 for _ in $(seq 20); do
   kill -0 "$pid" 2>/dev/null || break
