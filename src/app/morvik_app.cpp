@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
+#include <wx/artprov.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -53,6 +54,9 @@ std::string stallEventName(const wxEvent& event) {
     return "event " + std::to_string(type);
 }
 
+// Long enough for the main window to show and fade in first.
+constexpr int kHelpPreparationDelayMs = 1500;
+
 bool timingWanted() {
     const char* value = std::getenv("MORVIK_TIMING");
     return value && std::strcmp(value, "1") == 0;
@@ -74,7 +78,10 @@ int runGame(int argc, char** argv) {
     return wxEntry(argc, argv);
 }
 
-MorvikApp::MorvikApp() { host = &appHost; }
+MorvikApp::MorvikApp() {
+    host = &appHost;
+    helpPreparation.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { prepareHelp(); });
+}
 
 MorvikApp::~MorvikApp() {
     if (!privateTempFolder.empty()) {
@@ -221,11 +228,11 @@ bool MorvikApp::OnInit() {
     return true;
 }
 
-void MorvikApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const {
+void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
     StallLog* log = stallLog();
-    if (!log) return wxApp::HandleEvent(handler, func, event);
+    if (!log) return wxApp::CallEventHandler(handler, functor, event);
     log->begin();
-    wxApp::HandleEvent(handler, func, event);
+    wxApp::CallEventHandler(handler, functor, event);
     log->end(stallEventName(event));
 }
 
@@ -260,16 +267,29 @@ bool MorvikApp::openMainWindow() {
     });
     SetTopWindow(window);
     window->Show();
+    if (!helpBook.empty()) helpPreparation.StartOnce(kHelpPreparationDelayMs);
     return true;
+}
+
+void MorvikApp::prepareHelp() {
+    if (!helpController || helpBook.empty()) return;
+    noteStall("help book");
+    helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
+    helpBook.clear();
+    // The help window's tool bar and lists take these from the desktop's icon theme: the first
+    // look-up loads the theme.
+    for (const char* id : {wxART_HELP_SIDE_PANEL, wxART_GO_BACK, wxART_GO_FORWARD, wxART_GO_UP, wxART_GO_DOWN,
+                           wxART_GO_TO_PARENT, wxART_FILE_OPEN, wxART_PRINT, wxART_HELP_SETTINGS,
+                           wxART_ADD_BOOKMARK, wxART_DEL_BOOKMARK, wxART_HELP_BOOK, wxART_HELP_FOLDER,
+                           wxART_HELP_PAGE})
+        wxArtProvider::GetBitmap(id, wxART_TOOLBAR);
 }
 
 void MorvikApp::showHelpContents() {
     if (!helpController) return;
-    noteStall("help book");
-    if (!helpBook.empty()) {
-        helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
-        helpBook.clear();
-    }
+    helpPreparation.Stop();
+    prepareHelp();
+    noteStall("help window");
     helpController->DisplayContents();
     // Escape closes the help book as it closes the game's other windows. The toolkit makes the
     // book's frame afresh after it was closed, so each new frame gets the key once.
