@@ -15,6 +15,7 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
+#include <wx/artprov.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -26,6 +27,7 @@
 
 #include "core/clock.h"
 #include "app/assert_handler.h"
+#include "app/app_events.h"
 #include "app/data_archive.h"
 #include "app/data_folder.h"
 #include "render/game_message.h"
@@ -34,6 +36,7 @@
 #include "app/run_folder.h"
 #include "app/stall_watch.h"
 #include "hud/info_panels.h"
+#include "core/stall_log.h"
 #include "screens/main_dlg.h"
 
 wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
@@ -41,6 +44,24 @@ wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 namespace morvik {
 
 namespace {
+
+// The events a stall can happen in, by name; the others by number.
+std::string stallEventName(const wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    const std::pair<wxEventType, const char*> names[] = {
+        {wxEVT_TIMER, "timer"},       {wxEVT_PAINT, "paint"},        {wxEVT_IDLE, "idle"},
+        {wxEVT_CHAR, "key"},          {wxEVT_CHAR_HOOK, "key"},      {wxEVT_KEY_DOWN, "key down"},
+        {wxEVT_LEFT_DOWN, "press"},   {wxEVT_LEFT_UP, "release"},    {wxEVT_LEFT_DCLICK, "double click"},
+        {wxEVT_MOTION, "motion"},     {wxEVT_SIZE, "size"},          {wxEVT_MENU, "command"},
+        {panelButtonEvent, "button"}, {wxEVT_SHOW, "show"},          {wxEVT_CLOSE_WINDOW, "close"},
+    };
+    for (const auto& [t, name] : names)
+        if (t == type) return name;
+    return "event " + std::to_string(type);
+}
+
+// Long enough for the main window to show and fade in first.
+constexpr int kHelpPreparationDelayMs = 1500;
 
 bool timingWanted() {
     const char* value = std::getenv("MORVIK_TIMING");
@@ -63,7 +84,10 @@ int runGame(int argc, char** argv) {
     return wxEntry(argc, argv);
 }
 
-MorvikApp::MorvikApp() { host = &appHost; }
+MorvikApp::MorvikApp() {
+    host = &appHost;
+    helpPreparation.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { prepareHelp(); });
+}
 
 MorvikApp::~MorvikApp() {
     if (!privateTempFolder.empty()) {
@@ -222,6 +246,14 @@ bool MorvikApp::OnInit() {
     return true;
 }
 
+void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
+    StallLog* log = stallLog();
+    if (!log) return wxApp::CallEventHandler(handler, functor, event);
+    log->begin();
+    wxApp::CallEventHandler(handler, functor, event);
+    log->end(stallEventName(event));
+}
+
 int MorvikApp::OnExit() {
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
     if (!quitBeforePlaying) saveGame();
@@ -268,15 +300,29 @@ bool MorvikApp::openMainWindow() {
     });
     SetTopWindow(window);
     window->Show();
+    if (!helpBook.empty()) helpPreparation.StartOnce(kHelpPreparationDelayMs);
     return true;
+}
+
+void MorvikApp::prepareHelp() {
+    if (!helpController || helpBook.empty()) return;
+    noteStall("help book");
+    helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
+    helpBook.clear();
+    // The help window's tool bar and lists take these from the desktop's icon theme: the first
+    // look-up loads the theme.
+    for (const char* id : {wxART_HELP_SIDE_PANEL, wxART_GO_BACK, wxART_GO_FORWARD, wxART_GO_UP, wxART_GO_DOWN,
+                           wxART_GO_TO_PARENT, wxART_FILE_OPEN, wxART_PRINT, wxART_HELP_SETTINGS,
+                           wxART_ADD_BOOKMARK, wxART_DEL_BOOKMARK, wxART_HELP_BOOK, wxART_HELP_FOLDER,
+                           wxART_HELP_PAGE})
+        wxArtProvider::GetBitmap(id, wxART_TOOLBAR);
 }
 
 void MorvikApp::showHelpContents() {
     if (!helpController) return;
-    if (!helpBook.empty()) {
-        helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
-        helpBook.clear();
-    }
+    helpPreparation.Stop();
+    prepareHelp();
+    noteStall("help window");
     helpController->DisplayContents();
     // Escape closes the help book as it closes the game's other windows. The toolkit makes the
     // book's frame afresh after it was closed, so each new frame gets the key once.

@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/snglinst.h>
+#include <wx/timer.h>
 
 #include "app/app_host.h"
 #include "app/game_sounds.h"
@@ -31,6 +32,9 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // Every event handler runs through here: with MORVIK_TIMING=1 the stall log times the
+    // outermost ones.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
 
     bool loadSettings();
     bool extractDataArchive();
@@ -56,6 +60,9 @@ public:
     void showExitScreen();
     void showAboutDialog();
     void showHelpContents();
+    // Reads the help book and the pictures of its window's tool bar, so F1 only opens the
+    // window. Runs once, a while after the main window shows (or at the first F1).
+    void prepareHelp();
     // Lays the main window out again for the current board size.
     void rebuildLayout();
     void refreshMainWindow();
@@ -118,6 +125,9 @@ private:
     AppHost appHost{*this};
     std::string privateTempFolder;  // removed with the application
     std::string helpBook;           // added to the help controller when first shown
+    // Prepares the help a while after the main window shows: out of the way of its first
+    // frames and of the player's first F1.
+    wxTimer helpPreparation;
 
     wxDECLARE_EVENT_TABLE();
 };

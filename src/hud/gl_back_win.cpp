@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
+#include "core/stall_log.h"
 #include "hud/command_menu.h"
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"
@@ -54,8 +55,7 @@ void GlBackWin::setBackground(const wxImage& flipped) {
     // The bands beside a scaled layout take the colour of the picture's corner: its paper.
     if (flipped.IsOk() && flipped.GetWidth() > 0 && flipped.GetHeight() > 0)
         paperColour = {flipped.GetRed(0, 0), flipped.GetGreen(0, 0), flipped.GetBlue(0, 0)};
-    // The new picture is uploaded with the next load.
-    texturesLoaded = false;
+    // The new picture is uploaded (alone) before the next frame.
     requestFrame();
 }
 
@@ -66,22 +66,24 @@ void GlBackWin::refreshView() {
     pixelScale = morvik::pixelScale(this);
 }
 
+bool GlBackWin::texturesStale() const {
+    return !texturesLoaded || panelResources.textures.sizeFolder != game.dataPath(false);
+}
+
 void GlBackWin::requestFrame() {
-    if (!game.glReady) texturesLoaded = false;
     frameRequested = true;
     if (wakeFrames) wakeFrames();
 }
 
 void GlBackWin::requestFrameIfChanged(std::uint64_t viewSignature) {
-    if (viewSignature == lastSignature && game.glReady && texturesLoaded) return;
+    if (viewSignature == lastSignature && !texturesStale()) return;
     lastSignature = viewSignature;
     requestFrame();
 }
 
 bool GlBackWin::frameWanted() {
-    // A new game waits for its textures: the panels reload theirs as well.
-    if (!game.glReady) texturesLoaded = false;
-    if (frameRequested || !texturesLoaded) return true;
+    // A new board size waits for its textures.
+    if (frameRequested || texturesStale()) return true;
     if (fade.y < 0.999) return true;
     if (badge && badge->visible() && badge->rect.width > 0) return true;
     return animating && animating();
@@ -91,8 +93,14 @@ void GlBackWin::loadTextures() {
     fade.settle(0);
     PanelTextures& t = panelResources.textures;
     panelResources.font.pictureSet = panelResources.pictures.pictureSet;
+    noteStall("panel textures");
+    t.board = boardTextures ? boardTextures() : nullptr;
+    // Without the board's textures the panels would draw stale names: they wait a frame.
+    if (boardTextures && !t.board) return;
     LoadPanelTextures(t, panelResources.pictures, game);
     texturesLoaded = t.texturesLoaded;
+    // The board canvas has uploaded its pictures before these: nothing needs the pixels now.
+    panelResources.pictures.releasePixels();
     backgroundFilter = 0;
     if (matrixMenuButton) matrixMenuButton->highlightTexture = t.matrixMenuTexture;
     if (hintButton) hintButton->normalTexture = 0, hintButton->highlightTexture = t.hintButtonTextures[1];
@@ -102,16 +110,20 @@ void GlBackWin::loadTextures() {
 
 void GlBackWin::drawFrame() {
     const std::int64_t now = steadyMicros();
-    if (!game.glReady) texturesLoaded = false;
-    if (!frameRequested && texturesLoaded && now - lastFrameUs < kAnimationPeriodUs) return;
+    if (!frameRequested && !texturesStale() && now - lastFrameUs < kAnimationPeriodUs) return;
     frameRequested = false;
     if (!IsShownOnScreen()) return;
     lastFrameUs = now;
     // The context is made once the window is on screen: GLX needs a realised window.
-    if (!context) context = std::make_unique<wxGLContext>(this);
+    if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
-    if (!game.glReady) texturesLoaded = false;
-    if (!texturesLoaded) loadTextures();
+    if (texturesStale()) loadTextures();
+    if (panelResources.textures.background.IsOk()) {
+        // A new background alone (a layout of the same size): the other textures stay.
+        noteStall("background picture");
+        UploadBackground(panelResources.textures);
+        backgroundFilter = 0;
+    }
     const double f = fade.stepToNow(1);
 
     refreshView();
@@ -132,8 +144,8 @@ void GlBackWin::drawFrame() {
     setViewport(layoutViewport);
     // Drawn pixel for pixel at the natural size and scale 1: no filtering is needed then, and
     // a software renderer fills the canvas much faster without it. Scaled, it is filtered.
-    const bool pixelForPixel = layoutViewport.width == panelResources.textures.background.GetWidth() &&
-                               layoutViewport.height == panelResources.textures.background.GetHeight();
+    const bool pixelForPixel = layoutViewport.width == panelResources.textures.backgroundSize.x &&
+                               layoutViewport.height == panelResources.textures.backgroundSize.y;
     const GLint filter = pixelForPixel ? GL_NEAREST : GL_LINEAR;
     if (filter != backgroundFilter) {
         glBindTexture(GL_TEXTURE_2D, panelResources.textures.backgroundTexture);

@@ -11,6 +11,7 @@
 #include "hud/buttons.h"
 #include "hud/panel_resources.h"
 #include "hud/slave_window.h"
+#include "render/textures.h"
 
 namespace morvik {
 
@@ -40,6 +41,16 @@ public:
 
     // Wakes the frame timer.
     std::function<void()> wakeFrames;
+    // The board canvas' textures, made to hold the current size's pictures in the current
+    // context (which shares the board's): the panels draw the board's pictures with the same
+    // names. Unset, the panels upload those pictures themselves.
+    std::function<const BoardTextures*()> boardTextures;
+    // The context to share textures with when this canvas makes its own.
+    std::function<wxGLContext*()> shareContextWith;
+    wxGLContext* glContext() const { return context.get(); }
+    // Whether the textures must be (re)loaded before the next frame: none yet, or the board
+    // size changed. A new game of the same size keeps them, and the fade does not start again.
+    bool texturesStale() const;
     // Whether something outside the slaves' own animation moves (the main window's bar).
     std::function<bool()> animating;
     // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).

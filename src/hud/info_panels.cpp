@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/game_title.h"
+#include "core/stall_log.h"
 #include "core/torus.h"
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
@@ -172,6 +173,7 @@ void GlHelp::Draw() {
 }
 
 void GlHelp::loadHelpPage() {
+    noteStall("help page");
     const std::string folder = game().dataPath(true) + "Help/" + cursor.pageSet;
     const int set = resources().pictures.pictureSet;
     freshName(pageTexture);
@@ -224,6 +226,7 @@ bool GlSetup::switchOn(int which) const {
 }
 
 void GlSetup::loadSetup() {
+    noteStall("setup panel");
     const std::string folder = game().dataPath(true);
     freshName(backgroundTexture);
     freshName(hoverTexture);

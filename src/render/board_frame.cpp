@@ -31,6 +31,8 @@ BoardFrame::BoardFrame(GameState& state, hint::HintSlot& hints)
 
     board = new GLWin(this, game, hints, pictures);
     board->prepareTextures = [this] { readPictures(); };
+    // The canvas is the only one drawing these pictures: once uploaded the pixels go.
+    board->texturesBuilt = [this] { pictures.releasePixels(); };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(board, 1, wxEXPAND);
     SetSizer(sizer);

@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include "core/clock.h"
+#include "core/stall_log.h"
 #include "play/hint/hint.h"
 #include "render/canvas_support.h"
 #include "render/game_message.h"
@@ -303,21 +304,29 @@ void GLWin::redrawMainWindow() {
 
 // ---------------------------------------------------------------- drawing
 
+bool GLWin::ensureTextures() {
+    const std::string folder = game.dataPath(false);
+    if (!textures.holds(folder, pictures.cellPictures.size())) {
+        noteStall("board textures");
+        if (prepareTextures) prepareTextures();
+        if (!BuildTextures(textures, pictures, folder)) return false;
+        if (texturesBuilt) texturesBuilt();
+    }
+    game.glReady = true;
+    return true;
+}
+
 void GLWin::drawFrame() {
     if (!GetParent() || !GetParent()->IsShown() || !IsShownOnScreen()) return;
     // The context is made once the window is on screen: GLX needs a realised window.
-    if (!context) context = std::make_unique<wxGLContext>(this);
+    if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
-    if (!game.glReady) {
-        if (prepareTextures) prepareTextures();
-        const bool built = BuildTextures(textures, pictures);
+    if (!game.glReady && !ensureTextures()) {
         game.glReady = true;
-        if (!built) {
-            showGameMessage("Unable to initialize OpenGL\n quitting.");
-            timer.Stop();
-            if (wxTheApp) wxTheApp->ExitMainLoop();
-            return;
-        }
+        showGameMessage("Unable to initialize OpenGL\n quitting.");
+        timer.Stop();
+        if (wxTheApp) wxTheApp->ExitMainLoop();
+        return;
     }
     // The scene and the board input count the window's pixels; only the viewport counts
     // physical ones, so the board fills the canvas at any desktop scale.

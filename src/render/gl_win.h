@@ -55,6 +55,17 @@ public:
     // Runs before the board textures are built, so the pictures of the current size are read
     // first (the window hosting the canvas reads them).
     std::function<void()> prepareTextures;
+    // Runs after the board textures are built (the hosting window may drop the pictures then).
+    std::function<void()> texturesBuilt;
+    // Makes the board textures hold the current size's pictures, in the current context (the
+    // canvas' own or one sharing with it). Builds only when the size folder changed: a new
+    // game of the same size keeps every texture. False when the pictures do not upload.
+    bool ensureTextures();
+    // The canvas' context once made (nullptr before its first frame). Another canvas of the
+    // same window makes its own sharing this one's textures.
+    wxGLContext* glContext() const { return context.get(); }
+    // The context to share textures with when this canvas makes its own.
+    std::function<wxGLContext*()> shareContextWith;
     // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
     std::function<void()> beforeSwap;
     // A canvas of the hosting window that draws on this canvas' timer, so one timer paces both:

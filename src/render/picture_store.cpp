@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 #include "core/file_lookup.h"
+#include "core/stall_log.h"
 #include "render/game_message.h"
 
 namespace morvik {
@@ -95,13 +96,53 @@ bool loadPicture(const std::string& path, wxImage& image, int pictureSet) {
     return true;
 }
 
-void PictureStore::clear() { cellPictures.clear(); }
+void PictureStore::clear() {
+    previousPaths = std::move(cellPaths);
+    previousPictures = std::move(cellPictures);
+    cellPaths.clear();
+    cellPictures.clear();
+}
 
 bool PictureStore::append(const std::string& path) {
+    const std::size_t k = cellPaths.size();
+    if (k < previousPaths.size() && previousPaths[k] == path && k < previousPictures.size()) {
+        // Decoded (and found good) for the list before; its pixels may be released already.
+        cellPaths.push_back(path);
+        cellPictures.push_back(std::move(previousPictures[k]));
+        return true;
+    }
+    // The lists part here: nothing further of the old one is reused.
+    previousPaths.clear();
+    previousPictures.clear();
+    noteStall("cell pictures");
     wxImage image;
     if (!loadPicture(path, image, pictureSet)) return false;
+    cellPaths.push_back(path);
     cellPictures.push_back(std::move(image));
     return true;
+}
+
+void PictureStore::releasePixels() {
+    for (wxImage& image : badgeImages) image = wxImage();
+    for (wxImage& image : cellPictures) image = wxImage();
+    previousPictures.clear();
+    previousPaths.clear();
+    badgePictures.clear();
+    sizeFolderRead.clear();
+}
+
+std::size_t PictureStore::pixelBytes() const {
+    auto bytes = [](const wxImage& image) -> std::size_t {
+        if (!image.IsOk()) return 0;
+        const std::size_t pixels = std::size_t(image.GetWidth()) * std::size_t(image.GetHeight());
+        return pixels * (image.HasAlpha() ? 4 : 3);
+    };
+    std::size_t total = 0;
+    for (const wxImage& image : badgeImages) total += bytes(image);
+    for (const wxImage& image : cellPictures) total += bytes(image);
+    for (const wxImage& image : previousPictures) total += bytes(image);
+    for (const auto& [id, image] : badgePictures) total += bytes(image);
+    return total;
 }
 
 bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
@@ -119,7 +160,18 @@ bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
     return true;
 }
 
-bool PictureStore::loadSizePictures(const GameState& game) { return loadTable(game, true); }
+bool PictureStore::loadSizePictures(const GameState& game) {
+    // Cell pictures released after an upload are decoded again from their files; they were
+    // good when the list was made.
+    for (std::size_t k = 0; k < cellPictures.size(); ++k)
+        if (!cellPictures[k].IsOk()) loadPicture(cellPaths[k], cellPictures[k], pictureSet);
+    const std::string folder = game.dataPath(false);
+    if (sizeFolderRead == folder) return true;
+    noteStall("size pictures");
+    if (!loadTable(game, true)) return false;
+    sizeFolderRead = folder;
+    return true;
+}
 
 bool PictureStore::loadCommonPictures(const GameState& game) { return loadTable(game, false); }
 

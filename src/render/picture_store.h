@@ -34,20 +34,32 @@ struct BadgeFile {
 };
 const std::vector<BadgeFile>& badgeFiles();
 
-// The pictures the game draws, decoded once and uploaded into each canvas' own context: the
-// table's pictures (`badgeImages`), the numbered cell pictures of the board size and the badges.
+// The pictures the game draws, decoded when a texture is to be made of them: the table's
+// pictures (`badgeImages`), the numbered cell pictures of the board size and the badges. Once
+// the textures hold them the owner releases the pixels; what is needed to decode them again
+// (the files' paths) stays, so a size change reads only that size's pictures.
 class PictureStore final : public CellPictureLoader {
 public:
+    // A new list of cell pictures begins. A list naming the same files as the last one (a new
+    // game of the same size) decodes nothing: its pictures are known good already.
     void clear() override;
     bool append(const std::string& path) override;
 
-    // Reads the size-folder pictures of the table. False, after the "Problem loading" message,
-    // at the first one that does not load.
+    // Reads the size-folder pictures of the table (unless the pixels of this very folder are
+    // still here) and decodes every released cell picture again. False, after the "Problem
+    // loading" message, at the first one that does not load.
     bool loadSizePictures(const GameState& game);
     // Reads the common-folder pictures of the table, mirroring those marked.
     bool loadCommonPictures(const GameState& game);
     // Reads the badge pictures from the common folder.
     bool loadBadgePictures(const GameState& game);
+
+    // Drops every decoded picture (the textures hold them now); the cell pictures' paths stay.
+    void releasePixels();
+    // Bytes of decoded pixels held, for the memory figures and their test.
+    std::size_t pixelBytes() const;
+    // The paths of the cell pictures of the current list, value 1 first.
+    const std::vector<std::string>& cellPicturePaths() const { return cellPaths; }
 
     const wxImage& operator[](Picture p) const { return badgeImages[static_cast<std::size_t>(p)]; }
 
@@ -61,6 +73,13 @@ public:
 
 private:
     bool loadTable(const GameState& game, bool sizeFolder);
+
+    std::vector<std::string> cellPaths;
+    // The list before the last clear(), reused by append() while the paths agree.
+    std::vector<std::string> previousPaths;
+    std::vector<wxImage> previousPictures;
+    // The size folder whose table pictures are decoded in badgeImages ("" when none).
+    std::string sizeFolderRead;
 };
 
 // Loads one picture of the data set (the file type is detected); false when it is not valid.

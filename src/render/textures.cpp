@@ -74,6 +74,7 @@ public:
     }
     Uploads& add(const wxImage& image, GLuint name, TextureFormat format = TextureFormat::RGBA) {
         if (ok) ok = UploadTexture(image, name, format);
+        ++count;
         return *this;
     }
     Uploads& cells(const std::vector<GLuint>& names) {
@@ -82,6 +83,7 @@ public:
         return *this;
     }
     bool ok = true;
+    std::uint64_t count = 0;
 
 private:
     const PictureStore& pictures;
@@ -93,38 +95,51 @@ void BoardTextures::release() {
     deleteNames(cellTextures.data(), cellTextures.size());
     deleteNames(markTextures);
     deleteName(hiddenTexture);
+    deleteName(yinYangTexture);
     deleteNames(solvedTextures);
     deleteNames(zenSolvedTextures);
     deleteName(hintArrowTexture);
     deleteName(yyDoubleTexture);
     deleteName(yyClickTexture);
     deleteName(crossTexture);
+    sizeFolder.clear();
+    commonBuilt = false;
 }
 
-bool BuildTextures(BoardTextures& t, const PictureStore& pictures) {
-    t.release();
+bool BuildTextures(BoardTextures& t, const PictureStore& pictures, const std::string& sizeFolder) {
+    Uploads up(pictures);
+    if (!t.commonBuilt) {
+        makeNames(t.solvedTextures);
+        makeNames(t.zenSolvedTextures);
+        makeName(t.hintArrowTexture);
+        makeName(t.yyDoubleTexture);
+        makeName(t.yyClickTexture);
+        makeName(t.crossTexture);
+        up.add(Picture::Solved0, t.solvedTextures[0]).add(Picture::Solved1, t.solvedTextures[1]);
+        up.add(Picture::ZenSolved0, t.zenSolvedTextures[0]).add(Picture::ZenSolved1, t.zenSolvedTextures[1]);
+        up.add(Picture::HintArrow, t.hintArrowTexture);
+        up.add(Picture::YyDouble, t.yyDoubleTexture).add(Picture::YyClick, t.yyClickTexture);
+        up.add(Picture::Cross, t.crossTexture);
+        t.commonBuilt = up.ok;
+    }
+    // The size's pictures get fresh names: a texture of another size never shows in between.
+    deleteNames(t.cellTextures.data(), t.cellTextures.size());
+    deleteNames(t.markTextures);
+    deleteName(t.hiddenTexture);
+    deleteName(t.yinYangTexture);
+    t.sizeFolder.clear();
     t.cellTextures.assign(pictures.cellPictures.size() + 1, 0);
     makeNames(t.cellTextures.data(), t.cellTextures.size());
     makeNames(t.markTextures);
     makeName(t.hiddenTexture);
-    makeNames(t.solvedTextures);
-    makeNames(t.zenSolvedTextures);
-    makeName(t.hintArrowTexture);
-    makeName(t.yyDoubleTexture);
-    makeName(t.yyClickTexture);
-    makeName(t.crossTexture);
-
-    Uploads up(pictures);
-    up.add(Picture::Solved0, t.solvedTextures[0]).add(Picture::Solved1, t.solvedTextures[1]);
-    up.add(Picture::ZenSolved0, t.zenSolvedTextures[0]).add(Picture::ZenSolved1, t.zenSolvedTextures[1]);
+    makeName(t.yinYangTexture);
     for (int k = 0; k < 5; ++k) up.add(static_cast<Picture>(int(Picture::Mark0) + k), t.markTextures[k]);
     up.add(Picture::Hidden, t.hiddenTexture, TextureFormat::RGB);
-    up.add(Picture::HintArrow, t.hintArrowTexture);
-    up.add(Picture::YyDouble, t.yyDoubleTexture).add(Picture::YyClick, t.yyClickTexture);
-    up.add(Picture::Cross, t.crossTexture);
     up.add(Picture::Tile, t.cellTextures[0], TextureFormat::RGB);
     up.add(Picture::YinYang, t.yinYangTexture);
     up.cells(t.cellTextures);
+    t.uploads += up.count;
+    if (up.ok) t.sizeFolder = sizeFolder;
     return up.ok;
 }
 
@@ -141,6 +156,7 @@ void loadSizeOnlyBadges(PanelTextures& t, const GameState& game, int pictureSet)
         if (!loadPicture(game.dataPath(true) + file, image, pictureSet) || !image.HasAlpha()) continue;
         GLuint name = 0;
         makeName(name);
+        ++t.uploads;
         if (UploadTexture(image, name, TextureFormat::RGBA)) t.badgeTexturesByFile[file] = name;
         else deleteName(name);
     }
@@ -157,36 +173,59 @@ bool LoadBadgeTextures(PanelTextures& t, PictureStore& pictures, const GameState
         makeName(name);
         t.badgeTextures[id] = name;
         t.badgeTexturesByFile[fileOf.at(id)] = name;
+        ++t.uploads;
         if (!UploadTexture(image, name, TextureFormat::RGBA)) return false;
     }
     loadSizeOnlyBadges(t, game, pictures.pictureSet);
     return true;
 }
 
+bool UploadBackground(PanelTextures& t) {
+    if (!t.background.IsOk()) return t.backgroundTexture != 0;
+    if (!t.backgroundTexture) makeName(t.backgroundTexture);
+    const bool ok = UploadTexture(t.background, t.backgroundTexture, TextureFormat::RGB);
+    ++t.uploads;
+    t.backgroundSize = t.background.GetSize();
+    // The texture holds it now; the window keeps no copy of the pixels.
+    t.background = wxImage();
+    return ok;
+}
+
 bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
-    deleteNames(t.panelCellTextures.data(), t.panelCellTextures.size());
+    const bool shared = t.board != nullptr;
+    t.texturesLoaded = false;
+    t.sizeFolder.clear();
+    if (!shared) {
+        deleteNames(t.panelCellTextures.data(), t.panelCellTextures.size());
+        deleteNames(t.panelMarkTextures);
+        deleteName(t.panelHiddenTexture);
+        deleteName(t.yinYangTexture);
+    }
     deleteName(t.barTexture);
-    deleteNames(t.panelMarkTextures);
-    deleteName(t.panelHiddenTexture);
     deleteName(t.buttonOverTexture);
     deleteName(t.buttonSelectedTexture);
-    deleteName(t.backgroundTexture);
-    deleteName(t.yinYangTexture);
-    t.panelCellTextures.assign(pictures.cellPictures.size() + 1, 0);
-    makeNames(t.panelCellTextures.data(), t.panelCellTextures.size());
     makeName(t.barTexture);
-    makeNames(t.panelMarkTextures);
-    makeName(t.panelHiddenTexture);
     makeName(t.buttonOverTexture);
     makeName(t.buttonSelectedTexture);
-    makeName(t.backgroundTexture);
-    makeName(t.yinYangTexture);
+    if (shared) {
+        t.panelCellTextures = t.board->cellTextures;
+        t.panelMarkTextures = t.board->markTextures;
+        t.panelHiddenTexture = t.board->hiddenTexture;
+        t.yinYangTexture = t.board->yinYangTexture;
+    } else {
+        t.panelCellTextures.assign(pictures.cellPictures.size() + 1, 0);
+        makeNames(t.panelCellTextures.data(), t.panelCellTextures.size());
+        makeNames(t.panelMarkTextures);
+        makeName(t.panelHiddenTexture);
+        makeName(t.yinYangTexture);
+    }
 
     const bool firstRun = !t.firstRunDone;
     if (firstRun) {
         makeNames(t.hintButtonTextures);
         makeName(t.hintBackgroundTexture);
-        makeName(t.panelCrossTexture);
+        if (shared) t.panelCrossTexture = t.board->crossTexture;
+        else makeName(t.panelCrossTexture);
         makeNames(t.hintStepTextures);
         makeNames(t.menuTextures);
         makeName(t.statTexture);
@@ -203,29 +242,37 @@ bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState
         LoadBadgeTextures(t, pictures, game);
     }
 
+    if (!UploadBackground(t)) return false;
     Uploads up(pictures);
-    up.add(t.background, t.backgroundTexture, TextureFormat::RGB);
     up.add(Picture::Bar, t.barTexture);
-    for (int k = 0; k < 5; ++k) up.add(static_cast<Picture>(int(Picture::Mark0) + k), t.panelMarkTextures[k]);
-    up.add(Picture::Hidden, t.panelHiddenTexture, TextureFormat::RGB);
     up.add(Picture::ButtonOver, t.buttonOverTexture).add(Picture::ButtonSelected, t.buttonSelectedTexture);
-    up.add(Picture::HintOver, t.hintButtonTextures[0]).add(Picture::HintSelected, t.hintButtonTextures[1]);
-    up.add(Picture::HintBackground, t.hintBackgroundTexture);
-    up.add(Picture::Cross, t.panelCrossTexture);
-    up.add(Picture::HintSchedule, t.hintStepTextures[0]).add(Picture::HintSuccess, t.hintStepTextures[1]);
-    up.add(Picture::Menu0, t.menuTextures[0]).add(Picture::Menu1, t.menuTextures[1]);
-    up.add(Picture::Stat, t.statTexture).add(Picture::StatReset, t.statResetTexture);
-    up.add(Picture::Bonus, t.bonusTextures[0]).add(Picture::TourBonus, t.bonusTextures[1]);
-    up.add(Picture::TourBonusTotal, t.bonusTextures[2]);
-    up.add(Picture::MatrixMenu, t.matrixMenuTexture);
-    up.add(Picture::Tile, t.panelCellTextures[0], TextureFormat::RGB);
-    up.add(Picture::YinYang, t.yinYangTexture);
-    up.cells(t.panelCellTextures);
-    up.add(Picture::Undo0, t.undoTextures[0]).add(Picture::Undo1, t.undoTextures[1]);
-    up.add(Picture::Redo0, t.redoTextures[0]).add(Picture::Redo1, t.redoTextures[1]);
+    if (!shared) {
+        for (int k = 0; k < 5; ++k)
+            up.add(static_cast<Picture>(int(Picture::Mark0) + k), t.panelMarkTextures[k]);
+        up.add(Picture::Hidden, t.panelHiddenTexture, TextureFormat::RGB);
+        up.add(Picture::Tile, t.panelCellTextures[0], TextureFormat::RGB);
+        up.add(Picture::YinYang, t.yinYangTexture);
+        up.cells(t.panelCellTextures);
+    }
+    // The common pictures do not change with the size: uploaded once.
+    if (firstRun) {
+        up.add(Picture::HintOver, t.hintButtonTextures[0]).add(Picture::HintSelected, t.hintButtonTextures[1]);
+        up.add(Picture::HintBackground, t.hintBackgroundTexture);
+        if (!shared) up.add(Picture::Cross, t.panelCrossTexture);
+        up.add(Picture::HintSchedule, t.hintStepTextures[0]).add(Picture::HintSuccess, t.hintStepTextures[1]);
+        up.add(Picture::Menu0, t.menuTextures[0]).add(Picture::Menu1, t.menuTextures[1]);
+        up.add(Picture::Stat, t.statTexture).add(Picture::StatReset, t.statResetTexture);
+        up.add(Picture::Bonus, t.bonusTextures[0]).add(Picture::TourBonus, t.bonusTextures[1]);
+        up.add(Picture::TourBonusTotal, t.bonusTextures[2]);
+        up.add(Picture::MatrixMenu, t.matrixMenuTexture);
+        up.add(Picture::Undo0, t.undoTextures[0]).add(Picture::Undo1, t.undoTextures[1]);
+        up.add(Picture::Redo0, t.redoTextures[0]).add(Picture::Redo1, t.redoTextures[1]);
+    }
+    t.uploads += up.count;
     if (!up.ok) return false;
     t.firstRunDone = true;
     t.texturesLoaded = true;
+    t.sizeFolder = game.dataPath(false);
     return true;
 }
 

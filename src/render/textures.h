@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ enum class TextureFormat { RGB, RGBA };
 // alpha channel, or a GL error.
 bool UploadTexture(const wxImage& image, GLuint name, TextureFormat format);
 
-// The board canvas' textures, names in its own context.
+// The board canvas' textures, names of its context (and of every context sharing with it).
 struct BoardTextures {
     std::vector<GLuint> cellTextures;  // [0] the tile, [v] the picture of cell value v
     std::array<GLuint, 5> markTextures{};
@@ -30,18 +31,33 @@ struct BoardTextures {
     GLuint hintArrowTexture = 0;
     GLuint crossTexture = 0;
     GLuint yyDoubleTexture = 0, yyClickTexture = 0;
-    // The free cell's picture lives in the context's default texture object: no name is made.
     GLuint yinYangTexture = 0;
 
+    // The size folder whose pictures the size textures hold ("" before the first build), and
+    // whether the common pictures are uploaded: they do not change with the size.
+    std::string sizeFolder;
+    bool commonBuilt = false;
+    // Pictures uploaded so far (a new game of the same size adds none).
+    std::uint64_t uploads = 0;
+
+    // Whether the textures hold the pictures of this size folder, `cells` cell pictures.
+    bool holds(const std::string& folder, std::size_t cells) const {
+        return commonBuilt && sizeFolder == folder && cellTextures.size() == cells + 1;
+    }
     // Deletes every name made by BuildTextures (in the current context).
     void release();
 };
 
-// Deletes the board canvas' old names, makes fresh ones and uploads the pictures into them.
-bool BuildTextures(BoardTextures& textures, const PictureStore& pictures);
+// Makes the board canvas' textures for the pictures of `sizeFolder`: the common pictures on
+// the first build only, the size folder's pictures afresh (the old names deleted).
+bool BuildTextures(BoardTextures& textures, const PictureStore& pictures, const std::string& sizeFolder = "");
 
-// The panel canvas' textures, names in its own context.
+// The panel canvas' textures, names in its own context. The pictures the board shows too (cells,
+// marks, the hidden tile, the cross, the free cell) are the board's own names when the panel's
+// context shares the board's (`board` set): uploaded once, deleted only by the board.
 struct PanelTextures {
+    const BoardTextures* board = nullptr;
+
     std::vector<GLuint> panelCellTextures;
     GLuint barTexture = 0;
     std::array<GLuint, 5> panelMarkTextures{};
@@ -62,13 +78,24 @@ struct PanelTextures {
     // the names are shared with badgeTextures.
     std::map<std::string, GLuint> badgeTexturesByFile;
 
-    wxImage background;       // the picture the main window hands over, drawn behind everything
+    // The picture the main window hands over, drawn behind everything: uploaded by the next
+    // load (or uploadBackground) and then dropped; its size stays.
+    wxImage background;
+    wxSize backgroundSize;
     bool firstRunDone = false;
     bool texturesLoaded = false;
+    // The size folder the size pictures were uploaded from.
+    std::string sizeFolder;
+    std::uint64_t uploads = 0;
 };
 
-// The panel canvas' load and upload: re-reads the size folder's pictures (and, on the first
-// run, the common ones and the badges) into `pictures`, then uploads everything.
+// Uploads the background picture handed over, if any, and drops its pixels. False when there
+// is neither a new picture nor an uploaded one, or the upload fails.
+bool UploadBackground(PanelTextures& textures);
+
+// The panel canvas' load and upload: reads the size folder's pictures (and, on the first run,
+// the common ones and the badges) into `pictures` where they are not decoded yet, then uploads
+// the size folder's pictures (and, on the first run, the others).
 bool LoadPanelTextures(PanelTextures& textures, PictureStore& pictures, const GameState& game);
 
 // Reads the badge pictures and uploads each into a texture of its own, by button id and by

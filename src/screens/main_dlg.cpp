@@ -10,6 +10,7 @@
 
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
+#include "core/stall_log.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "play/hint/hint.h"
@@ -69,6 +70,13 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     background = new GlBackWin(this, game, hints, pictures);
     board = new GLWin(background, game, hints, pictures);
     board->prepareTextures = [this] { readPictures(); };
+    // One set of textures for both canvases: the second context made shares the first one's
+    // names, and the panels draw the board's pictures with the board's textures.
+    board->shareContextWith = [this] { return background->glContext(); };
+    background->shareContextWith = [this] { return board->glContext(); };
+    background->boardTextures = [this]() -> const BoardTextures* {
+        return board->ensureTextures() ? &board->textures : nullptr;
+    };
     // One timer paces both canvases: the board canvas' timer draws the panels too.
     board->companionWantsFrame = [this] { return background->frameWanted(); };
     board->drawCompanionFrame = [this] { background->drawFrame(); };
@@ -125,9 +133,9 @@ void MainDlg::readPictures() {
 
 bool MainDlg::layOut() {
     SetName("MorvikGame");
+    noteStall("layout");
     wxImage image;
     if (!loadPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
-    backgroundPicture = wxBitmap(image);
     game.panelMode = PANEL_GAME;
     menuHover = false;
 

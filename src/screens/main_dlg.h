@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include <wx/bitmap.h>
 #include <wx/dialog.h>
 
 #include "core/game_state.h"
@@ -40,7 +39,6 @@ public:
     GameState& game;
     hint::HintSlot& hints;
     PictureStore pictures;
-    wxBitmap backgroundPicture;
 
     GlHint* hintPanel = nullptr;
     std::array<GlMenuButton*, 4> menuButtons{};

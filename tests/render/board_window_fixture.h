@@ -119,6 +119,27 @@ protected:
     }
 
     GLWin* canvas() const { return frame->canvas(); }
+
+    // A picture as the canvas got it, decoded afresh from its file: the store keeps no pixels
+    // once they are textures.
+    wxImage filePicture(Picture p) const {
+        const PictureFile& file = pictureFile(p);
+        wxImage image;
+        EXPECT_TRUE(loadPicture(game.dataPath(!file.sizeFolder) + file.name, image,
+                                frame->pictureStore().pictureSet))
+            << file.name;
+        return file.mirrored ? image.Mirror(false) : image;
+    }
+    // The picture of cell value v (1 and up) of the current size.
+    wxImage cellFilePicture(int v) const {
+        wxImage image;
+        const auto& paths = frame->pictureStore().cellPicturePaths();
+        EXPECT_LT(std::size_t(v - 1), paths.size());
+        if (std::size_t(v - 1) < paths.size()) {
+            EXPECT_TRUE(loadPicture(paths[std::size_t(v - 1)], image, frame->pictureStore().pictureSet));
+        }
+        return image;
+    }
     int n() const { return static_cast<int>(game.boardSize); }
     int cell() const { return kCanvasSide / n(); }
 

@@ -33,13 +33,17 @@ TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
     for (int size : {3, 7, 13}) {
         open(size);
         const Frame shot = capture();
-        const auto& pictures = frame->pictureStore();
+        // Every picture decoded once: [0] the free cell's.
+        std::vector<wxImage> shown{filePicture(Picture::YinYang)};
+        for (std::size_t v = 1; v <= frame->pictureStore().cellPicturePaths().size(); ++v)
+            shown.push_back(cellFilePicture(int(v)));
         // Points of a cell given from its top-left corner, away from the symbol's edges.
         const std::array<std::array<double, 2>, 3> points = {{{0.5, 0.84}, {0.2, 0.5}, {0.5, 0.17}}};
         for (int r = 0; r < size; ++r)
             for (int c = 0; c < size; ++c) {
                 const int v = game.currentBoard.cell(r, c);
-                const wxImage& picture = v == 0 ? pictures[Picture::YinYang] : pictures.cellPictures[std::size_t(v - 1)];
+                ASSERT_LT(std::size_t(v), shown.size());
+                const wxImage& picture = shown[std::size_t(v)];
                 const auto [x0, y0, x1, y1] = drawnCell(r, c);
                 for (const auto& [fx, fy] : points) {
                     // The pictures are stored transposed: across the screen runs down the file.
@@ -286,8 +290,8 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
 
     // The flash picture covers the board upright: find a point where both of its pictures
     // are opaque and check that one of them is what is drawn there.
-    const wxImage& eq0 = frame->pictureStore()[Picture::Solved0];
-    const wxImage& eq1 = frame->pictureStore()[Picture::Solved1];
+    const wxImage eq0 = filePicture(Picture::Solved0);
+    const wxImage eq1 = filePicture(Picture::Solved1);
     int checked = 0;
     for (double fy = 0.3; fy < 0.71 && checked < 6; fy += 0.05)
         for (double fx = 0.3; fx < 0.71 && checked < 6; fx += 0.05) {

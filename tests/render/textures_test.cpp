@@ -196,6 +196,33 @@ TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonP
     EXPECT_EQ(t.panelCellTextures.size(), 9u);
 }
 
+// The store keeps paths, not pixels: a new list of the same files decodes nothing, and the
+// pictures released after their upload are decoded again from their files when asked for.
+TEST_F(TexturesTest, TheStoreDecodesASizeOnceAndAgainOnlyAfterReleasingItsPixels) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 5);
+    ASSERT_TRUE(store.loadSizePictures(state));
+    EXPECT_GT(store.pixelBytes(), 0u);
+    store.releasePixels();
+    EXPECT_EQ(store.pixelBytes(), 0u);
+    ASSERT_EQ(store.cellPicturePaths().size(), 6u);
+
+    state.newGame(5);
+    EXPECT_EQ(store.pixelBytes(), 0u) << "the same files again: nothing decoded";
+    EXPECT_EQ(store.cellPictures.size(), 6u);
+
+    ASSERT_TRUE(store.loadSizePictures(state));
+    EXPECT_TRUE(samePixels(store.cellPictures[5], fileImage(data + "MV5/6.png")));
+    EXPECT_TRUE(samePixels(store[Picture::Mark3], fileImage(data + "MV5/mark3.png")));
+
+    // Another size decodes its own list at once; its paths replace the old ones.
+    state.newGame(7);
+    ASSERT_EQ(store.cellPicturePaths().size(), 8u);
+    EXPECT_NE(store.cellPicturePaths()[0].find("MV7"), std::string::npos);
+    EXPECT_TRUE(samePixels(store.cellPictures[0], fileImage(data + "MV7/1.png")));
+}
+
 TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
     GameState state;
     PictureStore store;

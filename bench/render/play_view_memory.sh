@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Memory of the idle play view, and the main loop's stalls while a player goes through the
+# moments that used to stutter: the first move, the first hint, a new game of the same size, a
+# size change and back, F1. Run it with a cold shader cache to see the worst case:
+#
+#   MESA_SHADER_CACHE_DISABLE=true bench/render/play_view_memory.sh [BUILD_DIR]
+#
+# Prints Private_Dirty and Pss of the idle play view (from /proc/PID/smaps_rollup), the
+# program's max RSS (/usr/bin/time) and every stall line the program printed (MORVIK_TIMING=1).
+set -u
+build=$(cd "${1:-build}" && pwd)
+morvik=$build/bin/morvik
+[ -x "$morvik" ] || { echo "no $morvik: build the morvik target first" >&2; exit 1; }
+
+if [ -z "${PLAY_VIEW_BENCH_INSIDE:-}" ]; then
+  export PLAY_VIEW_BENCH_INSIDE=1 GDK_BACKEND=x11
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+fi
+
+home=$(mktemp -d /tmp/play-view-bench.XXXXXX)
+HOME=$home XDG_CONFIG_HOME=$home/config TMPDIR=$home ALSOFT_DRIVERS=null MORVIK_TIMING=1 MORVIK_SEED=1 \
+  /usr/bin/time -f "%M" -o "$home/rss" "$morvik" >/dev/null 2>"$home/stderr" &
+timer=$!
+pid=""
+for _ in $(seq 100); do pid=$(pgrep -P "$timer" | head -n 1); [ -n "$pid" ] && break; sleep 0.05; done
+
+screen=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+sleep 1
+xdotool windowfocus --sync "$screen" mousemove --window "$screen" 30 30 key space 2>/dev/null
+sleep 0.3; xdotool type --delay 60 bench; sleep 0.3
+xdotool mousemove --window "$screen" 215 516; sleep 0.3; xdotool click 1
+main=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^MainDlg$' 2>/dev/null | head -n 1)
+xdotool mousemove --window "$main" 4 4
+sleep 4
+rollup() { awk -v k="$1" '$1 == k":" {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup"; }
+echo "idle play view: Private_Dirty $(rollup Private_Dirty) MB, Pss $(rollup Pss) MB, Rss $(rollup Rss) MB"
+
+# The moments a player meets; the stall log says what each cost.
+echo "--- stalls (main-loop events over 40 ms), by the step that caused them:"
+step() {
+  local what=$1; shift
+  local before; before=$(wc -l <"$home/stderr")
+  xdotool windowfocus --sync "$main" key "$@" 2>/dev/null; sleep 2
+  local stalls; stalls=$(tail -n +"$((before + 1))" "$home/stderr" | grep 'stall:' | sed 's/^morvik: stall: //' | paste -sd ';' -)
+  echo "$what: ${stalls:-none}"
+}
+step "first move" Shift+Right
+step "first hint" h
+step "new game, same size" ctrl+1
+step "restart" ctrl+r
+step "size change 3 -> 13" ctrl+5
+step "size change 13 -> 3" ctrl+1
+step "F1 help" F1
+
+for _ in $(seq 20); do
+  kill -0 "$pid" 2>/dev/null || break
+  kill -TERM "$pid" 2>/dev/null; sleep 0.5
+done
+wait "$timer" 2>/dev/null
+echo "max RSS $(awk '{v=$1} END {printf "%.1f", v / 1024}' "$home/rss") MB"
+rm -rf "$home"

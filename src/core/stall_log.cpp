@@ -1,0 +1,53 @@
+#include "core/stall_log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/clock.h"
+
+namespace morvik {
+
+void StallLog::begin() {
+    if (depth++ == 0) {
+        startedAt = now();
+        notes.clear();
+    }
+}
+
+void StallLog::end(const std::string& event) {
+    if (depth == 0 || --depth > 0) return;
+    const std::int64_t took = now() - startedAt;
+    if (took <= kLimitMicros) return;
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", double(took) / 1000.0);
+    std::string line = "stall: " + std::string(ms) + " ms in " + event;
+    if (!notes.empty()) {
+        line += " (";
+        for (std::size_t k = 0; k < notes.size(); ++k) line += (k ? ", " : "") + notes[k];
+        line += ")";
+    }
+    report(line);
+}
+
+void StallLog::note(const std::string& what) {
+    if (depth == 0) return;
+    for (const std::string& n : notes)
+        if (n == what) return;
+    notes.push_back(what);
+}
+
+StallLog* stallLog() {
+    static StallLog* log = [] {
+        const char* value = std::getenv("MORVIK_TIMING");
+        if (!value || std::strcmp(value, "1") != 0) return static_cast<StallLog*>(nullptr);
+        return new StallLog(steadyMicros, [](const std::string& line) { std::fprintf(stderr, "morvik: %s\n", line.c_str()); });
+    }();
+    return log;
+}
+
+void noteStall(const std::string& what) {
+    if (StallLog* log = stallLog()) log->note(what);
+}
+
+} // namespace morvik

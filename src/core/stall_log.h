@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace morvik {
+
+// The main loop's stall log: every event handled at the outermost level that keeps the loop
+// busy for longer than a limit is reported with what ran inside it, so a stutter names its
+// cause. The program prints the reports on stderr when MORVIK_TIMING=1.
+class StallLog {
+public:
+    using Micros = std::function<std::int64_t()>;
+    using Report = std::function<void(const std::string&)>;
+
+    static constexpr std::int64_t kLimitMicros = 40'000;
+
+    StallLog(Micros now, Report report) : now(std::move(now)), report(std::move(report)) {}
+
+    // An event starts and ends; events handled inside another one belong to it.
+    void begin();
+    void end(const std::string& event);
+    // Names work done inside the event being handled ("board textures", "help book").
+    void note(const std::string& what);
+
+private:
+    Micros now;
+    Report report;
+    int depth = 0;
+    std::int64_t startedAt = 0;
+    std::vector<std::string> notes;
+};
+
+// The program's log (reports on stderr), or null when MORVIK_TIMING is not 1.
+StallLog* stallLog();
+// Names work in the program's log, if there is one.
+void noteStall(const std::string& what);
+
+} // namespace morvik
