@@ -4,8 +4,8 @@
 # bin/map_watch) and to the first visible window (polled by first_window.sh), memory of the idle
 # play view (private dirty and PSS from /proc/PID/smaps_rollup, max RSS over the session), and
 # the share of one core each takes while it sits idle for 10 s (the game: its start screen and
-# its main window at sizes 3 and 13). Then the game's stall log (MORVIK_TIMING=1: every turn of
-# the main loop over 40 ms during a scripted session), its own frame figures (board canvas, the
+# its main window at sizes 3 and 13). Then the game's stall log (MORVIK_TIMING=1: every event
+# handled for over 40 ms, with what ran inside it, during a scripted session), its own frame figures (board canvas, the
 # idle main window, the size-13 row drag in the main window) and the hint autoplay table.
 #
 #   bench/peer/peer_bench.sh [BUILD_DIR] [RUNS]     (defaults: build 10)
@@ -106,7 +106,7 @@ smaps_now() {
 
 # The stall log of the session (MORVIK_TIMING=1), appended to $stall_log.
 keep_stalls() {
-  grep -o 'stall of [0-9]* ms' "$home/stderr" 2>/dev/null | awk '{print $3}' | tr '\n' ' ' >>"$stall_log"
+  grep -o 'stall: [0-9.]* ms' "$home/stderr" 2>/dev/null | awk '{printf "%.0f\n", $2}' | tr '\n' ' ' >>"$stall_log"
   echo >>"$stall_log"
 }
 

@@ -34,7 +34,6 @@
 #include "app/required_check.h"
 #include "app/required_files.h"
 #include "app/run_folder.h"
-#include "app/stall_watch.h"
 #include "hud/info_panels.h"
 #include "core/stall_log.h"
 #include "screens/main_dlg.h"
@@ -180,9 +179,6 @@ bool MorvikApp::OnInit() {
 
     // Floating-point exceptions stay masked: the animations may divide by tiny time steps.
     fedisableexcept(FE_ALL_EXCEPT);
-
-    // A turn of the main loop longer than 40 ms is a stutter the player sees (2.5 frames).
-    if (timingWanted()) watchMainLoopStalls(40);
 
     if (!makePrivateTempFolder()) {
         showGameMessage("No TempPath found");
