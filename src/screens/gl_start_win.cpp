@@ -1,6 +1,7 @@
 #include "render/game_message.h"
 #include "screens/gl_start_win.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +23,13 @@ namespace morvik {
 
 namespace {
 
-// After the intro the screen animates at the display rate, never above 60 frames a second.
-constexpr int kFramePeriodMs = 16;
-constexpr double kFadeStep = 0.005;
+// After the intro the screen animates at under 30 frames a second: the logo turns slowly, the
+// picture fades in over seconds, and a software renderer fills the whole canvas every frame.
+constexpr int kFramePeriodMs = 34;
+// The start picture fades in over 3⅓ seconds; the name's cursor blinks every 1⅔ seconds
+// (the hundred frames of a sixty-a-second screen).
+constexpr double kFadeMs = 10'000.0 / 3;
+constexpr std::int64_t kCursorTicksPerSecond = 60;
 constexpr double kCreditsSpeed = 0.02;  // of the credits picture's height per second
 
 const wxGLAttributes& canvasAttributes() {
@@ -227,6 +232,7 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     const wxSize size = GetClientSize();
     const wxSize physical = physicalClientSize(this);
     glViewport(0, 0, physical.GetWidth(), physical.GetHeight());
+    usePixelExactFiltering(physical);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
@@ -241,14 +247,17 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     case FadeIn:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        fade = std::max(fade, double(clock().nowMs() - fadeStartMs) / kFadeMs);
         drawFullScreen(firstTexture, 1);
         drawFullScreen(secondTexture, std::min(1.0, fade));
         glDisable(GL_BLEND);
-        fade += kFadeStep;
-        if (fade > 1) state = Menu;
+        if (fade > 1) {
+            state = Menu;
+            menuStartMs = clock().nowMs();
+        }
         break;
     case Menu:
-        ++paintCount;
+        paintCount = static_cast<unsigned>((clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000);
         drawFullScreen(secondTexture, 1);
         logo->DrawClipped(size.GetHeight(), pixelScale(this));
         glMatrixMode(GL_PROJECTION);
@@ -276,8 +285,27 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     }
 }
 
+void GlStartWin::usePixelExactFiltering(const wxSize& physical) {
+    // A picture drawn pixel for pixel needs no filtering, and a software renderer fills the
+    // canvas much faster without it; scaled, it is filtered.
+    const wxImage& picture = dialog->firstPicture;
+    const GLint filter = picture.IsOk() && picture.GetWidth() == physical.GetWidth() &&
+                                 picture.GetHeight() == physical.GetHeight()
+                             ? GL_NEAREST
+                             : GL_LINEAR;
+    if (filter == backgroundFilter) return;
+    for (const GLuint texture : {firstTexture, secondTexture}) {
+        if (texture == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    backgroundFilter = filter;
+}
+
 void GlStartWin::startFade() {
     state = FadeIn;
+    fadeStartMs = clock().nowMs();
     timer.Start(kFramePeriodMs);
 }
 

@@ -59,6 +59,7 @@ public:
     bool nameOffered = false;
     bool glReady = false;
     double fade = 0.001;
+    // Cursor blink ticks (sixty a second) since the menu showed.
     unsigned paintCount = 0;
     float creditsScroll = 0;
     // Paints since the canvas was made (tests watch the screen advance).
@@ -76,6 +77,8 @@ private:
     void drawIntro();
     void drawFarewell();
     void startFade();
+    // Nearest filtering for the full-screen pictures while they are drawn 1:1.
+    void usePixelExactFiltering(const wxSize& physical);
     void nameChanged();
     void playSound(SoundId id) const;
     void endScreen(int result);
@@ -93,6 +96,10 @@ private:
     // A timer tick asked for the next video frame.
     bool frameDue = true;
     std::int64_t lastFarewellMs = 0;
+    // When the fade began and the menu showed (game clock milliseconds): both go by time.
+    std::int64_t fadeStartMs = 0, menuStartMs = 0;
+    // The full-screen pictures' filter as last set (0: not yet set).
+    GLint backgroundFilter = 0;
     bool firstFrameReported = false;
 };
 
