@@ -34,6 +34,7 @@ void GameState::finishBoardChange(std::uint32_t sizeBefore, bool playersMove) {
 }
 
 void GameState::endTournament() {
+    countChange();
     tournamentActive = false;
     tournamentFinished = false;
     tournament.reset();
@@ -138,6 +139,10 @@ bool GameState::loadGameText(const std::string& text) {
     beginBoardChange(true);
     applySavedGame(saved);
     finishBoardChange(sizeBefore, false);
+    // A game read back as the store holds it has nothing new to write until it changes.
+    std::string stored;
+    if (config && config->readString(savedGameKey(playerName), stored) && stored == text)
+        writtenChangeCount = changeCount;
     // The game is saved at every exit, also right after a win: such a game comes back won,
     // without the win being counted a second time.
     if (solved) {

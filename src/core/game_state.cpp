@@ -59,6 +59,7 @@ void GameState::shuffleStart(std::uint32_t size) {
 }
 
 void GameState::newGame(std::uint32_t size) {
+    countChange();
     glReady = false;
     solved = false;
     hintTimer.start(size);
@@ -172,6 +173,7 @@ Colour GameState::colourFor(int value) const { return colourIn(colourTable, valu
 // ---------------------------------------------------------------- history
 
 void GameState::pushUndo() {
+    countChange();
     undoList.push_back(pressSnapshot);
     redoList.clear();
 }
@@ -179,6 +181,8 @@ void GameState::pushUndo() {
 // ---------------------------------------------------------------- evaluation
 
 bool GameState::evaluate(bool checkOnly) {
+    // Every board change and every move ends here.
+    countChange();
     if (host->mainWindowExists()) wonFlag = false;
     const auto before = std::count(groupComplete.begin(), groupComplete.end(), true);
     Evaluation e = evaluateBoard(currentBoard, targetBoard, colourGroups, colourTable, gameType);

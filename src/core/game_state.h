@@ -126,8 +126,13 @@ public:
     std::optional<std::int64_t> savedConfirmedAtMs;
     // Writes the saved game when the game has changed since it was last written (a move, a
     // new game, undo), at most once a second, so a killed program loses at most the last
-    // second of play. Run by the per-frame update.
+    // second of play. Run by the per-frame update: it compares change counts, never the text.
     void keepSavedGameCurrent();
+    // Counts a change of what the saved game holds (boards, moves, type, hidden cells,
+    // tournament). Every change of the game passes through one of the counting places: a new
+    // game, the press that opens a move, the evaluation that closes every board change.
+    void countChange() { ++changeCount; }
+    std::uint64_t changeCount = 0;
     // The game as it stands counts as written (the game just chosen on the start screen): it is
     // written again once it changes.
     void markSavedGameCurrent();
@@ -203,9 +208,9 @@ private:
     std::string savedGameTextAt(std::uint32_t seconds) const;
     bool writeSavedGame();
     StoreWriteNotices storeNotices;
-    // The saved game as last written, without its clock (which runs on without a move), and
-    // when it was written.
-    std::string writtenGame;
+    // The change count the saved game was last written at (the running clock alone is no
+    // change), and when it was written.
+    std::uint64_t writtenChangeCount = 0;
     std::optional<std::int64_t> writtenAtMs;
     void processWin();
     void rebuildColourGroups();

@@ -125,13 +125,13 @@ bool GameState::writeSavedGame() {
     if (!config) return false;
     config->writeString(savedGameKey(playerName), savedGameText());
     const bool flushed = flushStore(StoreWrite::SavedGame);
-    writtenGame = savedGameTextAt(0);
+    writtenChangeCount = changeCount;
     writtenAtMs = clock().nowMs();
     return flushed;
 }
 
 void GameState::markSavedGameCurrent() {
-    writtenGame = savedGameTextAt(0);
+    writtenChangeCount = changeCount;
     writtenAtMs = clock().nowMs();
 }
 
@@ -141,7 +141,7 @@ void GameState::keepSavedGameCurrent() {
     if (!config) return;
     const std::int64_t now = clock().nowMs();
     if (writtenAtMs && now - *writtenAtMs < 1000 && now >= *writtenAtMs) return;
-    if (savedGameTextAt(0) == writtenGame) return;
+    if (changeCount == writtenChangeCount) return;
     writeSavedGame();
 }
 

@@ -1,6 +1,7 @@
 #include "hud/buttons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/clock.h"
@@ -36,12 +37,18 @@ GlDynamicSlaveButton::GlDynamicSlaveButton(MasterWindow* owner)
       swing(standardFollower(0)),
       tilt(makeFollower(-10, -20, 0)),
       idle(standardFollower(45)),
-      motionStart(clock().nowMs()) {}
+      motionStart(clock().nowMs()),
+      lastDrawnMs(motionStart) {}
 
 void GlDynamicSlaveButton::Draw() {
     const std::int64_t now = clock().nowMs();
-    // Now and then the badge's clock restarts, so it spins back.
-    if (double(std::rand() % 32768) / 32768.0 * 1000 < 10) motionStart = now;
+    // Now and then (every five seconds on average) the badge's clock restarts, so it spins
+    // back. The chance goes by the time since the last frame, whatever the frame rate.
+    constexpr double kMeanRestartMs = 5000;
+    const std::int64_t elapsed = now - lastDrawnMs;
+    lastDrawnMs = now;
+    if (elapsed > 0 && double(std::rand() % 32768) / 32768.0 < 1 - std::exp(-double(elapsed) / kMeanRestartMs))
+        motionStart = now;
     const std::int64_t t = now - motionStart;
     const double turn = swing.stepToNow(double(t / 1500) * 180);
     const double roll = tilt.stepToNow(double(t / 3600) * 360 + 180);

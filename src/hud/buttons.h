@@ -33,6 +33,8 @@ public:
 
     Follower swing, tilt, idle;
     std::int64_t motionStart;
+    // When the badge was last drawn: its chance of spinning back grows with the time since.
+    std::int64_t lastDrawnMs;
 
 private:
     void drawCaption(const std::string& caption);

@@ -19,9 +19,18 @@ namespace morvik {
 namespace {
 
 constexpr int kCanvasId = 10099;
-// The badge, the bar and the fade move smoothly enough at 20 frames a second; drawing the whole
-// canvas for them at the display rate would keep a software renderer busy.
-constexpr std::int64_t kAnimationPeriodUs = 1'000'000 / 20 - 1000;
+// The bar and the fade move smoothly enough at 20 frames a second; drawing the whole canvas for
+// them at the display rate would keep a software renderer busy.
+constexpr std::int64_t kAnimationPeriodMs = 50;
+// The badge turns slowly: 12.5 frames a second show it smoothly, and it turns all the time.
+constexpr std::int64_t kBadgePeriodMs = 80;
+
+// The part of `a` inside `b`.
+Viewport intersection(const Viewport& a, const Viewport& b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
 
 } // namespace
 
@@ -81,12 +90,22 @@ void GlBackWin::requestFrameIfChanged(std::uint64_t viewSignature) {
     requestFrame();
 }
 
+bool GlBackWin::badgeTurns() const { return badge && badge->visible() && badge->rect.width > 0; }
+
+bool GlBackWin::fadingOrFilling() { return fade.y < 0.999 || (animating && animating()); }
+
 bool GlBackWin::frameWanted() {
     // A new board size waits for its textures.
-    if (frameRequested || texturesStale()) return true;
-    if (fade.y < 0.999) return true;
-    if (badge && badge->visible() && badge->rect.width > 0) return true;
-    return animating && animating();
+    return frameRequested || texturesStale() || fadingOrFilling();
+}
+
+std::int64_t GlBackWin::nextFrameAtMs() {
+    const std::int64_t now = clock().nowMs();
+    if (frameRequested || texturesStale()) return now;
+    std::int64_t next = kNoFrame;
+    if (fadingOrFilling()) next = lastFrameMs + kAnimationPeriodMs;
+    if (badgeTurns()) next = std::min(next, lastBadgeFrameMs + kBadgePeriodMs);
+    return next;
 }
 
 void GlBackWin::loadTextures() {
@@ -109,21 +128,31 @@ void GlBackWin::loadTextures() {
 }
 
 void GlBackWin::drawFrame() {
-    const std::int64_t now = steadyMicros();
-    if (!frameRequested && !texturesStale() && now - lastFrameUs < kAnimationPeriodUs) return;
+    const std::int64_t now = clock().nowMs();
+    bool whole = frameRequested || texturesStale() || (fadingOrFilling() && now - lastFrameMs >= kAnimationPeriodMs);
+    const bool badgeDue = badgeTurns() && now - lastBadgeFrameMs >= kBadgePeriodMs;
+    if (!whole && !badgeDue) return;
     frameRequested = false;
     if (!IsShownOnScreen()) return;
-    lastFrameUs = now;
     // The context is made once the window is on screen: GLX needs a realised window.
     if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
-    if (texturesStale()) loadTextures();
+    if (!presenter) presenter = std::make_unique<PartialPresenter>(*this);
+    if (texturesStale()) {
+        loadTextures();
+        whole = true;
+    }
     if (panelResources.textures.background.IsOk()) {
         // A new background alone (a layout of the same size): the other textures stay.
         noteStall("background picture");
         UploadBackground(panelResources.textures);
         backgroundFilter = 0;
+        whole = true;
     }
+    // Without a way to present part of the window, the badge's frame is a whole one.
+    if (!presenter->available() || !partialFramesAllowed) whole = true;
+    lastBadgeFrameMs = now;
+    if (whole) lastFrameMs = now;
     const double f = fade.stepToNow(1);
 
     refreshView();
@@ -131,7 +160,7 @@ void GlBackWin::drawFrame() {
     glViewport(0, 0, physical.x, physical.y);
     const LayoutRect area = view.area();
     const bool spare = area.x > 0 || area.y > 0 || area.width < GetClientSize().x || area.height < GetClientSize().y;
-    if (spare) {
+    if (spare && whole) {
         glClearColor(paperColour[0] / 255.0f, paperColour[1] / 255.0f, paperColour[2] / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         glClearColor(0, 0, 0, 0);
@@ -139,8 +168,12 @@ void GlBackWin::drawFrame() {
     const Viewport layoutViewport{toPhysical(area.x, pixelScale),
                                   toPhysical(canvasHeight - area.y - area.height, pixelScale),
                                   toPhysical(area.width, pixelScale), toPhysical(area.height, pixelScale)};
+    // A frame of the badge alone draws everything in the badge's square (the background and any
+    // panel reaching into it, in their order) and nothing outside it; the rest of the window
+    // keeps what the last whole frame showed.
+    const Viewport drawn = whole ? layoutViewport : intersection(slaveViewport(badge->rect), layoutViewport);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(layoutViewport.x, layoutViewport.y, layoutViewport.width, layoutViewport.height);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     setViewport(layoutViewport);
     // Drawn pixel for pixel at the natural size and scale 1: no filtering is needed then, and
     // a software renderer fills the canvas much faster without it. Scaled, it is filtered.
@@ -177,7 +210,14 @@ void GlBackWin::drawFrame() {
     glDisable(GL_SCISSOR_TEST);
     ++framesDrawn;
     if (beforeSwap) beforeSwap();
-    SwapBuffers();
+    if (whole) {
+        lastPresented = {0, 0, physical.x, physical.y};
+        SwapBuffers();
+    } else {
+        ++partialFramesDrawn;
+        lastPresented = drawn;
+        presenter->present(drawn.x, drawn.y, drawn.width, drawn.height);
+    }
 }
 
 void GlBackWin::OnPaint(wxPaintEvent&) {

@@ -11,13 +11,15 @@
 #include "hud/buttons.h"
 #include "hud/panel_resources.h"
 #include "hud/slave_window.h"
+#include "render/partial_present.h"
 #include "render/textures.h"
 
 namespace morvik {
 
 // The panel canvas: fills the main window, draws the background picture and every panel and
 // button over it, and hands them the pointer. It draws on the frame timer of the board canvas
-// it hosts (wakeFrames), never from its own paint handler.
+// it hosts (wakeFrames), never from its own paint handler. While only the game badge turns,
+// a frame redraws and presents the badge's square alone, where the GL stack allows.
 class GlBackWin final : public wxGLCanvas, public MasterWindow {
 public:
     GlBackWin(wxWindow* parent, GameState& game, hint::HintSlot& hints, PictureStore& pictures);
@@ -34,10 +36,20 @@ public:
     // Draw again at the next frame if what the game view shows has changed since the last one
     // (the per-frame update asks for a redraw at every tick, most of them for nothing).
     void requestFrameIfChanged(std::uint64_t viewSignature);
-    // Whether a frame is wanted: asked by the frame timer.
+    // Whether a whole frame is wanted now or soon (asked for, or something fading or filling);
+    // the badge's turning alone is not counted.
     bool frameWanted();
-    // Draws one frame (the frame timer calls it when one is due).
+    // When the next frame is wanted, in milliseconds of the game's clock: now for a frame asked
+    // for, the next animation step for the fade, the bar and the badge; kNoFrame when nothing
+    // moves. Asked by the frame timer, which sleeps until then.
+    std::int64_t nextFrameAtMs();
+    static constexpr std::int64_t kNoFrame = INT64_MAX;
+    // Draws one frame when one is due (the frame timer calls it): the whole canvas, or only the
+    // badge when nothing else changed.
     void drawFrame();
+    // Whether frames of the badge alone may be presented by themselves (tests turn it off to
+    // see the whole-frame fallback).
+    bool partialFramesAllowed = true;
 
     // Wakes the frame timer.
     std::function<void()> wakeFrames;
@@ -55,7 +67,10 @@ public:
     std::function<bool()> animating;
     // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
     std::function<void()> beforeSwap;
-    std::uint64_t framesDrawn = 0;
+    // Frames drawn, and how many of them were the badge's square alone.
+    std::uint64_t framesDrawn = 0, partialFramesDrawn = 0;
+    // The physical rectangle the last frame presented (the whole canvas for a whole frame).
+    Viewport lastPresented;
 
     PanelResources panelResources;
     Follower fade;
@@ -72,12 +87,16 @@ private:
     void onCaptureLost(wxMouseCaptureLostEvent& event);
     void onContextMenu(wxContextMenuEvent& event);
     void loadTextures();
+    bool badgeTurns() const;
+    bool fadingOrFilling();
 
     std::unique_ptr<wxGLContext> context;
     bool frameRequested = true;
     std::uint64_t lastSignature = 0;
-    // Frames drawn only because something turns or fades are spaced wider than input frames.
-    std::int64_t lastFrameUs = 0;
+    // Frames drawn only because something turns or fades are spaced wider than input frames;
+    // game clock milliseconds of the last whole frame and of the badge's last frame.
+    std::int64_t lastFrameMs = INT64_MIN / 2, lastBadgeFrameMs = INT64_MIN / 2;
+    std::unique_ptr<PartialPresenter> presenter;
     std::array<unsigned char, 3> paperColour{255, 255, 255};
     // The background texture's filter as last set (0: not yet set for this texture).
     GLint backgroundFilter = 0;

@@ -24,7 +24,9 @@ namespace morvik {
 namespace {
 
 constexpr int kCanvasId = 10066;
-constexpr int kMaxRestingMs = 250;
+// At rest the per-frame update still looks once a second at what has no event of its own
+// (music that ended is started again).
+constexpr int kMaxRestingMs = 1000;
 
 // The display's refresh rate, never above 60 frames a second.
 double frameRate(const wxWindow* window) {
@@ -178,13 +180,15 @@ int GLWin::restingDelayMs() const {
     return static_cast<int>(std::max<std::int64_t>(delay, 1));
 }
 
-void GLWin::schedule(bool frameWanted) {
+void GLWin::schedule(bool frameWanted, std::int64_t companionAtMs) {
     int delayMs = 0;
     if (frameWanted) {
         const std::int64_t now = steadyMicros();
         delayMs = static_cast<int>((pacer.nextFrameAt(now) - now + 999) / 1000);
     } else {
         delayMs = restingDelayMs();
+        if (companionAtMs != INT64_MAX)
+            delayMs = static_cast<int>(std::clamp<std::int64_t>(companionAtMs - clock().nowMs(), 1, delayMs));
     }
     waitingForFrame = frameWanted;
     timer.StartOnce(std::max(delayMs, 1));
@@ -208,8 +212,10 @@ void GLWin::tick() {
     ++updatesRun;
     const std::int64_t now = steadyMicros();
     updateMicros += now - started;
+    auto companionAt = [this] { return companionNextFrameAtMs ? companionNextFrameAtMs() : INT64_MAX; };
     bool wanted = frameRequested || anythingMoving();
-    bool companion = companionWantsFrame && companionWantsFrame();
+    std::int64_t companionAtMs = companionAt();
+    bool companion = companionAtMs <= clock().nowMs();
     if ((wanted || companion) && pacer.frameDue(now)) {
         if (wanted) {
             frameRequested = false;
@@ -219,9 +225,10 @@ void GLWin::tick() {
         if (companion && drawCompanionFrame) drawCompanionFrame();
         pacer.frameDrawn(now);
         wanted = frameRequested || anythingMoving();
-        companion = companionWantsFrame && companionWantsFrame();
+        companionAtMs = companionAt();
+        companion = companionAtMs <= clock().nowMs();
     }
-    schedule(wanted || companion);
+    schedule(wanted || companion, companionAtMs);
 }
 
 void GLWin::requestCompanionFrame() {

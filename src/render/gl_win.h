@@ -21,8 +21,9 @@ namespace morvik {
 
 // The board canvas: draws the game state's boards, marks, hint and solved flash with OpenGL and
 // forwards the mouse to the board input. One timer paces it: while anything moves it runs the
-// per-frame update and draws at the display rate (at most 60 frames a second); at rest it only
-// runs the update a few times a second and draws when asked.
+// per-frame update and draws at the display rate (at most 60 frames a second); at rest it
+// sleeps until the game clock's next second, the automatic hint, the companion canvas' next
+// frame or the next request (input, a changed game), and draws only when asked.
 class GLWin final : public wxGLCanvas, public BoardCanvas {
 public:
     GLWin(wxWindow* parent, GameState& game, hint::HintSlot& hints, PictureStore& pictures);
@@ -69,9 +70,10 @@ public:
     // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
     std::function<void()> beforeSwap;
     // A canvas of the hosting window that draws on this canvas' timer, so one timer paces both:
-    // asked after every per-frame update whether it wants a frame, drawn (after the board, when
-    // the board draws too) once the frame is due.
-    std::function<bool()> companionWantsFrame;
+    // asked after every per-frame update when it next wants a frame (milliseconds of the game's
+    // clock, INT64_MAX for never), drawn (after the board, when the board draws too) once that
+    // time has come and a display period has passed.
+    std::function<std::int64_t()> companionNextFrameAtMs;
     std::function<void()> drawCompanionFrame;
     // Wakes the timer for a frame of the companion canvas.
     void requestCompanionFrame();
@@ -93,9 +95,11 @@ private:
     void onCaptureLost(wxMouseCaptureLostEvent& event);
 
     void tick();
-    void schedule(bool frameWanted);
+    // Sets the timer: for the next frame when one is wanted, else for the resting work or the
+    // companion's next frame, whichever comes first.
+    void schedule(bool frameWanted, std::int64_t companionAtMs = INT64_MAX);
     // Milliseconds until the per-frame update has work while nothing moves (the game clock's
-    // next second, the automatic hint), at most a quarter of a second.
+    // next second, the automatic hint), at most a second.
     int restingDelayMs() const;
     void drawFrame();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/clock.h"
 #include "render/picture_store.h"
 
 namespace morvik {
@@ -47,7 +48,9 @@ void GLDemoWin::Draw() {
         textureReady = true;
     }
 
-    morph.step();
+    const std::int64_t now = clock().nowMs();
+    if (lastMorphMs != INT64_MIN) morph.advance(double(now - lastMorphMs) / 1000.0);
+    lastMorphMs = now;
     const LogoPose pose = morph.pose();
 
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -65,18 +68,36 @@ void GLDemoWin::Draw() {
     glDepthFunc(GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    const double last = kLogoRows - 1;
-    for (unsigned i = 0; i + 1 < kLogoRows; ++i) {
-        glBegin(GL_TRIANGLE_STRIP);
-        for (unsigned j = 0; j < kLogoColumns; ++j) {
-            for (unsigned row : {i, i + 1}) {
-                const LogoPoint p = morph.point(shapes, row, j);
-                glTexCoord2d(row / last, j / last);
-                glVertex3d(p.x, p.y, p.z);
+    // The sheet goes to GL as arrays, one strip of triangles per pair of rows.
+    constexpr unsigned kPoints = kLogoRows * kLogoColumns;
+    if (stripIndices.empty()) {
+        const double last = kLogoRows - 1;
+        texCoords.resize(kPoints * 2);
+        for (unsigned row = 0; row < kLogoRows; ++row)
+            for (unsigned j = 0; j < kLogoColumns; ++j) {
+                texCoords[(row * kLogoColumns + j) * 2] = float(row / last);
+                texCoords[(row * kLogoColumns + j) * 2 + 1] = float(j / last);
             }
-        }
-        glEnd();
+        for (unsigned i = 0; i + 1 < kLogoRows; ++i)
+            for (unsigned j = 0; j < kLogoColumns; ++j)
+                for (unsigned row : {i, i + 1}) stripIndices.push_back(static_cast<unsigned short>(row * kLogoColumns + j));
+        positions.resize(kPoints * 3);
     }
+    for (unsigned row = 0; row < kLogoRows; ++row)
+        for (unsigned j = 0; j < kLogoColumns; ++j) {
+            const LogoPoint p = morph.point(shapes, row, j);
+            float* at = &positions[(row * kLogoColumns + j) * 3];
+            at[0] = float(p.x), at[1] = float(p.y), at[2] = float(p.z);
+        }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, positions.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+    constexpr GLsizei kStripLength = 2 * kLogoColumns;
+    for (unsigned i = 0; i + 1 < kLogoRows; ++i)
+        glDrawElements(GL_TRIANGLE_STRIP, kStripLength, GL_UNSIGNED_SHORT, stripIndices.data() + i * kStripLength);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_DEPTH_TEST);
 }
 

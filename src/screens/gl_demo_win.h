@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <GL/gl.h>
 #include <wx/image.h>
@@ -11,8 +13,8 @@
 namespace morvik {
 
 // The animated logo of the start and exit screens: a textured sheet that turns and morphs
-// through its five shapes, one step per drawn frame. It draws into its rectangle of the
-// screen's canvas, in the canvas' GL context.
+// through its five shapes on the game's clock, whatever the frame rate. It draws into its
+// rectangle of the screen's canvas, in the canvas' GL context.
 class GLDemoWin {
 public:
     // Loads the picture (PNG, not flipped: the sheet samples it bottom-up) from `picturePath`.
@@ -39,6 +41,12 @@ private:
     wxImage picture;
     GLuint texture = 0;
     std::string pictureName;
+    // When the morph last moved on (game clock milliseconds; none before the first frame).
+    std::int64_t lastMorphMs = INT64_MIN;
+    // The sheet as arrays: its points, moved every frame, their texture coordinates and the
+    // strips' indices, built once.
+    std::vector<float> positions, texCoords;
+    std::vector<unsigned short> stripIndices;
 };
 
 } // namespace morvik

@@ -1,6 +1,7 @@
 #include "render/game_message.h"
 #include "screens/gl_start_win.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +23,13 @@ namespace morvik {
 
 namespace {
 
-// After the intro the screen animates at the display rate, never above 60 frames a second.
-constexpr int kFramePeriodMs = 16;
-constexpr double kFadeStep = 0.005;
+// After the intro the screen animates at under 30 frames a second: the logo turns slowly, the
+// picture fades in over seconds, and a software renderer fills the whole canvas every frame.
+constexpr int kFramePeriodMs = 34;
+// The start picture fades in over 3⅓ seconds; the name's cursor blinks every 1⅔ seconds
+// (the hundred frames of a sixty-a-second screen).
+constexpr double kFadeMs = 10'000.0 / 3;
+constexpr std::int64_t kCursorTicksPerSecond = 60;
 constexpr double kCreditsSpeed = 0.02;  // of the credits picture's height per second
 
 const wxGLAttributes& canvasAttributes() {
@@ -213,26 +218,70 @@ void GlStartWin::drawFarewell() {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void GlStartWin::onPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    if (!IsShownOnScreen()) return;
+bool GlStartWin::beginFrame() {
+    if (!IsShownOnScreen()) return false;
     // GLX needs a realised window: the context is made at the first paint.
     if (!context) context = std::make_unique<wxGLContext>(this);
-    if (!context->IsOK() || !SetCurrent(*context)) return;
+    if (!context->IsOK() || !SetCurrent(*context)) return false;
+    if (!presenter) presenter = std::make_unique<PartialPresenter>(*this);
     if (!glReady) {
         makeTextures();
         glReady = true;
     }
     // The pictures fill the canvas at any desktop scale: the viewport counts physical pixels.
-    const wxSize size = GetClientSize();
     const wxSize physical = physicalClientSize(this);
     glViewport(0, 0, physical.GetWidth(), physical.GetHeight());
+    usePixelExactFiltering(physical);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
+    return true;
+}
+
+unsigned GlStartWin::cursorPhase() const {
+    return static_cast<unsigned>((clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000 / 100 % 2);
+}
+
+void GlStartWin::drawMenu() {
+    paintCount = static_cast<unsigned>((clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000);
+    drawFullScreen(secondTexture, 1);
+    logo->DrawClipped(GetClientSize().GetHeight(), pixelScale(this));
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    nameLine->Draw(nameLineText(game.playerName, paintCount));
+    if (hasName) {
+        dialog->newGameButton->Draw();
+        // Without a saved game the last-game button does not answer: it shows faded.
+        dialog->lastGameButton->Draw(hasSavedGame ? 1.0 : 0.4);
+    }
+}
+
+void GlStartWin::drawLogoFrame() {
+    if (!beginFrame()) return;
+    // Everything in the logo's square is drawn again (the picture behind it first); the rest
+    // of the window keeps what the last whole frame showed.
+    const double scale = pixelScale(this);
+    const LayoutRect& r = logo->rect;
+    const int x = toPhysical(r.x, scale), y = toPhysical(GetClientSize().GetHeight() - r.height - r.y + 1, scale);
+    const int width = toPhysical(r.width, scale), height = toPhysical(r.height, scale);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    drawMenu();
+    glDisable(GL_SCISSOR_TEST);
+    presenter->present(x, y, width, height);
+    ++paints;
+    ++logoFrames;
+}
+
+void GlStartWin::onPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (!beginFrame()) return;
     glClearColor(0.9f, 0.9f, 0.9f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -241,27 +290,20 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     case FadeIn:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        fade = std::max(fade, double(clock().nowMs() - fadeStartMs) / kFadeMs);
         drawFullScreen(firstTexture, 1);
         drawFullScreen(secondTexture, std::min(1.0, fade));
         glDisable(GL_BLEND);
-        fade += kFadeStep;
-        if (fade > 1) state = Menu;
+        if (fade > 1) {
+            state = Menu;
+            menuStartMs = clock().nowMs();
+            // No blink phase: the menu's first frame is a whole one (the name, the buttons).
+            shownCursorPhase = 2;
+        }
         break;
     case Menu:
-        ++paintCount;
-        drawFullScreen(secondTexture, 1);
-        logo->DrawClipped(size.GetHeight(), pixelScale(this));
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, 1, 0, 1, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        nameLine->Draw(nameLineText(game.playerName, paintCount));
-        if (hasName) {
-            dialog->newGameButton->Draw();
-            // Without a saved game the last-game button does not answer: it shows faded.
-            dialog->lastGameButton->Draw(hasSavedGame ? 1.0 : 0.4);
-        }
+        shownCursorPhase = cursorPhase();
+        drawMenu();
         break;
     case Farewell: drawFarewell(); break;
     }
@@ -276,8 +318,27 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     }
 }
 
+void GlStartWin::usePixelExactFiltering(const wxSize& physical) {
+    // A picture drawn pixel for pixel needs no filtering, and a software renderer fills the
+    // canvas much faster without it; scaled, it is filtered.
+    const wxImage& picture = dialog->firstPicture;
+    const GLint filter = picture.IsOk() && picture.GetWidth() == physical.GetWidth() &&
+                                 picture.GetHeight() == physical.GetHeight()
+                             ? GL_NEAREST
+                             : GL_LINEAR;
+    if (filter == backgroundFilter) return;
+    for (const GLuint texture : {firstTexture, secondTexture}) {
+        if (texture == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    backgroundFilter = filter;
+}
+
 void GlStartWin::startFade() {
     state = FadeIn;
+    fadeStartMs = clock().nowMs();
     timer.Start(kFramePeriodMs);
 }
 
@@ -296,6 +357,13 @@ void GlStartWin::onTimer(wxTimerEvent&) {
     if (state == Intro) {
         if (!video || video->nextFrame >= video->frameCount) startFade();
         else frameDue = true;
+    }
+    // In the menu only the logo moves between blinks of the cursor: where the GL stack can
+    // present part of the window, the timer draws the logo's square by itself. Everything
+    // else (input, an uncovered window, the blink) paints the whole canvas.
+    if (state == Menu && glReady && presenter && presenter->available() && cursorPhase() == shownCursorPhase) {
+        drawLogoFrame();
+        return;
     }
     Refresh(false);
 }

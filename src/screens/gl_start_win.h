@@ -16,6 +16,7 @@
 #include "layout/layout.h"
 #include "screens/screen_button.h"
 #include "media/sound.h"
+#include "render/partial_present.h"
 #include "screens/start_screen_rules.h"
 
 namespace morvik {
@@ -59,10 +60,12 @@ public:
     bool nameOffered = false;
     bool glReady = false;
     double fade = 0.001;
+    // Cursor blink ticks (sixty a second) since the menu showed.
     unsigned paintCount = 0;
     float creditsScroll = 0;
-    // Paints since the canvas was made (tests watch the screen advance).
-    unsigned paints = 0;
+    // Paints since the canvas was made (tests watch the screen advance), and how many of them
+    // drew the menu's logo alone.
+    unsigned paints = 0, logoFrames = 0;
 
 private:
     void onPaint(wxPaintEvent& event);
@@ -75,7 +78,16 @@ private:
     void drawFullScreen(GLuint texture, double opacity) const;
     void drawIntro();
     void drawFarewell();
+    void drawMenu();
+    // Sets up a frame of the canvas: false when it cannot be drawn (not yet on screen).
+    bool beginFrame();
+    // A menu frame in which only the logo moved: its square alone is drawn and presented.
+    void drawLogoFrame();
+    // The cursor's blink phase at the time of the menu's last whole frame.
+    unsigned cursorPhase() const;
     void startFade();
+    // Nearest filtering for the full-screen pictures while they are drawn 1:1.
+    void usePixelExactFiltering(const wxSize& physical);
     void nameChanged();
     void playSound(SoundId id) const;
     void endScreen(int result);
@@ -93,6 +105,12 @@ private:
     // A timer tick asked for the next video frame.
     bool frameDue = true;
     std::int64_t lastFarewellMs = 0;
+    // When the fade began and the menu showed (game clock milliseconds): both go by time.
+    std::int64_t fadeStartMs = 0, menuStartMs = 0;
+    // The full-screen pictures' filter as last set (0: not yet set).
+    GLint backgroundFilter = 0;
+    std::unique_ptr<PartialPresenter> presenter;
+    unsigned shownCursorPhase = 0;
     bool firstFrameReported = false;
 };
 

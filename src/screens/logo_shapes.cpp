@@ -44,6 +44,15 @@ void LogoMorph::step() {
     }
 }
 
+void LogoMorph::advance(double seconds) {
+    if (!(seconds > 0)) return;
+    progress += seconds * kStepsPerSecond * 0.001;
+    while (progress > 1) {
+        progress -= 1;
+        shapeIndex = nextIndex();
+    }
+}
+
 LogoPose LogoMorph::pose() const {
     const LogoPose a = logoPose(shapeIndex), b = logoPose(nextIndex());
     const double t = progress;

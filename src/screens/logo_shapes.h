@@ -31,6 +31,10 @@ struct LogoMorph {
 
     // One frame further: 1000 frames from one shape to the next, the fifth back to the first.
     void step();
+    // Further by `seconds` of time: the same thousand steps a shape at sixty steps a second,
+    // however often the logo is drawn meanwhile.
+    void advance(double seconds);
+    static constexpr double kStepsPerSecond = 60;
     unsigned nextIndex() const { return (shapeIndex + 1) % kLogoShapeCount; }
     LogoPose pose() const;
     LogoPoint point(const LogoShapes& shapes, unsigned row, unsigned column) const;

@@ -78,7 +78,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
         return board->ensureTextures() ? &board->textures : nullptr;
     };
     // One timer paces both canvases: the board canvas' timer draws the panels too.
-    board->companionWantsFrame = [this] { return background->frameWanted(); };
+    board->companionNextFrameAtMs = [this] { return background->nextFrameAtMs(); };
     board->drawCompanionFrame = [this] { background->drawFrame(); };
     background->wakeFrames = [this] { board->requestCompanionFrame(); };
     background->animating = [this] { return bar && std::abs(barTarget(game) - bar->level.y) >= 0.005; };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/saved_game.h"
 #include "test_support.h"
@@ -184,6 +185,42 @@ TEST_F(GameOnDisk, AMoveReachesTheFileAtMostOnceASecondWithoutEndingTheGame) {
         game.frameUpdate(-1, -1);
     }
     EXPECT_EQ(onDisk(), before) << "the running game clock is no change worth a write";
+}
+
+TEST_F(GameOnDisk, EveryKindOfChangeReachesTheFileWithinASecond) {
+    // The writer notices changes by their count, not by comparing the text: each way the game
+    // can change must be counted, or it never reaches the file.
+    const struct {
+        const char* change;
+        std::function<void(GameState&)> make;
+    } changes[] = {
+        {"undo", [](GameState& g) { g.undo(); }},
+        {"redo", [](GameState& g) { g.redo(); }},
+        {"restart", [](GameState& g) { g.restart(); }},
+        {"new game of another size", [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }},
+        {"another game type", [](GameState& g) { g.setGameType(ID_TYPE_HIDDEN); }},
+        {"a saved game loaded", [](GameState& g) {
+             GameState other;
+             other.newGame(7);
+             ASSERT_TRUE(g.loadGameText(other.savedGameText()));
+         }},
+    };
+    game.playerName = "KAI";
+    game.newGame(3);
+    for (int move = 0; move < 2; ++move) {
+        game.pressSnapshot = game.currentBoard;
+        slideRow();
+    }
+    for (const auto& c : changes) {
+        clock.advanceMs(1500);
+        game.frameUpdate(-1, -1);
+        const std::string before = onDisk();
+        c.make(game);
+        clock.advanceMs(1001);
+        game.frameUpdate(-1, -1);
+        EXPECT_EQ(onDisk(), game.savedGameText()) << c.change;
+        EXPECT_NE(onDisk(), before) << c.change;
+    }
 }
 
 TEST_F(GameOnDisk, AWriteThatFailsIsToldOncePerKindNamingTheFile) {

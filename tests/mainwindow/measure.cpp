@@ -59,13 +59,17 @@ TEST_F(Measure, IdleWindowAndDragAtSize13) {
         awayFromPanels();
         runLoop(1000);
         const auto boardFrames = board()->framesDrawn, panelFrames = back()->framesDrawn;
+        const auto partialFrames = back()->partialFramesDrawn, wakes = board()->updatesRun;
         const double cpu = cpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         runLoop(10000);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("idle main window, size %d: %.1f %% of one core; %.1f board and %.1f panel frames a second\n", n,
-                    100 * (cpuSeconds() - cpu) / wall, double(board()->framesDrawn - boardFrames) / wall,
-                    double(back()->framesDrawn - panelFrames) / wall);
+        std::printf("idle main window, size %d: %.1f %% of one core; %.1f board and %.1f panel frames a second "
+                    "(%.1f of the badge alone); the frame timer woke %.1f times a second\n",
+                    n, 100 * (cpuSeconds() - cpu) / wall, double(board()->framesDrawn - boardFrames) / wall,
+                    double(back()->framesDrawn - panelFrames) / wall,
+                    double(back()->partialFramesDrawn - partialFrames) / wall,
+                    double(board()->updatesRun - wakes) / wall);
     }
 
     // A row dragged back and forth across the board for five seconds.

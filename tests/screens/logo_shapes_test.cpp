@@ -79,5 +79,23 @@ TEST(LogoShapes, MorphWalksThroughTheShapesAndBack) {
     EXPECT_EQ(around.shapeIndex, 0u);
 }
 
+TEST(LogoMorph, MovesByTimeTheSameAtAnyFrameRate) {
+    // Forty seconds walk past two changes of shape: at 60, 30 or 7 frames a second, or in one
+    // jump, the logo stands at the same shape and the same point between shapes.
+    LogoMorph reference;
+    reference.advance(40.0);
+    EXPECT_EQ(reference.shapeIndex, 2u) << "a thousand steps a shape at sixty a second";
+    for (const int framesPerSecond : {60, 30, 7}) {
+        LogoMorph morph;
+        for (int frame = 0; frame < 40 * framesPerSecond; ++frame) morph.advance(1.0 / framesPerSecond);
+        EXPECT_EQ(morph.shapeIndex, reference.shapeIndex) << framesPerSecond << " frames a second";
+        EXPECT_NEAR(morph.progress, reference.progress, 1e-9) << framesPerSecond << " frames a second";
+    }
+    LogoMorph still;
+    still.advance(0);
+    still.advance(-1);
+    EXPECT_EQ(still.progress, 0) << "time standing still (or a clock set back) moves nothing";
+}
+
 } // namespace
 } // namespace morvik

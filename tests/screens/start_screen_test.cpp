@@ -119,6 +119,59 @@ TEST(StartScreen, CanvasComesAfterTheFirstPaintAndQueuedWorkAfterItsFirstFrame) 
     EXPECT_GE(canvasPaintsAtWork, 1u) << "and only after the canvas drew its first frame";
     EXPECT_EQ(canvas->GetClientSize(), dialog->GetClientSize()) << "the canvas covers the window as before";
     dialog->Destroy();
+
+TEST(StartScreen, TheMenusLogoFramesLeaveTheScreenAsAWholeFrameDrawsIt) {
+    // The game's time is held and moved by hand: the logo stands where time puts it, and a
+    // frame of the logo's square alone must leave the screen exactly as a whole frame at that
+    // moment draws it.
+    auto* clock = const_cast<TestClock*>(&static_cast<const ScreensEnvironment*>(environment)->testClock);
+    ScreenGame g;
+    StartRun run(g.game);
+    GlStartWin* canvas = run.canvas;
+    wxWindow* window = canvas;
+    unsigned mark = 0;
+    wxImage logoFrame, wholeFrame;
+    ModalScript script({
+        moveTo(&window, 20, 20),
+        when([&] { return canvas->paints >= 2; }),
+        key(WXK_SPACE),
+        when([&] { return canvas->state == Menu; }),
+        keys("kai"),
+        when([&] { return g.game.playerName == "KAI"; }),
+        act([&] {
+            clock->hold();
+            mark = canvas->paints;
+        }),
+        when([&] { return canvas->paints > mark; }),
+        // Into the next blink of the cursor (a whole frame shows it), then on within that blink
+        // by 50 of its 100 ticks: the logo turns on, the cursor stays.
+        act([&] {
+            clock->advanceMs((100 - canvas->paintCount % 100 + 10) * 1000 / 60 + 1);
+            mark = canvas->paints;
+        }),
+        when([&] { return canvas->paints > mark; }),
+        act([&] {
+            clock->advanceMs(50 * 1000 / 60);
+            mark = canvas->logoFrames;
+        }),
+        when([&] { return canvas->logoFrames > mark; }),
+        act([&] { logoFrame = grab(canvas); }),
+        act([&] {
+            mark = canvas->paints;
+            canvas->Refresh(false);
+        }),
+        when([&] { return canvas->paints > mark; }),
+        act([&] {
+            wholeFrame = grab(canvas);
+            clock->resume();
+            run.dialog->EndModal(5);
+        }),
+    });
+    run.dialog->ShowModal();
+    clock->resume();
+    if (canvas->logoFrames == 0) GTEST_SKIP() << "the GL stack presents whole frames only";
+    ASSERT_TRUE(logoFrame.IsOk() && wholeFrame.IsOk());
+    EXPECT_EQ(meanDifference(logoFrame, wholeFrame), 0) << "the logo's frame left the screen as a whole frame draws it";
 }
 
 TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
