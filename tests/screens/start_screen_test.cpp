@@ -119,6 +119,7 @@ TEST(StartScreen, CanvasComesAfterTheFirstPaintAndQueuedWorkAfterItsFirstFrame) 
     EXPECT_GE(canvasPaintsAtWork, 1u) << "and only after the canvas drew its first frame";
     EXPECT_EQ(canvas->GetClientSize(), dialog->GetClientSize()) << "the canvas covers the window as before";
     dialog->Destroy();
+}
 
 TEST(StartScreen, TheMenusLogoFramesLeaveTheScreenAsAWholeFrameDrawsIt) {
     // The game's time is held and moved by hand: the logo stands where time puts it, and a
