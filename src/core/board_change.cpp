@@ -141,8 +141,7 @@ bool GameState::loadGameText(const std::string& text) {
     finishBoardChange(sizeBefore, false);
     // A game read back as the store holds it has nothing new to write until it changes.
     std::string stored;
-    if (config && config->readString(savedGameKey(playerName), stored) && stored == text)
-        writtenChangeCount = changeCount;
+    if (config && config->readString(savedGameKey(playerName), stored) && stored == text) markSavedGameCurrent();
     // The game is saved at every exit, also right after a win: such a game comes back won,
     // without the win being counted a second time.
     if (solved) {

@@ -208,9 +208,12 @@ private:
     std::string savedGameTextAt(std::uint32_t seconds) const;
     bool writeSavedGame();
     StoreWriteNotices storeNotices;
-    // The change count the saved game was last written at (the running clock alone is no
-    // change), and when it was written.
+    // The change count the saved game was last written at, the game as written then (without
+    // the clock: the running clock alone is no change), and when it was written. The count says
+    // cheaply whether to look; the text says whether anything a player would miss changed (a
+    // window refreshing its figures counts a change that changes nothing).
     std::uint64_t writtenChangeCount = 0;
+    std::string writtenGame;
     std::optional<std::int64_t> writtenAtMs;
     void processWin();
     void rebuildColourGroups();

@@ -126,12 +126,14 @@ bool GameState::writeSavedGame() {
     config->writeString(savedGameKey(playerName), savedGameText());
     const bool flushed = flushStore(StoreWrite::SavedGame);
     writtenChangeCount = changeCount;
+    writtenGame = savedGameTextAt(0);
     writtenAtMs = clock().nowMs();
     return flushed;
 }
 
 void GameState::markSavedGameCurrent() {
     writtenChangeCount = changeCount;
+    writtenGame = savedGameTextAt(0);
     writtenAtMs = clock().nowMs();
 }
 
@@ -142,6 +144,10 @@ void GameState::keepSavedGameCurrent() {
     const std::int64_t now = clock().nowMs();
     if (writtenAtMs && now - *writtenAtMs < 1000 && now >= *writtenAtMs) return;
     if (changeCount == writtenChangeCount) return;
+    if (savedGameTextAt(0) == writtenGame) {
+        writtenChangeCount = changeCount;
+        return;
+    }
     writeSavedGame();
 }
 

@@ -105,15 +105,22 @@ TEST_F(IdleFramesTest, NothingIsDrawnWhileTheGamesTimeStandsStillAndTheClocksSec
     awayFromPanels();
     settle();
     ASSERT_GT(app.movesCount, 0u) << "the game clock runs";
-    // The cell the pointer left wobbles back to rest first.
+    // The cell the pointer left wobbles back to rest first. Its springs report the state of
+    // their previous step, so a board that looked still can take one more step of motion: a
+    // frame drawn then is a frame of something moving. What must not happen is a board frame
+    // while nothing moves, counted at each board frame as it is presented.
     ASSERT_TRUE(pumpUntil([&] { return !board()->anythingMoving(); }, 15000));
+    int stillBoardFrames = 0;
+    board()->beforeSwap = [&] {
+        if (!board()->anythingMoving()) ++stillBoardFrames;
+    };
     testClock.hold();
-    const auto boardFrames = board()->framesDrawn, panelFrames = back()->framesDrawn;
+    const auto panelFrames = back()->framesDrawn;
     // The frame timer still wakes (the badge's next step is due at a time that never comes):
     // three wake-ups draw nothing.
     const auto wakes = board()->updatesRun;
     ASSERT_TRUE(pumpUntil([&] { return board()->updatesRun >= wakes + 3; }));
-    EXPECT_EQ(board()->framesDrawn, boardFrames);
+    EXPECT_EQ(stillBoardFrames, 0);
     EXPECT_EQ(back()->framesDrawn, panelFrames);
 
     // The game clock's next second shows in its panel: a whole frame of the panels, none of the
@@ -123,7 +130,8 @@ TEST_F(IdleFramesTest, NothingIsDrawnWhileTheGamesTimeStandsStillAndTheClocksSec
     ASSERT_TRUE(pumpUntil([&] { return app.secondsCount > seconds && back()->framesDrawn > panelFrames; }));
     const wxSize physical = physicalClientSize(back());
     ASSERT_TRUE(pumpUntil([&] { return back()->lastPresented == Viewport{0, 0, physical.x, physical.y}; }));
-    EXPECT_EQ(board()->framesDrawn, boardFrames);
+    EXPECT_EQ(stillBoardFrames, 0);
+    board()->beforeSwap = nullptr;
     testClock.resume();
 }
 
