@@ -196,7 +196,7 @@ done
 # Every turn of the game's main loop over 40 ms in the sessions above (start screen, intro
 # skipped, a name, New game, a size change for 13, idle, Ctrl+Q, the exit screen), one session
 # a line.
-echo "morvik stall log (turns of the main loop over 40 ms, ms, one session a line):"
+echo "morvik stall log (events handled for over 40 ms, ms, one session a line):"
 sed 's/^/  /' "$stall_log"
 rm -f "$stall_log"
 
