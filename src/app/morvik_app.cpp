@@ -62,12 +62,6 @@ std::string stallEventName(const wxEvent& event) {
 // Long enough for the main window to show and fade in first.
 constexpr int kHelpPreparationDelayMs = 1500;
 
-bool timingWanted() {
-    const char* value = std::getenv("MORVIK_TIMING");
-    return value && std::strcmp(value, "1") == 0;
-}
-
-
 } // namespace
 
 int runGame(int argc, char** argv) {

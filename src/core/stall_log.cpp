@@ -37,10 +37,14 @@ void StallLog::note(const std::string& what) {
     notes.push_back(what);
 }
 
+bool timingWanted() {
+    const char* value = std::getenv("MORVIK_TIMING");
+    return value && std::strcmp(value, "1") == 0;
+}
+
 StallLog* stallLog() {
     static StallLog* log = [] {
-        const char* value = std::getenv("MORVIK_TIMING");
-        if (!value || std::strcmp(value, "1") != 0) return static_cast<StallLog*>(nullptr);
+        if (!timingWanted()) return static_cast<StallLog*>(nullptr);
         return new StallLog(steadyMicros, [](const std::string& line) { std::fprintf(stderr, "morvik: %s\n", line.c_str()); });
     }();
     return log;

@@ -33,6 +33,9 @@ private:
     std::vector<std::string> notes;
 };
 
+// MORVIK_TIMING=1: the program prints its start-up timings and its stall log on stderr.
+bool timingWanted();
+
 // The program's log (reports on stderr), or null when MORVIK_TIMING is not 1.
 StallLog* stallLog();
 // Names work in the program's log, if there is one.

@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "core/clock.h"
+#include "core/stall_log.h"
 #include "core/file_lookup.h"
 #include "render/canvas_support.h"
 #include "render/textured_quad.h"
@@ -62,12 +63,6 @@ void openLink(const std::string& address, const std::string& failure) {
 
 // The video's failures are captioned "Error".
 void reportVideoFailure(const std::string& text) { showGameMessage(text, "Error"); }
-
-
-bool timingWanted() {
-    const char* value = std::getenv("MORVIK_TIMING");
-    return value && std::strcmp(value, "1") == 0;
-}
 
 // A picture as a texture of the current context; 0 when there is no picture.
 GLuint makeTexture(const wxImage& image, TextureFormat format, bool clamped) {
