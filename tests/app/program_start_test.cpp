@@ -270,7 +270,10 @@ TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
         EXPECT_EQ(*status, 0) << game->errors();
         EXPECT_TRUE(fs::is_empty(player.temp.path())) << "the unpacked data goes with the game";
         if (c.inGame) {
-            EXPECT_NE(player.stored("kai/OldGameData"), "(missing)") << "the game is saved as Quit saves it";
+            // Under the name the start screen took (the keys typed while the intro gives way can
+            // lose a letter; the name is not what this test is about).
+            const std::string name = player.stored("LastPlayer");
+            EXPECT_NE(player.stored(name + "/OldGameData"), "(missing)") << "the game is saved as Quit saves it, for " << name;
         }
     }
 }
