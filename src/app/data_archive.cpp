@@ -1,5 +1,6 @@
 #include "app/data_archive.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -129,34 +130,51 @@ std::vector<Entry*> filesIn(Archive& archive, const std::string& folder) {
     return found;
 }
 
-// Unpacks the files of one size folder into tempPath/MVs/; returns how many it found, or
-// nothing when one could not be written.
-std::optional<std::size_t> unpackSizeFolder(Archive& archive, const std::string& tempPath, int size) {
-    const std::string folder = tempPath + sizeFolder(size);
-    if (!makeFolder(folder)) return std::nullopt;
-    const std::vector<Entry*> files = filesIn(archive, sizeFolder(size));
-    for (Entry* e : files)
-        if (!writeEntry(archive, *e, folder + "/" + e->parts[1])) return std::nullopt;
-    return files.size();
+// One step of unpacking: an entry written to its path under the data folder, or a folder made
+// there (entry null).
+struct Step {
+    Entry* entry = nullptr;
+    std::string path;  // relative to the data folder, "/" between folders
+};
+
+// Makes the folders of a relative path under root, one level at a time.
+bool makeFolders(const std::string& root, const std::string& relative, bool includingLast) {
+    std::string path = root;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t slash = relative.find('/', from);
+        if (slash == std::string::npos) break;
+        path += relative.substr(from, slash - from);
+        if (!makeFolder(path)) return false;
+        path += "/";
+        from = slash + 1;
+    }
+    return !includingLast || makeFolder(path + relative.substr(from));
+}
+
+bool runStep(Archive& archive, const Step& step, const std::string& tempPath) {
+    if (!step.entry) return makeFolders(tempPath, step.path, true);
+    return makeFolders(tempPath, step.path, false) && writeEntry(archive, *step.entry, tempPath + step.path);
+}
+
+// The files of one size folder, after the folder itself.
+void planSizeFolder(Archive& archive, int size, std::vector<Step>& plan) {
+    plan.push_back({nullptr, sizeFolder(size)});
+    for (Entry* e : filesIn(archive, sizeFolder(size))) plan.push_back({e, sizeFolder(size) + "/" + e->parts[1]});
 }
 
 // The help pictures keep their sub-folders ("Help/GeneralHelp", "Help/ContextHelp").
-bool unpackHelp(Archive& archive, const std::string& tempPath) {
+void planHelp(Archive& archive, std::vector<Step>& plan) {
     const std::string key = lowerCase(kHelpFolder);
     for (Entry& e : archive.entries) {
         if (e.isDir || e.parts.size() < 2 || lowerCase(e.parts[0]) != key) continue;
         bool safe = true;
         for (std::size_t i = 1; i < e.parts.size(); ++i) safe = safe && isSafeEntryName(e.parts[i]);
         if (!safe) continue;
-        std::string path = tempPath + kHelpFolder;
-        if (!makeFolder(path)) return false;
-        for (std::size_t i = 1; i + 1 < e.parts.size(); ++i) {
-            path += "/" + e.parts[i];
-            if (!makeFolder(path)) return false;
-        }
-        if (!writeEntry(archive, e, path + "/" + e.parts.back())) return false;
+        std::string path = kHelpFolder;
+        for (std::size_t i = 1; i < e.parts.size(); ++i) path += "/" + e.parts[i];
+        plan.push_back({&e, path});
     }
-    return true;
 }
 
 // What keeps the file from being read as a data archive, told so that the player can act on
@@ -178,8 +196,41 @@ std::string folderNotWritableMessage(const std::string& folder) {
     return "Problem writing to folder: '" + folder + "'\n Aborting (sorry).... ";
 }
 
-bool extractDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite,
-                        const MessageSink& show) {
+// The unpacking left for a thread of its own: it owns the archive and its plan.
+struct DataUnpacking::Work {
+    Archive archive;
+    std::vector<Step> plan;
+    std::string tempPath;
+    explicit Work(const std::string& setupFile) : archive(setupFile) {}
+};
+
+DataUnpacking::DataUnpacking(std::unique_ptr<Work> work, std::size_t firstStep) : work(std::move(work)) {
+    worker = std::thread([this, firstStep] {
+        bool ok = true;
+        for (std::size_t i = firstStep; ok && i < this->work->plan.size() && !stopping; ++i)
+            ok = runStep(this->work->archive, this->work->plan[i], this->work->tempPath);
+        written = ok;
+    });
+}
+
+DataUnpacking::~DataUnpacking() {
+    // A program that ends before the rest arrived need not wait for all of it.
+    stopping = true;
+    if (worker.joinable()) worker.join();
+}
+
+bool DataUnpacking::finish(const MessageSink& show) {
+    if (worker.joinable()) {
+        worker.join();
+        if (!written) show(folderNotWritableMessage(work->tempPath));
+        work.reset();
+    }
+    return written;
+}
+
+bool startDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite, const MessageSink& show,
+                      const std::function<bool(const std::string&)>& first, std::unique_ptr<DataUnpacking>& rest) {
+    rest.reset();
     std::error_code ec;
     if (std::filesystem::is_directory(setupFile, ec)) {
         tempPath = setupFile + "/";
@@ -190,50 +241,58 @@ bool extractDataArchive(const std::string& setupFile, std::string& tempPath, boo
         return false;
     }
 
-    Archive archive(setupFile);
+    auto work = std::make_unique<DataUnpacking::Work>(setupFile);
+    Archive& archive = work->archive;
     if (const std::string problem = archiveProblem(setupFile, archive); !problem.empty()) {
         show(problem + "\nAborting.");
         return false;
     }
 
-    // Root files are named after the last ":" of their name, as a location would give them.
-    for (Entry& e : archive.entries) {
-        if (e.isDir || e.parts.size() != 1) continue;
-        const std::string name(afterLast(e.parts[0], ":"));
-        if (!isSafeEntryName(name)) continue;
-        if (!writeEntry(archive, e, tempPath + name)) {
-            show(folderNotWritableMessage(tempPath));
-            return false;
-        }
-    }
-
+    // Everything the catalogue can tell is checked before a file is written.
     for (int size : kRequiredSizes)
         if (!archive.hasFolder(sizeFolder(size))) {
             show(sizeFolder(size) + " missing\nAborting.");
             return false;
         }
-    for (int size : kRequiredSizes) {
-        const std::optional<std::size_t> found = unpackSizeFolder(archive, tempPath, size);
-        if (!found) {
-            show(folderNotWritableMessage(tempPath));
-            return false;
-        }
-        if (*found == 0) {
+    for (int size : kRequiredSizes)
+        if (filesIn(archive, sizeFolder(size)).empty()) {
             show(sizeFolder(size) + "missing\nAborting.");
             return false;
         }
+
+    // Root files are named after the last ":" of their name, as a location would give them.
+    std::vector<Step>& plan = work->plan;
+    for (Entry& e : archive.entries) {
+        if (e.isDir || e.parts.size() != 1) continue;
+        const std::string name(afterLast(e.parts[0], ":"));
+        if (isSafeEntryName(name)) plan.push_back({&e, name});
     }
+    for (int size : kRequiredSizes) planSizeFolder(archive, size, plan);
     // The larger boards are playable whenever the data set has them.
     for (int size : kOptionalSizes)
-        if (archive.hasFolder(sizeFolder(size)) && !unpackSizeFolder(archive, tempPath, size)) {
+        if (archive.hasFolder(sizeFolder(size))) planSizeFolder(archive, size, plan);
+    planHelp(archive, plan);
+
+    // The files asked for first go ahead, in the archive's order (one pass over the stream).
+    std::stable_partition(plan.begin(), plan.end(), [&](const Step& step) { return first && first(step.path); });
+    const auto firstCount = static_cast<std::size_t>(
+        std::count_if(plan.begin(), plan.end(), [&](const Step& step) { return first && first(step.path); }));
+    for (std::size_t i = 0; i < firstCount; ++i)
+        if (!runStep(archive, plan[i], tempPath)) {
             show(folderNotWritableMessage(tempPath));
             return false;
         }
-    if (!unpackHelp(archive, tempPath)) {
-        show(folderNotWritableMessage(tempPath));
-        return false;
-    }
+    if (firstCount == plan.size()) return true;
+    work->tempPath = tempPath;
+    rest.reset(new DataUnpacking(std::move(work), firstCount));
     return true;
+}
+
+bool extractDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite,
+                        const MessageSink& show) {
+    std::unique_ptr<DataUnpacking> rest;
+    if (!startDataArchive(setupFile, tempPath, mayWrite, show, {}, rest)) return false;
+    return !rest || rest->finish(show);
 }
 
 } // namespace morvik

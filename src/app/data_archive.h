@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace morvik {
 
@@ -14,9 +18,41 @@ using MessageSink = std::function<void(const std::string& text)>;
 // and MV7 (all three required), MV11 and MV13 when present, and the help folder with its
 // sub-folders. mayWrite false means the run has no private folder to unpack into.
 // A missing, unreadable, empty or non-zip setupFile is named in its message.
-// Returns false after showing why; files unpacked before a failure stay.
+// Every check of the archive is made before a file is written. Returns false after showing
+// why; files unpacked before a failure to write stay.
 bool extractDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite,
                         const MessageSink& show);
+
+// The part of a data archive still being unpacked on a thread of its own.
+class DataUnpacking {
+public:
+    struct Work;
+    DataUnpacking(std::unique_ptr<Work> work, std::size_t firstStep);
+    // Stops after the file being written and waits for the thread.
+    ~DataUnpacking();
+    DataUnpacking(const DataUnpacking&) = delete;
+    DataUnpacking& operator=(const DataUnpacking&) = delete;
+
+    // Waits until everything is on disk. False, after showing why once, when a file could not
+    // be written; later calls give the same answer without a message.
+    bool finish(const MessageSink& show);
+
+private:
+    std::unique_ptr<Work> work;
+    std::thread worker;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> written{true};
+};
+
+// extractDataArchive in two steps, so that a window can show before the whole data set is on
+// disk: every check of the archive is made and the files whose path under the data folder
+// `first` accepts (e.g. "start.png", "MV3/boje.dat") are written before it returns; the rest
+// is left in `rest`, being unpacked on a thread, null when nothing is left. Its messages and
+// result are those of extractDataArchive, except a file of the rest that cannot be written,
+// which rest->finish reports.
+bool startDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite, const MessageSink& show,
+                      const std::function<bool(const std::string& path)>& first,
+                      std::unique_ptr<DataUnpacking>& rest);
 
 // The text shown when the data folder cannot take the data set.
 std::string folderNotWritableMessage(const std::string& folder);

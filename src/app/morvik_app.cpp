@@ -26,10 +26,12 @@
 #include <glib-unix.h>
 
 #include "core/clock.h"
+#include "core/file_lookup.h"
 #include "app/assert_handler.h"
 #include "app/app_events.h"
 #include "app/data_archive.h"
 #include "app/data_folder.h"
+#include "screens/start_dialog.h"
 #include "render/game_message.h"
 #include "app/required_check.h"
 #include "app/required_files.h"
@@ -59,6 +61,12 @@ std::string stallEventName(const wxEvent& event) {
     return "event " + std::to_string(type);
 }
 
+// The files unpacked before the start screen shows: its own, and the colours of the 3 x 3
+// board the program starts with.
+bool isFirstDataFile(const std::string& path) {
+    return isStartScreenFile(path) || lowerCase(path) == "mv3/boje.dat";
+}
+
 // Long enough for the main window to show and fade in first.
 constexpr int kHelpPreparationDelayMs = 1500;
 
@@ -83,6 +91,8 @@ MorvikApp::MorvikApp() {
 }
 
 MorvikApp::~MorvikApp() {
+    // The unpacking thread writes into the folder about to go.
+    unpacking.reset();
     if (!privateTempFolder.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(privateTempFolder, ec);
@@ -136,12 +146,24 @@ bool MorvikApp::loadSettings() {
     return true;
 }
 
-bool MorvikApp::extractDataArchive() {
+bool MorvikApp::startDataArchive() {
     const auto started = std::chrono::steady_clock::now();
-    const bool done = morvik::extractDataArchive(setupFile, tempPath, !privateTempFolder.empty(),
-                                                 [](const std::string& text) { showGameMessage(text); });
+    const bool done = morvik::startDataArchive(setupFile, tempPath, !privateTempFolder.empty(),
+                                               [](const std::string& text) { showGameMessage(text); },
+                                               isFirstDataFile, unpacking);
     extractionMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return done;
+}
+
+bool MorvikApp::finishDataArchive() {
+    if (dataReady) return *dataReady;
+    if (unpacking && !unpacking->finish([](const std::string& text) { showGameMessage(text); })) {
+        dataReady = false;
+        return false;
+    }
+    unpacking.reset();
+    dataReady = checkRequiredFiles();
+    return *dataReady;
 }
 
 bool MorvikApp::checkRequiredFiles() {
@@ -198,7 +220,7 @@ bool MorvikApp::OnInit() {
     moveMade = false;
 
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    if (!extractDataArchive()) return false;
+    if (!startDataArchive()) return false;
 
     // The help book is read when the player first asks for it.
     helpController = std::make_unique<wxHtmlHelpController>();
@@ -207,7 +229,8 @@ bool MorvikApp::OnInit() {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
 
     newGame(3);
-    if (!checkRequiredFiles()) return false;
+    // A data folder is all there already; an archive's rest is checked once it is unpacked.
+    if (!unpacking && !finishDataArchive()) return false;
     fillScoreTables();
 
     startupWorkEndedNs = wallClockNs();
@@ -216,6 +239,7 @@ bool MorvikApp::OnInit() {
                      static_cast<long long>(startupWorkEndedNs), extractionMs);
 
     const StartChoice choice = showStartScreen();
+    if (!finishDataArchive()) return false;
     if (choice == StartChoice::Quit) {
         // The player left before playing: no game, no main window, nothing saved for nobody.
         quitBeforePlaying = true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "app/app_host.h"
+#include "app/data_archive.h"
 #include "app/game_sounds.h"
 #include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
@@ -37,8 +39,13 @@ public:
     void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
 
     bool loadSettings();
-    bool extractDataArchive();
+    // Makes the data set available in the data folder: the start screen's own files at once,
+    // the rest on a thread of its own while the start screen shows.
+    bool startDataArchive();
     bool checkRequiredFiles();
+    // Waits for the rest of the data set and checks the required files (once); false when
+    // the game cannot go on (the player has been told).
+    bool finishDataArchive();
     // Loads the sound effects and the music from the data folder, then starts or stops the
     // music as musicOn says. The start screen calls it after its first frame.
     void loadSounds();
@@ -93,6 +100,9 @@ public:
     // data extraction took. Printed on stderr when MORVIK_TIMING=1.
     std::int64_t startupWorkEndedNs = 0;
     double extractionMs = 0;
+    // The part of the data archive still being unpacked, until finishDataArchive.
+    std::unique_ptr<DataUnpacking> unpacking;
+    std::optional<bool> dataReady;
 
 private:
     bool makePrivateTempFolder();

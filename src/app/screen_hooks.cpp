@@ -15,7 +15,8 @@ namespace morvik {
 StartChoice MorvikApp::showStartScreen() {
     // The sounds and the music are read once the start screen is on the display: the player
     // sees the window first. A game chosen before the first frame still gets them.
-    const StartChoice choice = startChoiceOf(runStartDialog(*this, "welcome.png", "start.png", [this] { loadSounds(); }));
+    const StartChoice choice = startChoiceOf(runStartDialog(*this, "welcome.png", "start.png", [this] { loadSounds(); },
+                                                              [this] { return finishDataArchive(); }));
     if (!soundsLoaded && choice != StartChoice::Quit) loadSounds();
     return choice;
 }

@@ -15,6 +15,13 @@
 
 namespace morvik {
 
+namespace {
+const char* const kWelcomePicture = "welcome.png";
+const char* const kStartPicture = "start.png";
+const char* const kStartLayout = "prozori-start.dat";
+const char* const kButtonPictures[] = {"newgame.png", "newgameover.png", "lastgame.png", "lastgameover.png"};
+} // namespace
+
 StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureName, const std::string& secondPictureName,
                          bool canvasLater)
     : game(gameState), canvasAfterFirstPaint(canvasLater) {
@@ -24,10 +31,10 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
     firstPicture = loadScreenPicture(firstPictureName, exitScreen ? pictureSet : 1);
     if (!exitScreen) {
         secondPicture = loadScreenPicture(secondPictureName, pictureSet);
-        newGamePictures = {loadScreenPicture("newgame.png", pictureSet), loadScreenPicture("newgameover.png", pictureSet)};
-        lastGamePictures = {loadScreenPicture("lastgame.png", pictureSet), loadScreenPicture("lastgameover.png", pictureSet)};
+        newGamePictures = {loadScreenPicture(kButtonPictures[0], pictureSet), loadScreenPicture(kButtonPictures[1], pictureSet)};
+        lastGamePictures = {loadScreenPicture(kButtonPictures[2], pictureSet), loadScreenPicture(kButtonPictures[3], pictureSet)};
     }
-    layout = loadLayout(resolvePath(game.dataPath(true) + (exitScreen ? "prozori-end.dat" : "prozori-start.dat")), false);
+    layout = loadLayout(resolvePath(game.dataPath(true) + (exitScreen ? "prozori-end.dat" : kStartLayout)), false);
     if (exitScreen && game.soundsOn && game.host) game.host->startMusic();
 
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
@@ -87,6 +94,10 @@ void StartDialog::CreateControls() {
 }
 
 void StartDialog::createCanvas() {
+    if (beforeCanvas && !std::exchange(beforeCanvas, {})()) {
+        EndModal(kQuitResult);
+        return;
+    }
     canvas = new GlStartWin(this, game, exitScreen);
     const wxSize client = GetClientSize();
     canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
@@ -130,8 +141,17 @@ void StartDialog::runAfterFirstFrame(std::function<void()> work) {
     });
 }
 
+bool isStartScreenFile(const std::string& path) {
+    std::string name = lowerCase(path);
+    if (const std::size_t at = name.rfind("@2x."); at != std::string::npos) name.erase(at, 3);
+    if (name == kWelcomePicture || name == kStartPicture || name == kStartLayout) return true;
+    for (const char* picture : kButtonPictures)
+        if (name == picture) return true;
+    return false;
+}
+
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
-                   std::function<void()> afterFirstFrame) {
+                   std::function<void()> afterFirstFrame, std::function<bool()> beforeCanvas) {
     std::unique_ptr<StartDialog> dialog;
     // The start screen is the program's first window: it shows before the slow GL start-up.
     const bool startScreen = !secondPictureName.empty();
@@ -142,6 +162,7 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
         return startScreen ? kQuitResult : 0;
     }
     if (afterFirstFrame) dialog->runAfterFirstFrame(std::move(afterFirstFrame));
+    dialog->beforeCanvas = std::move(beforeCanvas);
     const int result = dialog->ShowModal();
     return result == 1 || result == kQuitResult ? result : 0;
 }

@@ -44,6 +44,9 @@ public:
 
     // Runs work once, right after the canvas's first frame is on the display.
     void runAfterFirstFrame(std::function<void()> work);
+    // Runs just before the canvas is made (the data it reads must be there by then); false
+    // ends the screen with the quit result.
+    std::function<bool()> beforeCanvas;
 
     GameState& game;
     LayoutTable layout;
@@ -72,6 +75,10 @@ private:
 // result. afterFirstFrame, when given, runs once right after the screen's first frame is on
 // the display (the work the player need not wait for).
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
-                   std::function<void()> afterFirstFrame = {});
+                   std::function<void()> afterFirstFrame = {}, std::function<bool()> beforeCanvas = {});
+
+// Whether a file of the data folder (path relative to it, "/" between folders) is one the
+// start screen shows before its canvas: its pictures, in either set, and its layout.
+bool isStartScreenFile(const std::string& path);
 
 } // namespace morvik

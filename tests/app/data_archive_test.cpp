@@ -101,19 +101,19 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
         std::string setupFile;
         bool mayWrite;
         std::string message;  // % stands for the data folder
-        std::vector<std::string> unpacked, absent;
+        std::vector<std::string> absent;  // nothing is written before the archive's checks pass
     };
     const std::vector<Case> cases{
         {"missing archive", (source / "absent.cst").string(), true,
-         "The data archive '" + (source / "absent.cst").string() + "' is missing.\nAborting.", {}, {"MV3"}},
-        {"empty file", empty, true, "The data archive '" + empty + "' is empty.\nAborting.", {}, {"MV3"}},
-        {"not a zip file", text, true, "'" + text + "' is not a data archive.\nAborting.", {}, {"MV3"}},
-        {"a zip file listing nothing", (source / "nothing.cst").string(), true, "MV3 missing\nAborting.", {}, {"MV3"}},
-        {"archive without MV7", (source / "no7.cst").string(), true, "MV7 missing\nAborting.", {"4-2.wav"},
-         {"MV3", "MV5"}},
-        {"empty MV5", (source / "empty5.cst").string(), true, "MV5missing\nAborting.", {"MV3/boje.dat"},
-         {"MV5/sub", "MV7"}},
-        {"no private folder", (source / "full.cst").string(), false, notWritable, {}, {"4-2.wav"}},
+         "The data archive '" + (source / "absent.cst").string() + "' is missing.\nAborting.", {"MV3"}},
+        {"empty file", empty, true, "The data archive '" + empty + "' is empty.\nAborting.", {"MV3"}},
+        {"not a zip file", text, true, "'" + text + "' is not a data archive.\nAborting.", {"MV3"}},
+        {"a zip file listing nothing", (source / "nothing.cst").string(), true, "MV3 missing\nAborting.", {"MV3"}},
+        {"archive without MV7", (source / "no7.cst").string(), true, "MV7 missing\nAborting.",
+         {"4-2.wav", "MV3", "MV5"}},
+        {"empty MV5", (source / "empty5.cst").string(), true, "MV5missing\nAborting.",
+         {"MV3/boje.dat", "MV5/sub", "MV7"}},
+        {"no private folder", (source / "full.cst").string(), false, notWritable, {"4-2.wav"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,8 +122,65 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
         std::string expected = c.message;
         if (const auto at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, run.tempPath);
         EXPECT_EQ(run.messages, std::vector<std::string>{expected});
-        for (const std::string& file : c.unpacked) EXPECT_TRUE(run.has(file)) << file;
         for (const std::string& file : c.absent) EXPECT_FALSE(run.has(file)) << file;
+    }
+}
+
+TEST(DataArchive, FirstFilesArriveAtOnceAndTheRestByTheTimeItIsFinished) {
+    Scratch source;
+    RawZip zip = minimalDataSet();
+    zip.add("start.png", "start");
+    zip.add("Help/GeneralHelp/help1.png", "page one");
+    zip.write(source / "data.cst");
+    const auto first = [](const std::string& path) { return path == "start.png" || path == "MV3/boje.dat"; };
+
+    // The whole data set, unpacked in one go, is what the two steps must add up to.
+    Unpacking whole;
+    ASSERT_TRUE(whole.extract((source / "data.cst").string()));
+
+    Unpacking run;
+    std::unique_ptr<DataUnpacking> rest;
+    // A file where the MV5 folder goes: the first files can be written, the rest cannot.
+    const fs::path blocker = run.temp / "MV5";
+    writeText(blocker, "in the way");
+    ASSERT_TRUE(startDataArchive((source / "data.cst").string(), run.tempPath, true,
+                                 [&](const std::string& text) { run.messages.push_back(text); }, first, rest));
+    EXPECT_EQ(readText(run.temp / "start.png"), "start");
+    EXPECT_EQ(readText(run.temp / "MV3/boje.dat"), readText(whole.temp / "MV3/boje.dat"));
+    ASSERT_TRUE(rest) << "the rest is still to come";
+    EXPECT_FALSE(rest->finish([&](const std::string& text) { run.messages.push_back(text); }));
+    EXPECT_EQ(run.messages, std::vector<std::string>{folderNotWritableMessage(run.tempPath)});
+    EXPECT_FALSE(rest->finish([&](const std::string& text) { run.messages.push_back(text); })) << "the same answer";
+    EXPECT_EQ(run.messages.size(), 1u) << "told once";
+
+    // Unblocked, the two steps leave what one step leaves.
+    Unpacking again;
+    ASSERT_TRUE(startDataArchive((source / "data.cst").string(), again.tempPath, true,
+                                 [&](const std::string& text) { again.messages.push_back(text); }, first, rest));
+    ASSERT_TRUE(rest);
+    EXPECT_TRUE(rest->finish([&](const std::string& text) { again.messages.push_back(text); }));
+    EXPECT_TRUE(again.messages.empty());
+    const std::vector<std::string> files = filesUnder(whole.temp.path());
+    EXPECT_EQ(filesUnder(again.temp.path()), files);
+    for (const std::string& file : files) EXPECT_EQ(readText(again.temp / file), readText(whole.temp / file)) << file;
+}
+
+TEST(DataArchive, AnUnpackingLeftUnfinishedStopsCleanly) {
+    // A program that ends on the start screen drops the unpacking while its thread may still
+    // be writing; the data folder is removed right after.
+    Scratch source;
+    RawZip zip = minimalDataSet();
+    for (int i = 0; i < 200; ++i) zip.add("Help/GeneralHelp/page" + std::to_string(i) + ".png", std::string(4096, 'x'));
+    zip.write(source / "data.cst");
+    for (int round = 0; round < 5; ++round) {
+        Unpacking run;
+        std::unique_ptr<DataUnpacking> rest;
+        ASSERT_TRUE(startDataArchive((source / "data.cst").string(), run.tempPath, true, [](const std::string&) {},
+                                     {}, rest));
+        rest.reset();
+        std::error_code ec;
+        fs::remove_all(run.temp.path(), ec);
+        EXPECT_FALSE(ec) << ec.message();
     }
 }
 

@@ -109,6 +109,20 @@ TEST(ProgramStart, SetupFileAndFolders) {
     ASSERT_TRUE(status);
     EXPECT_NE(*status, 0);
     EXPECT_NE(resized->errors().find("'MV3/boje.dat' has 5 bytes"), std::string::npos) << resized->errors();
+
+    // In an archive, a file unpacked while the start screen shows is checked as well: the
+    // start ends before the screen goes on, and nothing is left behind.
+    const fs::path archive = where / "resized.cst";
+    fs::copy_file(MORVIK_TEST_ARCHIVE, archive);
+    writeText(where / "2-0.wav", "1 2 3");
+    ASSERT_EQ(std::system(("cd '" + where.str() + "' && zip -q '" + archive.string() + "' 2-0.wav").c_str()), 0);
+    auto resizedInArchive = player.start({archive.string()}, "resized archive");
+    const std::optional<int> archiveStatus = resizedInArchive->wait();
+    ASSERT_TRUE(archiveStatus);
+    EXPECT_NE(*archiveStatus, 0);
+    EXPECT_NE(resizedInArchive->errors().find("'2-0.wav' has 5 bytes"), std::string::npos)
+        << resizedInArchive->errors();
+    EXPECT_TRUE(fs::is_empty(player.temp.path()));
 }
 
 TEST(ProgramStart, BadDataShowsItsMessage) {
