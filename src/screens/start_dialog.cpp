@@ -30,9 +30,13 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
     // into, so it keeps the video's size at any scale.
     firstPicture = loadScreenPicture(firstPictureName, exitScreen ? pictureSet : 1);
     if (!exitScreen) {
-        secondPicture = loadScreenPicture(secondPictureName, pictureSet);
-        newGamePictures = {loadScreenPicture(kButtonPictures[0], pictureSet), loadScreenPicture(kButtonPictures[1], pictureSet)};
-        lastGamePictures = {loadScreenPicture(kButtonPictures[2], pictureSet), loadScreenPicture(kButtonPictures[3], pictureSet)};
+        // Only the first picture is needed before the canvas: the others are read beside the
+        // window's making when the canvas comes later.
+        auto read = [folder = game.dataPath(true), secondPictureName, set = pictureSet] {
+            return readLaterPictures(folder, secondPictureName, set);
+        };
+        if (canvasLater) laterPictures = std::async(std::launch::async, read);
+        else if (!takeLaterPictures(read())) throw ScreenPictureMissing(secondPictureName);
     }
     layout = loadLayout(resolvePath(game.dataPath(true) + (exitScreen ? "prozori-end.dat" : kStartLayout)), false);
     if (exitScreen && game.soundsOn && game.host) game.host->startMusic();
@@ -78,6 +82,34 @@ wxImage StartDialog::loadScreenPicture(const std::string& name, int set) {
     return image.Mirror(false);
 }
 
+StartDialog::LaterPictures StartDialog::readLaterPictures(const std::string& folder, const std::string& secondName,
+                                                           int set) {
+    LaterPictures later;
+    // Kept upside down for GL, as every screen picture; the first that fails is named.
+    auto read = [&](const std::string& name, wxImage& image) {
+        if (!later.missing.empty()) return;
+        if (loadPicture(folder + name, image, set)) image = image.Mirror(false);
+        else later.missing = name;
+    };
+    read(secondName, later.second);
+    read(kButtonPictures[0], later.newGame[0]);
+    read(kButtonPictures[1], later.newGame[1]);
+    read(kButtonPictures[2], later.lastGame[0]);
+    read(kButtonPictures[3], later.lastGame[1]);
+    return later;
+}
+
+bool StartDialog::takeLaterPictures(LaterPictures later) {
+    if (!later.missing.empty()) {
+        showGameMessage("Problem loading " + later.missing);
+        return false;
+    }
+    secondPicture = std::move(later.second);
+    newGamePictures = std::move(later.newGame);
+    lastGamePictures = std::move(later.lastGame);
+    return true;
+}
+
 void StartDialog::CreateControls() {
     // A screen larger than the desktop's work area is shrunk by one factor to fit it, centred.
     const wxRect work = workAreaOf(nullptr);
@@ -94,7 +126,8 @@ void StartDialog::CreateControls() {
 }
 
 void StartDialog::createCanvas() {
-    if (beforeCanvas && !std::exchange(beforeCanvas, {})()) {
+    if ((beforeCanvas && !std::exchange(beforeCanvas, {})()) ||
+        (laterPictures.valid() && !takeLaterPictures(laterPictures.get()))) {
         EndModal(kQuitResult);
         return;
     }

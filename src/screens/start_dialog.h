@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,17 @@ public:
     std::unique_ptr<ScreenButton> newGameButton, lastGameButton;
 
 private:
+    // The start screen's pictures after the first, and the first of them that failed.
+    struct LaterPictures {
+        wxImage second;
+        std::array<wxImage, 2> newGame, lastGame;
+        std::string missing;
+    };
+    // Safe on any thread: reads files only.
+    static LaterPictures readLaterPictures(const std::string& folder, const std::string& secondName, int set);
+    // False after the "Problem loading " message of the picture that failed.
+    bool takeLaterPictures(LaterPictures later);
+
     void CreateControls();
     void createCanvas();
     void paintFirstPicture();
@@ -68,6 +80,8 @@ private:
     bool canvasAfterFirstPaint = false;
     bool canvasQueued = false;
     std::function<void()> afterFirstFrame;
+    // Read while the window is made; taken before the canvas.
+    std::future<LaterPictures> laterPictures;
 };
 
 // Shows a screen modally and returns its result; a screen whose pictures are missing is
