@@ -4,8 +4,10 @@
 #include <AL/alc.h>
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace morvik {
 namespace {
@@ -18,6 +20,14 @@ unsigned sessionsOpened = 0;
 // Set once opening the output has failed: without a device the game stays silent for the
 // whole run instead of trying again (and failing again) for every sound.
 bool noDevice = false;
+
+struct ShutdownStop {
+    const void* owner;
+    std::function<void()> stop;
+};
+// Destroyed after shutdownAudio has run at exit: it is made before main, the exit handler
+// is registered later.
+std::vector<ShutdownStop> shutdownStops;
 
 // ALSA prints every failure of its configuration on stderr, about eight lines each time a
 // device is opened on a machine without a sound card. OpenAL loads the same libasound this
@@ -97,7 +107,17 @@ bool audioInitialised() { return context != nullptr; }
 
 unsigned audioSession() { return session; }
 
+void addAudioShutdownStop(const void* owner, std::function<void()> stop) {
+    shutdownStops.push_back({owner, std::move(stop)});
+}
+
+void removeAudioShutdownStop(const void* owner) {
+    std::erase_if(shutdownStops, [owner](const ShutdownStop& entry) { return entry.owner == owner; });
+}
+
 void shutdownAudio() {
+    // A stop may remove its own entry; each runs once.
+    for (ShutdownStop& entry : std::exchange(shutdownStops, {})) entry.stop();
     if (!context) return;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
