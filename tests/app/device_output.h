@@ -93,7 +93,33 @@ inline std::vector<Stretch> heardStretches(const std::vector<float>& stereo, int
         std::nth_element(hz.begin(), hz.begin() + static_cast<std::ptrdiff_t>(hz.size() / 2), hz.end());
         stretches[i].hz = hz[hz.size() / 2];
     }
-    return stretches;
+    // A window holding the end of one tone and the start of the next can pass for a tone
+    // between the two: one such window between two tones is no tone of its own.
+    std::vector<Stretch> kept;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const bool between = i > 0 && i + 1 < stretches.size() && stretches[i - 1].hz > 0 && stretches[i + 1].hz > 0;
+        if (between && stretches[i].hz > 0 && stretches[i].seconds < 1.5 * windowSeconds) continue;
+        if (!kept.empty() && alike(stretches[i].hz, kept.back().hz))
+            kept.back().seconds += stretches[i].seconds;
+        else
+            kept.push_back(stretches[i]);
+    }
+    return kept;
+}
+
+// The longest run of samples (left channel) near silence between the first and the last
+// loud one: a few samples where a tone crosses zero, hundreds where the sound broke off.
+inline std::size_t longestBreak(const std::vector<float>& stereo) {
+    const std::size_t frames = stereo.size() / 2;
+    std::size_t first = frames, last = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+        if (std::fabs(stereo[2 * i]) > 0.05f) first = std::min(first, i), last = i;
+    std::size_t longest = 0, run = 0;
+    for (std::size_t i = first; i <= last && i < frames; ++i) {
+        run = std::fabs(stereo[2 * i]) < 0.005f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }
 
 } // namespace morvik::test

@@ -91,16 +91,23 @@ std::vector<float> readDeviceOutput() {
     return samples;
 }
 
-// A fresh device around `play`: what it heard, as stretches of tone and silence with the
-// silence before the first sound and after the last left out.
-std::vector<Stretch> heardWhile(const std::function<void()>& play) {
+// What a fresh device around `play` heard: stretches of tone and silence, the silence before
+// the first sound and after the last left out, and the longest break inside the sound.
+struct Heard {
+    std::vector<Stretch> stretches;
+    std::size_t longestBreak = 0;
+};
+
+Heard heardWhile(const std::function<void()>& play) {
     shutdownAudio();
     EXPECT_TRUE(initialiseAudio());
     play();
     shutdownAudio();
-    std::vector<Stretch> heard = heardStretches(readDeviceOutput());
-    while (!heard.empty() && heard.back().hz == 0) heard.pop_back();
-    while (!heard.empty() && heard.front().hz == 0) heard.erase(heard.begin());
+    const std::vector<float> out = readDeviceOutput();
+    Heard heard{heardStretches(out), test::longestBreak(out)};
+    std::vector<Stretch>& stretches = heard.stretches;
+    while (!stretches.empty() && stretches.back().hz == 0) stretches.pop_back();
+    while (!stretches.empty() && stretches.front().hz == 0) stretches.erase(stretches.begin());
     return heard;
 }
 
@@ -238,7 +245,7 @@ TEST_F(SoundPlayback, MusicIsHeardWholeAndInOrderOnceAndThenStaysQuiet) {
         SCOPED_TRACE(c.channels * 100000 + c.rate);
         const std::filesystem::path tones = writeTones("tones.ogg", c.channels, c.rate, kTones);
         const std::filesystem::path pause = writeTones("pause.ogg", 1, 44100, kPause);
-        const std::vector<Stretch> heard = heardWhile([&] {
+        const Heard heard = heardWhile([&] {
             MusicStream music, quiet;
             ASSERT_TRUE(music.open(tones));
             ASSERT_TRUE(quiet.open(pause));
@@ -249,8 +256,10 @@ TEST_F(SoundPlayback, MusicIsHeardWholeAndInOrderOnceAndThenStaysQuiet) {
             quiet.play();
             EXPECT_TRUE(playsToItsEnd(quiet));
         });
-        EXPECT_EQ(heard.size(), kTones.size()) << describe(heard);
-        EXPECT_TRUE(startOfMusic(heard, 0, kTones.size(), true)) << describe(heard);
+        EXPECT_EQ(heard.stretches.size(), kTones.size()) << describe(heard.stretches);
+        EXPECT_TRUE(startOfMusic(heard.stretches, 0, kTones.size(), true)) << describe(heard.stretches);
+        // A buffer queued late leaves a break of its own; a tone crossing zero, a few samples.
+        EXPECT_LT(heard.longestBreak, 20u);
     }
 }
 
@@ -276,7 +285,7 @@ TEST_F(SoundPlayback, StopSilencesTheMusicAndPlayStartsItFromTheBeginning) {
         hearForAPause();
         music.play();
         EXPECT_TRUE(playsToItsEnd(music));
-    });
+    }).stretches;
     SCOPED_TRACE(describe(heard));
     // The start of the music; the pause; the start again, cut short by a third start that is
     // heard whole.
@@ -314,7 +323,7 @@ TEST_F(SoundPlayback, MusicThatCannotBePlayedStaysSilent) {
             EXPECT_FALSE(music.isPlaying());
             music.stop();
         }
-    });
+    }).stretches;
     EXPECT_TRUE(heard.empty()) << describe(heard);
 
     // A stream cut in the middle plays what can be decoded, then ends by itself.
@@ -327,7 +336,7 @@ TEST_F(SoundPlayback, MusicThatCannotBePlayedStaysSilent) {
         ASSERT_TRUE(music.open(cut));
         music.play();
         EXPECT_TRUE(playsToItsEnd(music));
-    });
+    }).stretches;
     ASSERT_EQ(heardCut.size(), 1u) << describe(heardCut);
     EXPECT_GT(heardCut[0].seconds, 1.0);
     EXPECT_LT(heardCut[0].seconds, 7.0);
@@ -345,14 +354,15 @@ TEST_F(SoundPlayback, ClosingTheDeviceWhileTheMusicPlaysEndsItsThreadFirst) {
     music->play();
     EXPECT_FALSE(music->isPlaying()) << "silent for the rest of its life";
     // A new device serves a new stream; the old one's names must leave it alone.
-    const std::vector<Stretch> heard = heardWhile([&] {
+    const Heard heard = heardWhile([&] {
         MusicStream fresh;
         ASSERT_TRUE(fresh.open(tones));
         fresh.play();
         music.reset();
         EXPECT_TRUE(playsToItsEnd(fresh));
     });
-    EXPECT_TRUE(startOfMusic(heard, 0, kTones.size(), true)) << describe(heard);
+    EXPECT_TRUE(startOfMusic(heard.stretches, 0, kTones.size(), true)) << describe(heard.stretches);
+    EXPECT_LT(heard.longestBreak, 20u);
 }
 
 TEST_F(SoundPlayback, SoundsOfAClosedDeviceStaySilentAndLeaveNewOnesAlone) {
