@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -72,7 +73,10 @@ bool openDevice() {
     if (audioOutputDevices().empty()) return false;
     ALCdevice* opened = alcOpenDevice(nullptr);
     if (!opened) return false;
-    ALCcontext* made = alcCreateContext(opened, nullptr);
+    // The game plays its sounds dry: no source feeds an effect, and every voice the library
+    // sets up ahead would otherwise carry state for two effect sends (about 0.7 MB in all).
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* made = alcCreateContext(opened, attributes);
     if (!made) {
         alcCloseDevice(opened);
         return false;
