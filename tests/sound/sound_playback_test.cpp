@@ -305,15 +305,16 @@ TEST_F(SoundPlayback, MusicThatCannotBePlayedStaysSilent) {
     std::vector<std::uint8_t> garbage = pattern(5000);
     std::memcpy(garbage.data(), "OggS", 4);
     const std::filesystem::path wave = writeWave("good.wav", waveFile({kPcm, 1, 16}, sineWave(0.1)));
-    const std::filesystem::path surround = [&] {
+    // Three channels: a layout the music does not play.
+    const std::filesystem::path threeChannels = [&] {
         std::vector<float> samples(4410, 0.1f);
-        std::vector<const std::vector<float>*> channels(6, &samples);
-        const std::filesystem::path file = folder() / "surround.ogg";
+        std::vector<const std::vector<float>*> channels(3, &samples);
+        const std::filesystem::path file = folder() / "three.ogg";
         EXPECT_TRUE(datagen::writeOggVorbis(file, channels, 44100, 0.3f));
         return file;
     }();
     const std::vector<std::filesystem::path> files{folder() / "missing.ogg", writeWave("garbage.ogg", garbage),
-                                                   wave /* a WAV file is no Ogg stream */, surround};
+                                                   wave /* a WAV file is no Ogg stream */, threeChannels};
     const std::vector<Stretch> heard = heardWhile([&] {
         for (const std::filesystem::path& file : files) {
             SCOPED_TRACE(file.filename());
