@@ -1,6 +1,7 @@
 // What the player waits for at start-up: the unpacking of the data archive (beside unzip on
-// the same archive), the sounds' loading on the main thread, the music's decoding off it,
-// and the real program from launch to the end of its start-up work (needs a display).
+// the same archive), the sounds' loading on the main thread, the music's decoding (a piece at
+// a time, on the music's own thread) and the real program from launch to the end of its
+// start-up work (needs a display).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,10 +15,11 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "app/data_archive.h"
 #include "app/game_sounds.h"
-#include "media/ogg_sound.h"
+#include "media/ogg_vorbis_reader.h"
 
 namespace {
 
@@ -79,17 +81,21 @@ void BM_LoadSoundsOnMainThread(benchmark::State& state) {
     for (auto _ : state) {
         morvik::GameSounds sounds;
         const auto start = std::chrono::steady_clock::now();
-        sounds.load(dataFolder(), nullptr);
+        sounds.load(dataFolder());
         sounds.startMusic();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        sounds.waitForMusic();
     }
 }
 BENCHMARK(BM_LoadSoundsOnMainThread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The music's decoding, done on a worker thread.
+// The music's decoding, all of it in the pieces the music's thread decodes.
 void BM_DecodeMusic(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(morvik::decodeOggVorbis(dataFolder() + "music.ogg"));
+    for (auto _ : state) {
+        morvik::OggVorbisReader reader;
+        reader.open(dataFolder() + "music.ogg");
+        std::vector<char> piece(static_cast<std::size_t>(reader.sampleRate() / 2) * reader.frameBytes() + 1);
+        while (reader.read(piece.data(), piece.size()) > 0) benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_DecodeMusic)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -3,18 +3,22 @@
 # moments that used to stutter: the first move, the first hint, a new game of the same size, a
 # size change and back, F1. Run it with a cold shader cache to see the worst case:
 #
-#   MESA_SHADER_CACHE_DISABLE=true bench/render/play_view_memory.sh [BUILD_DIR]
+#   MESA_SHADER_CACHE_DISABLE=true bench/render/play_view_memory.sh [BUILD_DIR] [BOARD_SIZE]
 #
-# Prints Private_Dirty and Pss of the idle play view (from /proc/PID/smaps_rollup), the
-# program's max RSS (/usr/bin/time) and every stall line the program printed (MORVIK_TIMING=1).
+# Prints Private_Dirty and Pss of the idle play view (from /proc/PID/smaps_rollup) with the
+# mappings that carry most of the private dirty memory (from /proc/PID/smaps: the heap, the
+# anonymous maps, each library's writable pages), the program's max RSS (/usr/bin/time) and
+# every stall line the program printed (MORVIK_TIMING=1). BOARD_SIZE 13 measures the idle view
+# after a new 13 x 13 game (3 when left out).
 set -u
 build=$(cd "${1:-build}" && pwd)
+board=${2:-3}
 morvik=$build/bin/morvik
 [ -x "$morvik" ] || { echo "no $morvik: build the morvik target first" >&2; exit 1; }
 
 if [ -z "${PLAY_VIEW_BENCH_INSIDE:-}" ]; then
   export PLAY_VIEW_BENCH_INSIDE=1 GDK_BACKEND=x11
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$board"
 fi
 
 home=$(mktemp -d /tmp/play-view-bench.XXXXXX)
@@ -30,10 +34,19 @@ xdotool windowfocus --sync "$screen" mousemove --window "$screen" 30 30 key spac
 sleep 0.3; xdotool type --delay 60 bench; sleep 0.3
 xdotool mousemove --window "$screen" 215 516; sleep 0.3; xdotool click 1
 main=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^MainDlg$' 2>/dev/null | head -n 1)
+if [ "$board" = 13 ]; then
+  xdotool windowfocus --sync "$main" key ctrl+5 2>/dev/null  # a new 13 x 13 game
+fi
 xdotool mousemove --window "$main" 4 4
 sleep 4
 rollup() { awk -v k="$1" '$1 == k":" {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup"; }
-echo "idle play view: Private_Dirty $(rollup Private_Dirty) MB, Pss $(rollup Pss) MB, Rss $(rollup Rss) MB"
+echo "idle play view (size $board): Private_Dirty $(rollup Private_Dirty) MB, Pss $(rollup Pss) MB, Rss $(rollup Rss) MB"
+# Private dirty by mapping: a library's pages under its file name, anonymous maps as one line.
+echo "--- private dirty by mapping (kB), largest first:"
+awk '/^[0-9a-f]+-[0-9a-f]+ / {name = (NF >= 6) ? $6 : "[anonymous]"; sub(".*/", "", name)}
+     /^Private_Dirty:/ {dirty[name] += $2}
+     END {for (n in dirty) if (dirty[n] > 0) printf "%8d  %s\n", dirty[n], n}' "/proc/$pid/smaps" |
+  sort -rn | head -n 15
 
 # The moments a player meets; the stall log says what each cost.
 echo "--- stalls (main-loop events over 40 ms), by the step that caused them:"

@@ -1,9 +1,6 @@
 #include "app/game_sounds.h"
 
-#include <chrono>
-
 #include "core/file_lookup.h"
-#include "media/audio_device.h"
 
 namespace morvik {
 
@@ -18,59 +15,27 @@ std::size_t slot(SoundId id) { return static_cast<std::size_t>(id); }
 
 } // namespace
 
-GameSounds::~GameSounds() { waitForMusic(); }
-
-void GameSounds::load(const std::string& folder, DecodedNotice onMusicDecoded) {
+void GameSounds::load(const std::string& folder) {
     for (SoundId id : kLoadOrder) {
         effects[slot(id)] = std::make_unique<Sound>();
         effects[slot(id)]->load(resolvePath(folder + soundFileName(id)));
     }
-    musicSound = std::make_unique<OggSound>();
-    musicTaken = false;
-    // Without a device the samples would have nowhere to go.
-    if (!audioInitialised()) return;
-    const std::string path = resolvePath(folder + "music.ogg");
-    decoding = std::async(std::launch::async, [path, notice = std::move(onMusicDecoded)] {
-        DecodedMusic music = decodeOggVorbis(path);
-        if (notice) notice();
-        return music;
-    });
+    music = std::make_unique<MusicStream>();
+    music->open(resolvePath(folder + "music.ogg"));
 }
 
 void GameSounds::play(SoundId id) {
     if (Sound* sound = effects[slot(id)].get()) sound->play();
 }
 
-bool GameSounds::musicPlaying() const {
-    if (!musicTaken && decoding.valid()) return startWhenDecoded;
-    return musicSound && musicSound->isPlaying();
-}
+bool GameSounds::musicPlaying() const { return music && music->isPlaying(); }
 
 void GameSounds::startMusic() {
-    if (!musicTaken && decoding.valid()) {
-        startWhenDecoded = true;
-        return;
-    }
-    if (musicSound) musicSound->play();
+    if (music) music->play();
 }
 
 void GameSounds::stopMusic() {
-    startWhenDecoded = false;
-    if (musicSound) musicSound->stop();
-}
-
-bool GameSounds::takeDecodedMusic() {
-    if (musicTaken || !decoding.valid()) return false;
-    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    musicSound->setDecoded(decoding.get());
-    musicTaken = true;
-    if (startWhenDecoded) musicSound->play();
-    startWhenDecoded = false;
-    return true;
-}
-
-void GameSounds::waitForMusic() {
-    if (decoding.valid()) decoding.wait();
+    if (music) music->stop();
 }
 
 const Sound* GameSounds::effect(SoundId id) const { return effects[slot(id)].get(); }

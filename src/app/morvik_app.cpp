@@ -178,10 +178,7 @@ bool MorvikApp::checkRequiredFiles() {
 
 void MorvikApp::loadSounds() {
     soundsLoaded = true;
-    sounds.load(tempPath, [this] {
-        // Runs on the decoding thread: the samples go to OpenAL on the main thread.
-        CallAfter([this] { sounds.takeDecodedMusic(); });
-    });
+    sounds.load(tempPath);
     if (musicOn)
         sounds.startMusic();
     else

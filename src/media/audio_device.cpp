@@ -2,10 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace morvik {
 namespace {
@@ -18,6 +21,14 @@ unsigned sessionsOpened = 0;
 // Set once opening the output has failed: without a device the game stays silent for the
 // whole run instead of trying again (and failing again) for every sound.
 bool noDevice = false;
+
+struct ShutdownStop {
+    const void* owner;
+    std::function<void()> stop;
+};
+// Destroyed after shutdownAudio has run at exit: it is made before main, the exit handler
+// is registered later.
+std::vector<ShutdownStop> shutdownStops;
 
 // ALSA prints every failure of its configuration on stderr, about eight lines each time a
 // device is opened on a machine without a sound card. OpenAL loads the same libasound this
@@ -62,7 +73,10 @@ bool openDevice() {
     if (audioOutputDevices().empty()) return false;
     ALCdevice* opened = alcOpenDevice(nullptr);
     if (!opened) return false;
-    ALCcontext* made = alcCreateContext(opened, nullptr);
+    // The game plays its sounds dry: no source feeds an effect, and every voice the library
+    // sets up ahead would otherwise carry state for two effect sends (about 0.7 MB in all).
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* made = alcCreateContext(opened, attributes);
     if (!made) {
         alcCloseDevice(opened);
         return false;
@@ -97,7 +111,17 @@ bool audioInitialised() { return context != nullptr; }
 
 unsigned audioSession() { return session; }
 
+void addAudioShutdownStop(const void* owner, std::function<void()> stop) {
+    shutdownStops.push_back({owner, std::move(stop)});
+}
+
+void removeAudioShutdownStop(const void* owner) {
+    std::erase_if(shutdownStops, [owner](const ShutdownStop& entry) { return entry.owner == owner; });
+}
+
 void shutdownAudio() {
+    // A stop may remove its own entry; each runs once.
+    for (ShutdownStop& entry : std::exchange(shutdownStops, {})) entry.stop();
     if (!context) return;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,11 @@ std::vector<std::string> audioOutputDevices();
 // Releases the context and closes the device, so a device that writes a file finishes it.
 // Sounds still alive afterwards stay silent. Registered to run at process exit.
 void shutdownAudio();
+
+// Work that has to end while the device is still open (a music stream's refill thread):
+// shutdownAudio runs every stop added here, once, before it closes the device. The owner
+// removes its stop when it goes first. Called on the thread that shuts the device down.
+void addAudioShutdownStop(const void* owner, std::function<void()> stop);
+void removeAudioShutdownStop(const void* owner);
 
 } // namespace morvik

@@ -2,6 +2,8 @@
 
 #include <wx/log.h>
 
+#include <malloc.h>
+
 #include "core/file_lookup.h"
 #include "core/stall_log.h"
 #include "render/game_message.h"
@@ -129,6 +131,10 @@ void PictureStore::releasePixels() {
     previousPaths.clear();
     badgePictures.clear();
     sizeFolderRead.clear();
+    // The decoded pictures were the largest blocks on the heap; once they are freed, the
+    // allocator keeps their pages (dirty, counted against the game) unless told to give back
+    // the free pages between the blocks still in use.
+    malloc_trim(0);
 }
 
 std::size_t PictureStore::pixelBytes() const {

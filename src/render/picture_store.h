@@ -54,7 +54,8 @@ public:
     // Reads the badge pictures from the common folder.
     bool loadBadgePictures(const GameState& game);
 
-    // Drops every decoded picture (the textures hold them now); the cell pictures' paths stay.
+    // Drops every decoded picture (the textures hold them now) and gives the freed pages back
+    // to the system; the cell pictures' paths stay.
     void releasePixels();
     // Bytes of decoded pixels held, for the memory figures and their test.
     std::size_t pixelBytes() const;

@@ -1,5 +1,5 @@
-// Without any audio device the sounds load, play and stop silently, and no music is decoded
-// for nobody to hear.
+// Without any audio device the sounds load, play and stop silently, and the music is not even
+// opened for nobody to hear.
 #include "app/game_sounds.h"
 #include "scratch.h"
 #include "sound_files.h"
@@ -24,17 +24,14 @@ TEST(GameSoundsWithoutDevice, EverythingRunsSilently) {
     writeBytes(data / "4-5.wav", waveFile({kPcm, 1, 16, 22050}, sineWave(0.1)));
     writeText(data / "music.ogg", "not decoded anyway");
     GameSounds sounds;
-    bool noticed = false;
-    sounds.load(data.str() + "/", [&] { noticed = true; });
+    sounds.load(data.str() + "/");
     EXPECT_FALSE(audioInitialised());
     sounds.play(SoundId::Win);
     EXPECT_EQ(sounds.effect(SoundId::Win)->bufferBytes(), 0u);
     sounds.startMusic();
     EXPECT_FALSE(sounds.musicPlaying());
-    EXPECT_FALSE(sounds.takeDecodedMusic());
     sounds.stopMusic();
-    sounds.waitForMusic();
-    EXPECT_FALSE(noticed);
+    EXPECT_FALSE(sounds.musicPlaying());
 }
 
 } // namespace

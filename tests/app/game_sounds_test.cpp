@@ -1,5 +1,5 @@
 // The game's sounds on openal-soft's wave writer: effects loaded in their order, the music
-// decoded off the calling thread and handed over on it, and damaged files left silent.
+// heard to its end without anyone tending it, and damaged files left silent.
 #include "app/game_sounds.h"
 #include "device_output.h"
 #include "media/vorbis_writer.h"
@@ -53,34 +53,27 @@ std::string completeDataFolder(const Scratch& data) {
     return data.str() + "/";
 }
 
-TEST(GameSounds, EffectsPlayAndTheMusicArrivesLater) {
+// Waits for the music to end by itself, with time to spare for a loaded machine.
+bool musicEnds(const GameSounds& sounds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (sounds.musicPlaying() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !sounds.musicPlaying();
+}
+
+TEST(GameSounds, EffectsPlayAndTheMusicIsHeardToItsEnd) {
     Scratch data;
     const std::string path = completeDataFolder(data);
     GameSounds sounds;
-    std::atomic<bool> noticed = false;
-    const auto caller = std::this_thread::get_id();
-    std::atomic<bool> noticedElsewhere = false;
-    sounds.load(path, [&] {
-        noticedElsewhere = std::this_thread::get_id() != caller;
-        noticed = true;
-    });
+    sounds.load(path);
     ASSERT_TRUE(audioInitialised());
     for (SoundId id : kEffects) EXPECT_EQ(sounds.effect(id)->bufferBytes(), 2u * 4410) << soundFileName(id);
 
-    // Asked for before it is decoded, the music starts once it is handed over.
+    EXPECT_FALSE(sounds.musicPlaying()) << "loading does not start it";
     sounds.startMusic();
     EXPECT_TRUE(sounds.musicPlaying());
-    sounds.waitForMusic();
-    EXPECT_TRUE(noticed);
-    EXPECT_TRUE(noticedElsewhere) << "decoded off the calling thread";
-    EXPECT_FALSE(sounds.musicLoaded()) << "nothing reaches OpenAL before the hand-over";
-    EXPECT_TRUE(sounds.takeDecodedMusic());
-    EXPECT_FALSE(sounds.takeDecodedMusic()) << "handed over once";
-    EXPECT_TRUE(sounds.musicLoaded());
-    EXPECT_EQ(sounds.music()->bufferBytes(), 44100u * 2 * 2);
-    EXPECT_TRUE(sounds.musicPlaying());
-    sounds.stopMusic();
-    EXPECT_FALSE(sounds.musicPlaying());
+    // Nobody tends the music while it plays: its own thread keeps it going to the end.
+    EXPECT_TRUE(musicEnds(sounds));
 
     sounds.play(SoundId::Win);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -88,8 +81,14 @@ TEST(GameSounds, EffectsPlayAndTheMusicArrivesLater) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     shutdownAudio();
     const std::vector<float> out = readDeviceOutput(folder() / "out.wav");
-    // A 0.2 s tone on a 44.1 kHz stereo device: most of its 17640 samples are loud.
-    EXPECT_GT(loudSamples(out), 8000u);
+    // The 1 s music then a 0.2 s tone, both at 220 Hz, on a 44.1 kHz stereo device.
+    const std::vector<Stretch> heard = heardStretches(out);
+    std::vector<double> tones;
+    for (const Stretch& s : heard)
+        if (s.hz > 0) tones.push_back(s.seconds);
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_NEAR(tones[0], 1.0, 0.12) << "the music, whole";
+    EXPECT_NEAR(tones[1], 0.2, 0.12) << "the effect";
     initialiseAudio();
 }
 
@@ -120,26 +119,30 @@ TEST(GameSounds, DamagedFilesStaySilentAndTheRestPlays) {
     ogg.resize(ogg.size() * 2 / 3);
     writeText(data / "music.ogg", ogg);
 
+    shutdownAudio();
+    ASSERT_TRUE(initialiseAudio());
     GameSounds sounds;
-    sounds.load(path, nullptr);
+    sounds.load(path);
     for (const Case& c : cases) EXPECT_EQ(sounds.effect(c.id)->bufferBytes(), 0u) << soundFileName(c.id);
     EXPECT_GT(sounds.effect(SoundId::HintDone)->bufferBytes(), 0u);
     for (const Case& c : cases) sounds.play(c.id);
+    // The damaged music plays what can be decoded and ends by itself.
     sounds.startMusic();
-    sounds.waitForMusic();
-    sounds.takeDecodedMusic();
-    EXPECT_LT(sounds.music()->bufferBytes(), 44100u * 2 * 2) << "at most the undamaged start of the music";
+    EXPECT_TRUE(musicEnds(sounds));
 
     // An empty folder: nothing at all to load.
     Scratch empty;
     GameSounds none;
-    none.load(empty.str() + "/", nullptr);
+    none.load(empty.str() + "/");
     none.play(SoundId::Win);
     none.startMusic();
-    none.waitForMusic();
-    none.takeDecodedMusic();
     EXPECT_FALSE(none.musicPlaying());
-    EXPECT_EQ(none.music()->bufferBytes(), 0u);
+    shutdownAudio();
+    double music = 0;
+    for (const Stretch& s : heardStretches(readDeviceOutput(folder() / "out.wav")))
+        if (s.hz > 0) music += s.seconds;
+    EXPECT_LT(music, 1.0) << "at most the undamaged start of the music";
+    initialiseAudio();
 }
 
 } // namespace

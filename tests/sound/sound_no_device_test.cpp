@@ -1,7 +1,7 @@
 // With no usable output (the only driver allowed does not exist) every sound operation runs
 // and stays silent.
 #include "media/audio_device.h"
-#include "media/ogg_sound.h"
+#include "media/music_stream.h"
 #include "media/sound.h"
 #include "sound_files.h"
 
@@ -34,10 +34,11 @@ TEST(SoundWithoutDevice, EverythingIsSilentAndSafe) {
         sound.stop();
         EXPECT_EQ(sound.bufferBytes(), 0u);
 
-        OggSound music;
-        EXPECT_TRUE(music.load(dir / "missing.ogg"));
+        MusicStream music;
+        EXPECT_FALSE(music.open(dir / "missing.ogg"));
         music.play();
         EXPECT_FALSE(music.isPlaying());
+        music.stop();
     }
     shutdownAudio();
     std::filesystem::remove_all(dir);

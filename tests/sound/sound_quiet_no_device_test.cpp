@@ -3,7 +3,7 @@
 // given an empty configuration, so it knows no device on any machine, and OpenAL may use it
 // alone.
 #include "media/audio_device.h"
-#include "media/ogg_sound.h"
+#include "media/music_stream.h"
 #include "media/sound.h"
 #include "sound_files.h"
 
@@ -53,8 +53,8 @@ TEST(SoundWithoutCard, OneLineForTheWholeRun) {
             effects.push_back(std::make_unique<Sound>(folder() / "tone.wav"));
             effects.back()->play();
         }
-        OggSound music;
-        music.load(folder() / "missing.ogg");
+        MusicStream music;
+        music.open(folder() / "missing.ogg");
         music.play();
         EXPECT_FALSE(initialiseAudio()) << "asked again: still no device, and no second try";
         EXPECT_FALSE(audioInitialised());
