@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <cstdio>
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -213,6 +214,12 @@ void GlBackWin::drawFrame() {
     if (whole) {
         lastPresented = {0, 0, physical.x, physical.y};
         SwapBuffers();
+        if (!firstFrameReported && texturesLoaded) {
+            firstFrameReported = true;
+            if (timingWanted())
+                std::fprintf(stderr, "morvik: timing: main window first frame at %lld ns\n",
+                             static_cast<long long>(wallClockNs()));
+        }
     } else {
         ++partialFramesDrawn;
         lastPresented = drawn;
