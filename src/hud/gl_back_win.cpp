@@ -13,6 +13,7 @@
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "render/canvas_support.h"
+#include "render/pictures_ahead.h"
 #include "render/textures.h"
 
 namespace morvik {
@@ -216,6 +217,9 @@ void GlBackWin::drawFrame() {
         SwapBuffers();
         if (!firstFrameReported && texturesLoaded) {
             firstFrameReported = true;
+            // The window has read what it needed; pictures decoded ahead for another board
+            // size (a last game of another size) are not kept.
+            picturesAhead().stop();
             if (timingWanted())
                 std::fprintf(stderr, "morvik: timing: main window first frame at %lld ns\n",
                              static_cast<long long>(wallClockNs()));

@@ -1,10 +1,14 @@
 #include "render/picture_store.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <wx/log.h>
 
 #include "core/file_lookup.h"
 #include "core/stall_log.h"
 #include "render/game_message.h"
+#include "render/pictures_ahead.h"
 
 namespace morvik {
 
@@ -83,6 +87,11 @@ std::string doubleSizePath(const std::string& path) {
 }
 
 bool loadPicture(const std::string& path, wxImage& image, int pictureSet) {
+    if (picturesAhead().take({path}, pictureSet, image)) return true;
+    return decodePicture(path, image, pictureSet);
+}
+
+bool decodePicture(const std::string& path, wxImage& image, int pictureSet) {
     if (!loadPicture(path, image)) return false;
     if (pictureSet != 2) return true;
     wxImage twice;
@@ -94,6 +103,31 @@ bool loadPicture(const std::string& path, wxImage& image, int pictureSet) {
     if (twice.HasAlpha() != image.HasAlpha()) return true;
     image = std::move(twice);
     return true;
+}
+
+const std::vector<std::string>& sizeOnlyBadgeFiles() {
+    // Older data sets lack them; the game badge then shows the size-3 picture of the same game.
+    static const std::vector<std::string> files = {"11b.png", "11h.png", "11f.png", "11z.png", "11T.png",
+                                                   "13b.png", "13h.png", "13f.png", "13z.png", "13T.png"};
+    return files;
+}
+
+std::vector<PictureRequest> mainWindowPictures(const GameState& game) {
+    const std::string sizeFolder = game.dataPath(false), common = game.dataPath(true);
+    std::vector<PictureRequest> paths = {{sizeFolder + "background.png", true}};
+    // The cell pictures as the game lists them (GameState::loadCellPictures).
+    for (int k = 1;; ++k) {
+        const std::string path = resolvePath(sizeFolder + std::to_string(k) + ".png");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) break;
+        paths.push_back({path});
+    }
+    for (const PictureFile& file : kTable)
+        paths.push_back({(file.sizeFolder ? sizeFolder : common) + file.name, file.mirrored});
+    for (const BadgeFile& badge : badgeFiles()) paths.push_back({common + badge.name});
+    for (const std::string& file : sizeOnlyBadgeFiles()) paths.push_back({common + file});
+    paths.push_back({common + "font.png"});
+    return paths;
 }
 
 void PictureStore::clear() {
@@ -151,11 +185,11 @@ bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
         const PictureFile& file = kTable[k];
         if (file.sizeFolder != sizeFolder) continue;
         wxImage& image = badgeImages[k];
-        if (!loadPicture(folder + file.name, image, pictureSet)) {
+        const std::string path = folder + file.name;
+        if (!(file.mirrored ? loadMirroredPicture(path, image, pictureSet) : loadPicture(path, image, pictureSet))) {
             reportProblem(file.name);
             return false;
         }
-        if (file.mirrored) image = image.Mirror(false);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 
 #include "core/game_state.h"
+#include "render/pictures_ahead.h"
 
 namespace morvik {
 
@@ -93,10 +94,21 @@ bool loadPicture(const std::string& path, wxImage& image);
 int pictureSetFor(double contentScale);
 // "MV3/1.png" -> "MV3/1@2x.png".
 std::string doubleSizePath(const std::string& path);
-// Loads the picture of `path` in the set: the ordinary picture at set 1; at set 2 the 2x
+// Decodes the picture of `path` in the set: the ordinary picture at set 1; at set 2 the 2x
 // picture when it decodes, is at least twice the ordinary one's size in its proportions (a
 // picture shown larger than its ordinary size may carry more) and has the same channels,
-// else the ordinary one. False when the ordinary picture itself does not load.
+// else the ordinary one. False when the ordinary picture itself does not load. Safe on a
+// worker thread once the toolkit's picture handlers are in place.
+bool decodePicture(const std::string& path, wxImage& image, int pictureSet);
+// The picture decodePicture gives, taken from the pictures decoded ahead when they hold it.
 bool loadPicture(const std::string& path, wxImage& image, int pictureSet);
+
+// Badges of the sizes no choice button starts, by file name (the game badge of such a size).
+const std::vector<std::string>& sizeOnlyBadgeFiles();
+
+// Every picture the main window reads for the board size of `game` when it opens, as the
+// paths its loads name them: the background, the cell pictures, the table's pictures, the
+// badges and the font. The set is the one the window's store will read.
+std::vector<PictureRequest> mainWindowPictures(const GameState& game);
 
 } // namespace morvik

@@ -135,7 +135,7 @@ bool MainDlg::layOut() {
     SetName("MorvikGame");
     noteStall("layout");
     wxImage image;
-    if (!loadPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
+    if (!loadMirroredPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
     game.panelMode = PANEL_GAME;
     menuHover = false;
 
@@ -167,7 +167,7 @@ bool MainDlg::layOut() {
     SetSize(work.x + window.x, work.y + window.y, window.width, window.height);
     placedSize = GetSize();
     placeCanvases();
-    background->setBackground(image.Mirror(false));
+    background->setBackground(image);
 
     place(startSemaphore, table["start:"]);
     place(endSemaphore, table["end:"]);
