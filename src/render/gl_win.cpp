@@ -213,7 +213,7 @@ void GLWin::tick() {
     const std::int64_t now = steadyMicros();
     updateMicros += now - started;
     auto companionAt = [this] { return companionNextFrameAtMs ? companionNextFrameAtMs() : INT64_MAX; };
-    bool wanted = frameRequested || anythingMoving();
+    bool wanted = frameRequested || anythingMoving() || warmUpPending();
     std::int64_t companionAtMs = companionAt();
     bool companion = companionAtMs <= clock().nowMs();
     if ((wanted || companion) && pacer.frameDue(now)) {
@@ -224,7 +224,7 @@ void GLWin::tick() {
         }
         if (companion && drawCompanionFrame) drawCompanionFrame();
         pacer.frameDrawn(now);
-        wanted = frameRequested || anythingMoving();
+        wanted = frameRequested || anythingMoving() || warmUpPending();
         companionAtMs = companionAt();
         companion = companionAtMs <= clock().nowMs();
     }
@@ -339,6 +339,9 @@ void GLWin::drawFrame() {
     // physical ones, so the board fills the canvas at any desktop scale.
     const int w = clientWidth, h = clientHeight;
     const double scale = pixelScale(this);
+    const bool boardShown = game.currentBoard.size() == game.boardSize && game.boardSize > 0;
+    // Before the clear: the pixel drawn into is cleared with the rest.
+    if (boardShown && warmUpPending()) warmUpStep(BoardScene(game, input, w, h));
     glViewport(0, 0, toPhysical(w, scale), toPhysical(h, scale));
     const Colour& clear = input.dragColour;
     glClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
@@ -350,7 +353,7 @@ void GLWin::drawFrame() {
     glViewport(toPhysical(5, scale), toPhysical(5, scale), toPhysical(std::max(w - 10, 0), scale),
                toPhysical(std::max(h - 10, 0), scale));
 
-    if (game.currentBoard.size() == game.boardSize && game.boardSize > 0) {
+    if (boardShown) {
         const BoardScene scene(game, input, w, h);
         dragOffsetX = scene.dragOffsetX;
         dragOffsetY = scene.dragOffsetY;
@@ -443,6 +446,32 @@ void GLWin::drawHint(const BoardScene& scene) {
         hintBlink.settle(0);
         return;
     }
+    drawHintMove(scene, move, hints.content()->cells[0], a);
+}
+
+namespace {
+
+// The kinds of hint drawn once each while warming up: a slide with its cross, a double click.
+const std::array<std::pair<hint::HintMove, Cell>, 2> kWarmUpHints = {{
+    {hint::slide(0, 0, 0, 1), {0, 0}},
+    {hint::HintMove{0, 0, 0, 0, 2, true}, {-1, -1}},
+}};
+
+} // namespace
+
+bool GLWin::warmUpPending() const {
+    return framesDrawn > 0 && std::size_t(warmUpStepsDone) < kWarmUpHints.size();
+}
+
+void GLWin::warmUpStep(const BoardScene& scene) {
+    const auto& [move, cross] = kWarmUpHints[std::size_t(warmUpStepsDone++)];
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    drawHintMove(scene, move, cross, 0.5);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLWin::drawHintMove(const BoardScene& scene, const hint::HintMove& move, Cell cross, double a) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
@@ -472,7 +501,6 @@ void GLWin::drawHint(const BoardScene& scene) {
         for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(arrow.x0 + ox, arrow.y0 + oy, arrow.x1 + ox, arrow.y1 + oy);
     glPopMatrix();
 
-    const Cell cross = hints.content()->cells[0];
     if (cross.first == -1 || cross.second == -1) return;
     const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
     glBindTexture(GL_TEXTURE_2D, textures.crossTexture);
