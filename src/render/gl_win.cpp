@@ -217,12 +217,16 @@ void GLWin::tick() {
     std::int64_t companionAtMs = companionAt();
     bool companion = companionAtMs <= clock().nowMs();
     if ((wanted || companion) && pacer.frameDue(now)) {
+        const std::uint64_t uploadsBefore = textures.uploads;
         if (wanted) {
             frameRequested = false;
             drawFrame();
             drawMicros += steadyMicros() - now;
         }
-        if (companion && drawCompanionFrame) drawCompanionFrame();
+        // A frame that uploaded the board's pictures (and made the renderer's programs for
+        // them) is long already: the companion's first frame, as long, comes at the next tick
+        // rather than in the same turn of the main loop.
+        if (companion && drawCompanionFrame && textures.uploads == uploadsBefore) drawCompanionFrame();
         pacer.frameDrawn(now);
         wanted = frameRequested || anythingMoving() || warmUpPending();
         companionAtMs = companionAt();
@@ -451,8 +455,10 @@ void GLWin::drawHint(const BoardScene& scene) {
 
 namespace {
 
-// The kinds of hint drawn once each while warming up: a slide with its cross, a double click.
-const std::array<std::pair<hint::HintMove, Cell>, 2> kWarmUpHints = {{
+// The kinds of hint drawn once each while warming up, one picture more at each step so no
+// frame compiles much: a slide's arrow, the same with its cross, a double click.
+const std::array<std::pair<hint::HintMove, Cell>, 3> kWarmUpHints = {{
+    {hint::slide(0, 0, 0, 1), {-1, -1}},
     {hint::slide(0, 0, 0, 1), {0, 0}},
     {hint::HintMove{0, 0, 0, 0, 2, true}, {-1, -1}},
 }};

@@ -163,6 +163,7 @@ void PictureStore::releasePixels() {
     previousPaths.clear();
     badgePictures.clear();
     sizeFolderRead.clear();
+    commonPicturesHeld = false;
 }
 
 std::size_t PictureStore::pixelBytes() const {
@@ -207,7 +208,13 @@ bool PictureStore::loadSizePictures(const GameState& game) {
     return true;
 }
 
-bool PictureStore::loadCommonPictures(const GameState& game) { return loadTable(game, false); }
+bool PictureStore::loadCommonPictures(const GameState& game) {
+    // The board canvas and the panel canvas both ask before their first upload; the second
+    // finds the pixels still here.
+    if (commonPicturesHeld) return true;
+    commonPicturesHeld = loadTable(game, false);
+    return commonPicturesHeld;
+}
 
 bool PictureStore::loadBadgePictures(const GameState& game) {
     for (const BadgeFile& badge : badgeFiles()) {

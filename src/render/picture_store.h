@@ -50,7 +50,8 @@ public:
     // still here) and decodes every released cell picture again. False, after the "Problem
     // loading" message, at the first one that does not load.
     bool loadSizePictures(const GameState& game);
-    // Reads the common-folder pictures of the table, mirroring those marked.
+    // Reads the common-folder pictures of the table, mirroring those marked, unless their
+    // pixels are still here.
     bool loadCommonPictures(const GameState& game);
     // Reads the badge pictures from the common folder.
     bool loadBadgePictures(const GameState& game);
@@ -79,8 +80,10 @@ private:
     // The list before the last clear(), reused by append() while the paths agree.
     std::vector<std::string> previousPaths;
     std::vector<wxImage> previousPictures;
-    // The size folder whose table pictures are decoded in badgeImages ("" when none).
+    // The size folder whose table pictures are decoded in badgeImages ("" when none), and
+    // whether the common ones are.
     std::string sizeFolderRead;
+    bool commonPicturesHeld = false;
 };
 
 // Loads one picture of the data set (the file type is detected); false when it is not valid.

@@ -277,6 +277,24 @@ TEST_F(TexturesTest, TheStoreDecodesASizeOnceAndAgainOnlyAfterReleasingItsPixels
     EXPECT_TRUE(samePixels(store.cellPictures[0], fileImage(data + "MV7/1.png")));
 }
 
+// The board canvas and the panel canvas both read the common pictures before their first
+// upload: the second read takes the pixels the first left, until they are released.
+TEST_F(TexturesTest, TheCommonPicturesAreDecodedOnceForBothCanvases) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 3);
+    ASSERT_TRUE(store.loadCommonPictures(state));
+    const wxImage stat = store[Picture::Stat];
+    fs::remove(data + "stat.png");
+    EXPECT_TRUE(store.loadCommonPictures(state)) << "nothing read again";
+    EXPECT_TRUE(samePixels(store[Picture::Stat], stat));
+    store.releasePixels();
+    EXPECT_FALSE(store.loadCommonPictures(state)) << "released pixels are read from the file again";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Problem loading 'stat.png'");
+    messages.clear();
+}
+
 TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
     GameState state;
     PictureStore store;
