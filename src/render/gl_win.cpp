@@ -3,6 +3,8 @@
 #include "render/textured_quad.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <cmath>
 #include <string>
 
@@ -27,6 +29,8 @@ constexpr int kCanvasId = 10066;
 // At rest the per-frame update still looks once a second at what has no event of its own
 // (music that ended is started again).
 constexpr int kMaxRestingMs = 1000;
+// How long one turn of the main loop draws parts of the board's first frame.
+constexpr std::int64_t kFirstFramePartMicros = 20'000;
 
 // The display's refresh rate, never above 60 frames a second.
 double frameRate(const wxWindow* window) {
@@ -223,11 +227,14 @@ void GLWin::tick() {
             drawFrame();
             drawMicros += steadyMicros() - now;
         }
-        // A frame that uploaded the board's pictures (and made the renderer's programs for
-        // them) is long already: the companion's first frame, as long, comes at the next tick
+        // A frame that uploaded the board's pictures, or a part of the board's first frame, is
+        // long already: the companion's frame, as long the first time, comes at a later tick
         // rather than in the same turn of the main loop.
-        if (companion && drawCompanionFrame && textures.uploads == uploadsBefore) drawCompanionFrame();
-        pacer.frameDrawn(now);
+        if (companion && drawCompanionFrame && !drawingFirstFrameInParts && textures.uploads == uploadsBefore)
+            drawCompanionFrame();
+        // A part of the first frame presents nothing: the next part need not wait a display
+        // period.
+        if (!drawingFirstFrameInParts) pacer.frameDrawn(now);
         wanted = frameRequested || anythingMoving() || warmUpPending();
         companionAtMs = companionAt();
         companion = companionAtMs <= clock().nowMs();
@@ -332,11 +339,21 @@ void GLWin::drawFrame() {
     // The context is made once the window is on screen: GLX needs a realised window.
     if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
+    const std::uint64_t uploadsBefore = textures.uploads;
     if (!game.glReady && !ensureTextures()) {
         game.glReady = true;
         showGameMessage("Unable to initialize OpenGL\n quitting.");
         timer.Stop();
         if (wxTheApp) wxTheApp->ExitMainLoop();
+        return;
+    }
+    // Before the first frame is shown, the uploads are one turn of the main loop and each part
+    // of the frame another: with no shader cache the renderer makes a program for each at its
+    // first draw, hundreds of milliseconds in all. Nothing is presented until the whole frame.
+    drawingFirstFrameInParts = false;
+    if (framesDrawn == 0 && textures.uploads != uploadsBefore) {
+        drawingFirstFrameInParts = true;
+        requestFrame();
         return;
     }
     // The scene and the board input count the window's pixels; only the viewport counts
@@ -361,13 +378,22 @@ void GLWin::drawFrame() {
         const BoardScene scene(game, input, w, h);
         dragOffsetX = scene.dragOffsetX;
         dragOffsetY = scene.dragOffsetY;
-        drawTargetUnderlay(scene);
-        drawCells(scene);
-        drawHiddenTiles(scene);
-        drawGoalLines(game, scene);
-        drawMarks(scene);
-        drawHint(scene);
-        drawKeyboardCursor(keyboard, scene);
+        const std::function<void()> parts[] = {
+            [&] { drawTargetUnderlay(scene); }, [&] { drawCells(scene); },
+            [&] { drawHiddenTiles(scene); },    [&] { drawGoalLines(game, scene); },
+            [&] { drawMarks(scene); },          [&] { drawHint(scene); },
+            [&] { drawKeyboardCursor(keyboard, scene); },
+        };
+        if (framesDrawn == 0 && firstFramePartsDrawn < std::size(parts)) {
+            // Parts whose programs are made already take no time: as many as fit a budget.
+            const std::int64_t started = steadyMicros();
+            while (firstFramePartsDrawn < std::size(parts) && steadyMicros() - started < kFirstFramePartMicros)
+                parts[firstFramePartsDrawn++]();
+            drawingFirstFrameInParts = true;
+            requestFrame();
+            return;
+        }
+        for (const auto& part : parts) part();
         if (game.wonFlag) drawSolvedFlash();
     }
     ++framesDrawn;

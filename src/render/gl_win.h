@@ -127,6 +127,9 @@ private:
     bool insideFrameUpdate = false;
     bool hintShown = false;
     int warmUpStepsDone = 0;
+    // The board's first frame is drawn a part a turn of the main loop (see drawFrame).
+    std::size_t firstFramePartsDrawn = 0;
+    bool drawingFirstFrameInParts = false;
     int flashPicture = 0;  // which "solved" picture the flash shows, chosen by the frame update
     int lastX = 0, lastY = 0;
 };
