@@ -82,6 +82,16 @@ public:
         done = 0;
     }
 
+    // Drops the pictures not taken when the worker is through its batch; a batch still being
+    // decoded (one its owner asked for since) stays.
+    void dropIfFinished() {
+        {
+            std::lock_guard lock(mutex);
+            if (done < batch.size()) return;
+        }
+        stop();
+    }
+
     // Calls `visit` for every picture decoded and not taken yet (for the memory figures).
     void forEachHeld(const std::function<void(const Picture&)>& visit) const {
         std::lock_guard lock(mutex);

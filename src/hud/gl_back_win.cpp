@@ -250,7 +250,7 @@ void GlBackWin::drawFrame() {
             firstFrameReported = true;
             // The window has read what it needed; pictures decoded ahead for another board
             // size (a last game of another size) are not kept.
-            picturesAhead().stop();
+            picturesAhead().dropIfFinished();
             if (timingWanted())
                 std::fprintf(stderr, "morvik: timing: main window first frame at %lld ns\n",
                              static_cast<long long>(wallClockNs()));

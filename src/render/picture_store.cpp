@@ -112,8 +112,7 @@ const std::vector<std::string>& sizeOnlyBadgeFiles() {
     return files;
 }
 
-std::vector<PictureRequest> mainWindowPictures(const GameState& game) {
-    const std::string sizeFolder = game.dataPath(false), common = game.dataPath(true);
+std::vector<PictureRequest> sizeFolderPictures(const std::string& sizeFolder) {
     std::vector<PictureRequest> paths = {{sizeFolder + "background.png", true}};
     // The cell pictures as the game lists them (GameState::loadCellPictures).
     for (int k = 1;; ++k) {
@@ -123,7 +122,15 @@ std::vector<PictureRequest> mainWindowPictures(const GameState& game) {
         paths.push_back({path});
     }
     for (const PictureFile& file : kTable)
-        paths.push_back({(file.sizeFolder ? sizeFolder : common) + file.name, file.mirrored});
+        if (file.sizeFolder) paths.push_back({sizeFolder + file.name, file.mirrored});
+    return paths;
+}
+
+std::vector<PictureRequest> mainWindowPictures(const GameState& game) {
+    const std::string common = game.dataPath(true);
+    std::vector<PictureRequest> paths = sizeFolderPictures(game.dataPath(false));
+    for (const PictureFile& file : kTable)
+        if (!file.sizeFolder) paths.push_back({common + file.name, file.mirrored});
     for (const BadgeFile& badge : badgeFiles()) paths.push_back({common + badge.name});
     for (const std::string& file : sizeOnlyBadgeFiles()) paths.push_back({common + file});
     paths.push_back({common + "font.png"});

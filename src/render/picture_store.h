@@ -113,5 +113,8 @@ const std::vector<std::string>& sizeOnlyBadgeFiles();
 // paths its loads name them: the background, the cell pictures, the table's pictures, the
 // badges and the font. The set is the one the window's store will read.
 std::vector<PictureRequest> mainWindowPictures(const GameState& game);
+// The pictures of a board size's own folder that the main window reads for that size: the
+// background, the cell pictures and the table's size-folder pictures.
+std::vector<PictureRequest> sizeFolderPictures(const std::string& sizeFolder);
 
 } // namespace morvik

@@ -17,6 +17,7 @@
 #include "layout/layout.h"
 #include "layout/layout_view.h"
 #include "render/canvas_support.h"
+#include "render/pictures_ahead.h"
 
 namespace morvik {
 
@@ -124,6 +125,14 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
         setupPanel->highlightButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
         setupPanel->checkButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
     }
+}
+
+void MainDlg::decodeSizeAhead(std::uint32_t size, std::function<void()> ready) {
+    picturesAhead().start(sizeFolderPictures(game.sizeDataPath(size)), pictures.pictureSet,
+                          [ready = std::move(ready)] {
+                              // Runs on the worker thread: the size change runs on the main one.
+                              if (wxTheApp) wxTheApp->CallAfter(ready);
+                          });
 }
 
 void MainDlg::readPictures() {
