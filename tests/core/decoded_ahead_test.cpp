@@ -114,6 +114,27 @@ TEST_F(DecodedAheadTest, ANewBatchDropsThePicturesOfTheOneBeforeAndReportsItsEnd
     EXPECT_FALSE(ahead.take({c}, 1, picture));
 }
 
+// What one window left over is dropped, but never a batch asked for since and still running.
+TEST_F(DecodedAheadTest, LeftoversAreDroppedOnlyOnceTheBatchIsThrough) {
+    const std::string a = write("a.png", "first"), b = write("b.png", "second");
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    DecodedAhead<std::string> ahead([opened](const PictureRequest& request, int set, std::string& picture) {
+        opened.wait();
+        return readPicture(request, set, picture);
+    });
+    ahead.start({{a}, {b}}, 1);
+    ahead.dropIfFinished();
+    gate.set_value();
+    std::string picture;
+    EXPECT_TRUE(ahead.take({b}, 1, picture)) << "the running batch stayed";
+    ASSERT_TRUE(ahead.finished());
+    EXPECT_EQ(ahead.picturesHeld(), 1u);
+    ahead.dropIfFinished();
+    EXPECT_EQ(ahead.picturesHeld(), 0u);
+    EXPECT_FALSE(ahead.take({a}, 1, picture));
+}
+
 TEST_F(DecodedAheadTest, TheDataFolderGoingWhileTheWorkerRunsLeavesOnlyWholePicturesOrNone) {
     std::vector<PictureRequest> batch;
     for (int k = 0; k < 300; ++k) batch.push_back({write(std::to_string(k) + ".png", std::string(4096, char('a' + k % 26)))});
