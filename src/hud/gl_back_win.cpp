@@ -124,6 +124,7 @@ void GlBackWin::loadTextures() {
     texturesLoaded = t.texturesLoaded;
     // The board canvas has uploaded its pictures before these: nothing needs the pixels now.
     panelResources.pictures.releasePixels();
+    returnFreedPictureMemory();
     backgroundFilter = 0;
     if (matrixMenuButton) matrixMenuButton->highlightTexture = t.matrixMenuTexture;
     if (hintButton) hintButton->normalTexture = 0, hintButton->highlightTexture = t.hintButtonTextures[1];
@@ -251,6 +252,7 @@ void GlBackWin::drawFrame() {
             // The window has read what it needed; pictures decoded ahead for another board
             // size (a last game of another size) are not kept.
             picturesAhead().dropIfFinished();
+            returnFreedPictureMemory();
             if (timingWanted())
                 std::fprintf(stderr, "morvik: timing: main window first frame at %lld ns\n",
                              static_cast<long long>(wallClockNs()));

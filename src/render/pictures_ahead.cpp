@@ -1,5 +1,7 @@
 #include "render/pictures_ahead.h"
 
+#include <malloc.h>
+
 #include "render/canvas_support.h"
 #include "render/picture_store.h"
 
@@ -14,6 +16,8 @@ bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image
 }
 
 } // namespace
+
+void returnFreedPictureMemory() { malloc_trim(0); }
 
 PicturesAhead& picturesAhead() {
     static PicturesAhead ahead(decodeRequest);
