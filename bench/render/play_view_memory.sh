@@ -32,13 +32,22 @@ screen=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null
 sleep 1
 xdotool windowfocus --sync "$screen" mousemove --window "$screen" 30 30 key space 2>/dev/null
 sleep 0.3; xdotool type --delay 60 bench; sleep 0.3
-xdotool mousemove --window "$screen" 215 516; sleep 0.3; xdotool click 1
+xdotool mousemove --window "$screen" 215 516; sleep 0.3
+before_click=$(wc -l <"$home/stderr")
+clicked_ns=$(date +%s%N)
+xdotool click 1
 main=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^MainDlg$' 2>/dev/null | head -n 1)
 if [ "$board" = 13 ]; then
   xdotool windowfocus --sync "$main" key ctrl+5 2>/dev/null  # a new 13 x 13 game
 fi
 xdotool mousemove --window "$main" 4 4
 sleep 4
+# New game on the start screen until the main window's first frame with its pictures, and the
+# stalls on the way (the click is sent from here: the figure includes its delivery).
+first_ns=$(sed -n 's/^morvik: timing: main window first frame at \([0-9]*\) ns$/\1/p' "$home/stderr" | head -n 1)
+[ -n "$first_ns" ] && echo "start screen -> main window: $(( (first_ns - clicked_ns) / 1000000 )) ms from the click to the first frame"
+opening=$(tail -n +"$((before_click + 1))" "$home/stderr" | grep 'stall:' | sed 's/^morvik: stall: //' | paste -sd ';' -)
+echo "start screen -> main window stalls: ${opening:-none}"
 rollup() { awk -v k="$1" '$1 == k":" {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup"; }
 echo "idle play view (size $board): Private_Dirty $(rollup Private_Dirty) MB, Pss $(rollup Pss) MB, Rss $(rollup Rss) MB"
 # Private dirty by mapping: a library's pages under its file name, anonymous maps as one line.

@@ -11,6 +11,8 @@
 #include "app/play_keys.h"
 #include "core/tournament.h"
 #include "hud/command_menu.h"
+#include "render/pictures_ahead.h"
+#include "screens/main_dlg.h"
 
 namespace morvik {
 
@@ -175,12 +177,30 @@ void MorvikApp::onCloseMainWindow(wxCommandEvent&) {
 
 void MorvikApp::onOpenMainWindow(wxCommandEvent&) { openMainWindow(); }
 
+bool MorvikApp::runOnceSizeDecoded(int command) {
+    const std::uint32_t size = sizeOfNewGameCommand(command);
+    auto* window = dynamic_cast<MainDlg*>(mainWindow);
+    if (!window || size == 0 || size == boardSize) return false;
+    const unsigned shortcut = shortcutsTaken;
+    window->decodeSizeAhead(size, [this, command, shortcut] {
+        if (shortcut != shortcutsTaken) return;
+        sizeChangeWaiting = false;
+        if (mainWindow) runCommand(command);
+    });
+    return true;
+}
+
 void MorvikApp::onChar(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well. The
     // keys are those the right-click menu shows.
     if (const int command = commandForKey(code, event.ControlDown(), event.ShiftDown())) {
-        runCommand(command);
+        ++shortcutsTaken;
+        // A size change still waiting for its pictures gives way to the later shortcut; the
+        // pictures it had decoded go with it.
+        if (sizeChangeWaiting) picturesAhead().stop();
+        sizeChangeWaiting = runOnceSizeDecoded(command);
+        if (!sizeChangeWaiting) runCommand(command);
         return;
     }
     if (playKey(*this, code, event.ControlDown() || event.AltDown(), event.ShiftDown())) return;

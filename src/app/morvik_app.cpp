@@ -37,6 +37,7 @@
 #include "app/required_files.h"
 #include "app/run_folder.h"
 #include "hud/info_panels.h"
+#include "render/pictures_ahead.h"
 #include "core/stall_log.h"
 #include "screens/main_dlg.h"
 
@@ -266,6 +267,8 @@ void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
 }
 
 int MorvikApp::OnExit() {
+    // A worker still decoding pictures ends before the toolkit's picture handlers go.
+    picturesAhead().stop();
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
     if (!quitBeforePlaying) saveGame();
     config->writeLong("MeanSpeed", meanSpeed);

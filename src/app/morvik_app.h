@@ -131,6 +131,12 @@ private:
     void onCloseMainWindow(wxCommandEvent&);
     void onOpenMainWindow(wxCommandEvent&);
     void onChar(wxKeyEvent& event);
+    // A shortcut for a new game of another board size: the new size's pictures are decoded on
+    // a worker thread while the board in play stays, and the command runs once they are ready
+    // (unless another shortcut came first). False for any other command, or without a window.
+    bool runOnceSizeDecoded(int command);
+    unsigned shortcutsTaken = 0;
+    bool sizeChangeWaiting = false;
 
     AppHost appHost{*this};
     std::string privateTempFolder;  // removed with the application

@@ -5,6 +5,7 @@
 
 #include "app/data_folder.h"
 #include "app/morvik_app.h"
+#include "render/pictures_ahead.h"
 #include "screens/about_dialog.h"
 #include "screens/gl_start_win.h"
 #include "screens/start_screen_rules.h"
@@ -14,9 +15,15 @@ namespace morvik {
 
 StartChoice MorvikApp::showStartScreen() {
     // The sounds and the music are read once the start screen is on the display: the player
-    // sees the window first. A game chosen before the first frame still gets them.
-    const StartChoice choice = startChoiceOf(runStartDialog(*this, "welcome.png", "start.png", [this] { loadSounds(); },
-                                                              [this] { return finishDataArchive(); }));
+    // sees the window first. A game chosen before the first frame still gets them. The main
+    // window's pictures are decoded on a worker thread meanwhile, so opening it only uploads.
+    const StartChoice choice = startChoiceOf(runStartDialog(
+        *this, "welcome.png", "start.png",
+        [this] {
+            loadSounds();
+            decodeMainWindowPicturesAhead(*this);
+        },
+        [this] { return finishDataArchive(); }));
     if (!soundsLoaded && choice != StartChoice::Quit) loadSounds();
     return choice;
 }

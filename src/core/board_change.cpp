@@ -54,18 +54,23 @@ void GameState::startNewGameOf(std::uint32_t size) {
     finishBoardChange(sizeBefore, false);
 }
 
-void GameState::newGameCommand(int id) {
+std::uint32_t GameState::sizeOfNewGameCommand(int id) {
     static const std::map<int, std::uint32_t> bySize = {
         {ID_NEW_GAME_3, 3}, {ID_NEW_GAME_5, 5}, {ID_NEW_GAME_7, 7}, {ID_NEW_GAME_11, 11}, {ID_NEW_GAME_13, 13},
         {3, 3}, {5, 5}, {7, 7}, {11, 11}, {13, 13}};
     const auto it = bySize.find(id);
-    if (it == bySize.end()) return;
+    return it == bySize.end() ? 0 : it->second;
+}
+
+void GameState::newGameCommand(int id) {
+    const std::uint32_t size = sizeOfNewGameCommand(id);
+    if (size == 0) return;
     // A tournament plays its own sizes: asking for another ends it, as choosing a type does.
-    if (tournamentActive && tournament && it->second != tournament->currentSize()) {
+    if (tournamentActive && tournament && size != tournament->currentSize()) {
         abandonGame();
         endTournament();
     }
-    startNewGameOf(it->second);
+    startNewGameOf(size);
 }
 
 void GameState::startNextGame() { startNewGameOf(boardSize ? boardSize : 3); }

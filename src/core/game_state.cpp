@@ -36,8 +36,10 @@ void GameState::fillScoreTables() {
 
 std::string GameState::dataPath(bool common) const {
     if (common) return tempPath + "/";
-    return tempPath + "/MV" + std::to_string(boardSize) + "/";
+    return sizeDataPath(boardSize);
 }
+
+std::string GameState::sizeDataPath(std::uint32_t size) const { return tempPath + "/MV" + std::to_string(size) + "/"; }
 
 std::string GameState::gameName() const {
     if (tournamentActive && tournament) return tournament->name();

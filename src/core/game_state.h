@@ -66,6 +66,8 @@ public:
     // A new game of a size (the id of a new-game command, or the size itself). In a tournament
     // a size other than the tournament's ends it.
     void newGameCommand(int id);
+    // The board size a new-game command starts (0 for any other command).
+    static std::uint32_t sizeOfNewGameCommand(int id);
     // The game after a won one: the tournament's next level when one runs.
     void startNextGame();
     // The chooser's type buttons (and the type commands): a new game of that type at the size
@@ -86,6 +88,8 @@ public:
     void setGameType(int id);
     std::string gameName() const;
     std::string dataPath(bool common) const;
+    // The folder of a board size's own files (dataPath(false) at that size).
+    std::string sizeDataPath(std::uint32_t size) const;
     void fillScoreTables();
 
     // ---- colours and pictures ----

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <cstdio>
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -12,6 +13,7 @@
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "render/canvas_support.h"
+#include "render/pictures_ahead.h"
 #include "render/textures.h"
 
 namespace morvik {
@@ -24,6 +26,8 @@ constexpr int kCanvasId = 10099;
 constexpr std::int64_t kAnimationPeriodMs = 50;
 // The badge turns slowly: 12.5 frames a second show it smoothly, and it turns all the time.
 constexpr std::int64_t kBadgePeriodMs = 80;
+// How long one turn of the main loop draws parts of the window's first frame.
+constexpr std::int64_t kWarmUpBudgetMicros = 20'000;
 
 // The part of `a` inside `b`.
 Viewport intersection(const Viewport& a, const Viewport& b) {
@@ -120,6 +124,7 @@ void GlBackWin::loadTextures() {
     texturesLoaded = t.texturesLoaded;
     // The board canvas has uploaded its pictures before these: nothing needs the pixels now.
     panelResources.pictures.releasePixels();
+    returnFreedPictureMemory();
     backgroundFilter = 0;
     if (matrixMenuButton) matrixMenuButton->highlightTexture = t.matrixMenuTexture;
     if (hintButton) hintButton->normalTexture = 0, hintButton->highlightTexture = t.hintButtonTextures[1];
@@ -141,6 +146,12 @@ void GlBackWin::drawFrame() {
     if (texturesStale()) {
         loadTextures();
         whole = true;
+        // Before the window's first frame the uploads are one turn of the main loop and the
+        // drawing comes in the next ones.
+        if (!firstFrameReported && texturesLoaded) {
+            requestFrame();
+            return;
+        }
     }
     if (panelResources.textures.background.IsOk()) {
         // A new background alone (a layout of the same size): the other textures stay.
@@ -153,6 +164,10 @@ void GlBackWin::drawFrame() {
     if (!presenter->available() || !partialFramesAllowed) whole = true;
     lastBadgeFrameMs = now;
     if (whole) lastFrameMs = now;
+    // Until the first frame is shown its drawing is spread over turns of the main loop (see
+    // below); the fade starts with the first frame shown.
+    const bool warming = !firstFrameReported && slavesWarmed < slaves.size();
+    if (warming) fade.settle(0);
     const double f = fade.stepToNow(1);
 
     refreshView();
@@ -205,6 +220,25 @@ void GlBackWin::drawFrame() {
     } else {
         glDisable(GL_BLEND);
     }
+    if (warming) {
+        // A software renderer without a shader cache makes a program for every new combination
+        // of state and picture at its first draw: the first frame takes hundreds of
+        // milliseconds. It is drawn into the back buffer a part at a time, about one budget's
+        // worth a turn, and shown only once every part has been drawn; the whole frame that
+        // follows then makes nothing new.
+        const std::int64_t started = steadyMicros();
+        if (slavesWarmed == 0) rectangleQuad(0, 0, 1, 1);
+        auto slave = std::next(slaves.begin(), std::ptrdiff_t(slavesWarmed));
+        for (; slave != slaves.end() && steadyMicros() - started < kWarmUpBudgetMicros; ++slave, ++slavesWarmed)
+            (*slave)->DrawClipped();
+        if (slavesWarmed < slaves.size()) {
+            glDisable(GL_SCISSOR_TEST);
+            requestFrame();
+            return;
+        }
+        // The frame proper starts again from the clear colour.
+        if (fading) glClear(GL_COLOR_BUFFER_BIT);
+    }
     rectangleQuad(0, 0, 1, 1);
     for (const auto& slave : slaves) slave->DrawClipped();
     glDisable(GL_SCISSOR_TEST);
@@ -213,6 +247,16 @@ void GlBackWin::drawFrame() {
     if (whole) {
         lastPresented = {0, 0, physical.x, physical.y};
         SwapBuffers();
+        if (!firstFrameReported && texturesLoaded) {
+            firstFrameReported = true;
+            // The window has read what it needed; pictures decoded ahead for another board
+            // size (a last game of another size) are not kept.
+            picturesAhead().dropIfFinished();
+            returnFreedPictureMemory();
+            if (timingWanted())
+                std::fprintf(stderr, "morvik: timing: main window first frame at %lld ns\n",
+                             static_cast<long long>(wallClockNs()));
+        }
     } else {
         ++partialFramesDrawn;
         lastPresented = drawn;

@@ -69,6 +69,10 @@ public:
     std::function<void()> beforeSwap;
     // Frames drawn, and how many of them were the badge's square alone.
     std::uint64_t framesDrawn = 0, partialFramesDrawn = 0;
+    // The start-up timings (MORVIK_TIMING=1) name the first frame with the textures in place.
+    bool firstFrameReported = false;
+    // Slaves drawn so far while the first frame is spread over turns of the main loop.
+    std::size_t slavesWarmed = 0;
     // The physical rectangle the last frame presented (the whole canvas for a whole frame).
     Viewport lastPresented;
 

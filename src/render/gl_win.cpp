@@ -3,6 +3,8 @@
 #include "render/textured_quad.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <cmath>
 #include <string>
 
@@ -27,6 +29,8 @@ constexpr int kCanvasId = 10066;
 // At rest the per-frame update still looks once a second at what has no event of its own
 // (music that ended is started again).
 constexpr int kMaxRestingMs = 1000;
+// How long one turn of the main loop draws parts of the board's first frame.
+constexpr std::int64_t kFirstFramePartMicros = 20'000;
 
 // The display's refresh rate, never above 60 frames a second.
 double frameRate(const wxWindow* window) {
@@ -213,18 +217,25 @@ void GLWin::tick() {
     const std::int64_t now = steadyMicros();
     updateMicros += now - started;
     auto companionAt = [this] { return companionNextFrameAtMs ? companionNextFrameAtMs() : INT64_MAX; };
-    bool wanted = frameRequested || anythingMoving();
+    bool wanted = frameRequested || anythingMoving() || warmUpPending();
     std::int64_t companionAtMs = companionAt();
     bool companion = companionAtMs <= clock().nowMs();
     if ((wanted || companion) && pacer.frameDue(now)) {
+        const std::uint64_t uploadsBefore = textures.uploads;
         if (wanted) {
             frameRequested = false;
             drawFrame();
             drawMicros += steadyMicros() - now;
         }
-        if (companion && drawCompanionFrame) drawCompanionFrame();
-        pacer.frameDrawn(now);
-        wanted = frameRequested || anythingMoving();
+        // A frame that uploaded the board's pictures, or a part of the board's first frame, is
+        // long already: the companion's frame, as long the first time, comes at a later tick
+        // rather than in the same turn of the main loop.
+        if (companion && drawCompanionFrame && !drawingFirstFrameInParts && textures.uploads == uploadsBefore)
+            drawCompanionFrame();
+        // A part of the first frame presents nothing: the next part need not wait a display
+        // period.
+        if (!drawingFirstFrameInParts) pacer.frameDrawn(now);
+        wanted = frameRequested || anythingMoving() || warmUpPending();
         companionAtMs = companionAt();
         companion = companionAtMs <= clock().nowMs();
     }
@@ -328,6 +339,7 @@ void GLWin::drawFrame() {
     // The context is made once the window is on screen: GLX needs a realised window.
     if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
+    const std::uint64_t uploadsBefore = textures.uploads;
     if (!game.glReady && !ensureTextures()) {
         game.glReady = true;
         showGameMessage("Unable to initialize OpenGL\n quitting.");
@@ -335,10 +347,22 @@ void GLWin::drawFrame() {
         if (wxTheApp) wxTheApp->ExitMainLoop();
         return;
     }
+    // Before the first frame is shown, the uploads are one turn of the main loop and each part
+    // of the frame another: with no shader cache the renderer makes a program for each at its
+    // first draw, hundreds of milliseconds in all. Nothing is presented until the whole frame.
+    drawingFirstFrameInParts = false;
+    if (framesDrawn == 0 && textures.uploads != uploadsBefore) {
+        drawingFirstFrameInParts = true;
+        requestFrame();
+        return;
+    }
     // The scene and the board input count the window's pixels; only the viewport counts
     // physical ones, so the board fills the canvas at any desktop scale.
     const int w = clientWidth, h = clientHeight;
     const double scale = pixelScale(this);
+    const bool boardShown = game.currentBoard.size() == game.boardSize && game.boardSize > 0;
+    // Before the clear: the pixel drawn into is cleared with the rest.
+    if (boardShown && warmUpPending()) warmUpStep(BoardScene(game, input, w, h));
     glViewport(0, 0, toPhysical(w, scale), toPhysical(h, scale));
     const Colour& clear = input.dragColour;
     glClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
@@ -350,17 +374,26 @@ void GLWin::drawFrame() {
     glViewport(toPhysical(5, scale), toPhysical(5, scale), toPhysical(std::max(w - 10, 0), scale),
                toPhysical(std::max(h - 10, 0), scale));
 
-    if (game.currentBoard.size() == game.boardSize && game.boardSize > 0) {
+    if (boardShown) {
         const BoardScene scene(game, input, w, h);
         dragOffsetX = scene.dragOffsetX;
         dragOffsetY = scene.dragOffsetY;
-        drawTargetUnderlay(scene);
-        drawCells(scene);
-        drawHiddenTiles(scene);
-        drawGoalLines(game, scene);
-        drawMarks(scene);
-        drawHint(scene);
-        drawKeyboardCursor(keyboard, scene);
+        const std::function<void()> parts[] = {
+            [&] { drawTargetUnderlay(scene); }, [&] { drawCells(scene); },
+            [&] { drawHiddenTiles(scene); },    [&] { drawGoalLines(game, scene); },
+            [&] { drawMarks(scene); },          [&] { drawHint(scene); },
+            [&] { drawKeyboardCursor(keyboard, scene); },
+        };
+        if (framesDrawn == 0 && firstFramePartsDrawn < std::size(parts)) {
+            // Parts whose programs are made already take no time: as many as fit a budget.
+            const std::int64_t started = steadyMicros();
+            while (firstFramePartsDrawn < std::size(parts) && steadyMicros() - started < kFirstFramePartMicros)
+                parts[firstFramePartsDrawn++]();
+            drawingFirstFrameInParts = true;
+            requestFrame();
+            return;
+        }
+        for (const auto& part : parts) part();
         if (game.wonFlag) drawSolvedFlash();
     }
     ++framesDrawn;
@@ -443,6 +476,34 @@ void GLWin::drawHint(const BoardScene& scene) {
         hintBlink.settle(0);
         return;
     }
+    drawHintMove(scene, move, hints.content()->cells[0], a);
+}
+
+namespace {
+
+// The kinds of hint drawn once each while warming up, one picture more at each step so no
+// frame compiles much: a slide's arrow, the same with its cross, a double click.
+const std::array<std::pair<hint::HintMove, Cell>, 3> kWarmUpHints = {{
+    {hint::slide(0, 0, 0, 1), {-1, -1}},
+    {hint::slide(0, 0, 0, 1), {0, 0}},
+    {hint::HintMove{0, 0, 0, 0, 2, true}, {-1, -1}},
+}};
+
+} // namespace
+
+bool GLWin::warmUpPending() const {
+    return framesDrawn > 0 && std::size_t(warmUpStepsDone) < kWarmUpHints.size();
+}
+
+void GLWin::warmUpStep(const BoardScene& scene) {
+    const auto& [move, cross] = kWarmUpHints[std::size_t(warmUpStepsDone++)];
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    drawHintMove(scene, move, cross, 0.5);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLWin::drawHintMove(const BoardScene& scene, const hint::HintMove& move, Cell cross, double a) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
@@ -472,7 +533,6 @@ void GLWin::drawHint(const BoardScene& scene) {
         for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(arrow.x0 + ox, arrow.y0 + oy, arrow.x1 + ox, arrow.y1 + oy);
     glPopMatrix();
 
-    const Cell cross = hints.content()->cells[0];
     if (cross.first == -1 || cross.second == -1) return;
     const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
     glBindTexture(GL_TEXTURE_2D, textures.crossTexture);

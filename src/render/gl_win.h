@@ -108,6 +108,14 @@ private:
     void drawHiddenTiles(const BoardScene& scene);
     void drawMarks(const BoardScene& scene);
     void drawHint(const BoardScene& scene);
+    // The hint's pictures for `move`, faded to `alpha`, with the cross on `cross` (none at -1).
+    void drawHintMove(const BoardScene& scene, const hint::HintMove& move, Cell cross, double alpha);
+    // A software renderer compiles a program for each combination of state, texture and vertex
+    // layout the first time it draws with it, which takes longer than a frame with no shader
+    // cache. The first frames after the first each draw one kind of hint inside one pixel (the
+    // frame then clears it), so the player's first hint finds its programs made.
+    void warmUpStep(const BoardScene& scene);
+    bool warmUpPending() const;
     void drawSolvedFlash();
     void drawTintedTiles(const std::vector<TintedTile>& tiles, double span);
 
@@ -118,6 +126,10 @@ private:
     bool waitingForFrame = false;  // the timer is set for a frame, not a resting update
     bool insideFrameUpdate = false;
     bool hintShown = false;
+    int warmUpStepsDone = 0;
+    // The board's first frame is drawn a part a turn of the main loop (see drawFrame).
+    std::size_t firstFramePartsDrawn = 0;
+    bool drawingFirstFrameInParts = false;
     int flashPicture = 0;  // which "solved" picture the flash shows, chosen by the frame update
     int lastX = 0, lastY = 0;
 };

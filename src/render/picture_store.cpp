@@ -1,12 +1,14 @@
 #include "render/picture_store.h"
 
-#include <wx/log.h>
+#include <filesystem>
+#include <system_error>
 
-#include <malloc.h>
+#include <wx/log.h>
 
 #include "core/file_lookup.h"
 #include "core/stall_log.h"
 #include "render/game_message.h"
+#include "render/pictures_ahead.h"
 
 namespace morvik {
 
@@ -85,6 +87,11 @@ std::string doubleSizePath(const std::string& path) {
 }
 
 bool loadPicture(const std::string& path, wxImage& image, int pictureSet) {
+    if (picturesAhead().take({path}, pictureSet, image)) return true;
+    return decodePicture(path, image, pictureSet);
+}
+
+bool decodePicture(const std::string& path, wxImage& image, int pictureSet) {
     if (!loadPicture(path, image)) return false;
     if (pictureSet != 2) return true;
     wxImage twice;
@@ -96,6 +103,38 @@ bool loadPicture(const std::string& path, wxImage& image, int pictureSet) {
     if (twice.HasAlpha() != image.HasAlpha()) return true;
     image = std::move(twice);
     return true;
+}
+
+const std::vector<std::string>& sizeOnlyBadgeFiles() {
+    // Older data sets lack them; the game badge then shows the size-3 picture of the same game.
+    static const std::vector<std::string> files = {"11b.png", "11h.png", "11f.png", "11z.png", "11T.png",
+                                                   "13b.png", "13h.png", "13f.png", "13z.png", "13T.png"};
+    return files;
+}
+
+std::vector<PictureRequest> sizeFolderPictures(const std::string& sizeFolder) {
+    std::vector<PictureRequest> paths = {{sizeFolder + "background.png", true}};
+    // The cell pictures as the game lists them (GameState::loadCellPictures).
+    for (int k = 1;; ++k) {
+        const std::string path = resolvePath(sizeFolder + std::to_string(k) + ".png");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) break;
+        paths.push_back({path});
+    }
+    for (const PictureFile& file : kTable)
+        if (file.sizeFolder) paths.push_back({sizeFolder + file.name, file.mirrored});
+    return paths;
+}
+
+std::vector<PictureRequest> mainWindowPictures(const GameState& game) {
+    const std::string common = game.dataPath(true);
+    std::vector<PictureRequest> paths = sizeFolderPictures(game.dataPath(false));
+    for (const PictureFile& file : kTable)
+        if (!file.sizeFolder) paths.push_back({common + file.name, file.mirrored});
+    for (const BadgeFile& badge : badgeFiles()) paths.push_back({common + badge.name});
+    for (const std::string& file : sizeOnlyBadgeFiles()) paths.push_back({common + file});
+    paths.push_back({common + "font.png"});
+    return paths;
 }
 
 void PictureStore::clear() {
@@ -131,10 +170,11 @@ void PictureStore::releasePixels() {
     previousPaths.clear();
     badgePictures.clear();
     sizeFolderRead.clear();
+    commonPicturesHeld = false;
     // The decoded pictures were the largest blocks on the heap; once they are freed, the
     // allocator keeps their pages (dirty, counted against the game) unless told to give back
     // the free pages between the blocks still in use.
-    malloc_trim(0);
+    returnFreedPictureMemory();
 }
 
 std::size_t PictureStore::pixelBytes() const {
@@ -157,11 +197,11 @@ bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
         const PictureFile& file = kTable[k];
         if (file.sizeFolder != sizeFolder) continue;
         wxImage& image = badgeImages[k];
-        if (!loadPicture(folder + file.name, image, pictureSet)) {
+        const std::string path = folder + file.name;
+        if (!(file.mirrored ? loadMirroredPicture(path, image, pictureSet) : loadPicture(path, image, pictureSet))) {
             reportProblem(file.name);
             return false;
         }
-        if (file.mirrored) image = image.Mirror(false);
     }
     return true;
 }
@@ -179,7 +219,13 @@ bool PictureStore::loadSizePictures(const GameState& game) {
     return true;
 }
 
-bool PictureStore::loadCommonPictures(const GameState& game) { return loadTable(game, false); }
+bool PictureStore::loadCommonPictures(const GameState& game) {
+    // The board canvas and the panel canvas both ask before their first upload; the second
+    // finds the pixels still here.
+    if (commonPicturesHeld) return true;
+    commonPicturesHeld = loadTable(game, false);
+    return commonPicturesHeld;
+}
 
 bool PictureStore::loadBadgePictures(const GameState& game) {
     for (const BadgeFile& badge : badgeFiles()) {

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 
 #include "core/game_state.h"
+#include "render/pictures_ahead.h"
 
 namespace morvik {
 
@@ -49,7 +50,8 @@ public:
     // still here) and decodes every released cell picture again. False, after the "Problem
     // loading" message, at the first one that does not load.
     bool loadSizePictures(const GameState& game);
-    // Reads the common-folder pictures of the table, mirroring those marked.
+    // Reads the common-folder pictures of the table, mirroring those marked, unless their
+    // pixels are still here.
     bool loadCommonPictures(const GameState& game);
     // Reads the badge pictures from the common folder.
     bool loadBadgePictures(const GameState& game);
@@ -79,8 +81,10 @@ private:
     // The list before the last clear(), reused by append() while the paths agree.
     std::vector<std::string> previousPaths;
     std::vector<wxImage> previousPictures;
-    // The size folder whose table pictures are decoded in badgeImages ("" when none).
+    // The size folder whose table pictures are decoded in badgeImages ("" when none), and
+    // whether the common ones are.
     std::string sizeFolderRead;
+    bool commonPicturesHeld = false;
 };
 
 // Loads one picture of the data set (the file type is detected); false when it is not valid.
@@ -94,10 +98,24 @@ bool loadPicture(const std::string& path, wxImage& image);
 int pictureSetFor(double contentScale);
 // "MV3/1.png" -> "MV3/1@2x.png".
 std::string doubleSizePath(const std::string& path);
-// Loads the picture of `path` in the set: the ordinary picture at set 1; at set 2 the 2x
+// Decodes the picture of `path` in the set: the ordinary picture at set 1; at set 2 the 2x
 // picture when it decodes, is at least twice the ordinary one's size in its proportions (a
 // picture shown larger than its ordinary size may carry more) and has the same channels,
-// else the ordinary one. False when the ordinary picture itself does not load.
+// else the ordinary one. False when the ordinary picture itself does not load. Safe on a
+// worker thread once the toolkit's picture handlers are in place.
+bool decodePicture(const std::string& path, wxImage& image, int pictureSet);
+// The picture decodePicture gives, taken from the pictures decoded ahead when they hold it.
 bool loadPicture(const std::string& path, wxImage& image, int pictureSet);
+
+// Badges of the sizes no choice button starts, by file name (the game badge of such a size).
+const std::vector<std::string>& sizeOnlyBadgeFiles();
+
+// Every picture the main window reads for the board size of `game` when it opens, as the
+// paths its loads name them: the background, the cell pictures, the table's pictures, the
+// badges and the font. The set is the one the window's store will read.
+std::vector<PictureRequest> mainWindowPictures(const GameState& game);
+// The pictures of a board size's own folder that the main window reads for that size: the
+// background, the cell pictures and the table's size-folder pictures.
+std::vector<PictureRequest> sizeFolderPictures(const std::string& sizeFolder);
 
 } // namespace morvik

@@ -145,13 +145,9 @@ bool BuildTextures(BoardTextures& t, const PictureStore& pictures, const std::st
 
 namespace {
 
-// Badges of the sizes no choice button starts. Older data sets lack them; the game badge then
-// shows the size-3 picture of the same game, so a missing one is no reason to complain.
-constexpr const char* kSizeOnlyBadges[] = {"11b.png", "11h.png", "11f.png", "11z.png", "11T.png",
-                                           "13b.png", "13h.png", "13f.png", "13z.png", "13T.png"};
-
+// A badge of a size without a button that is missing is no reason to complain.
 void loadSizeOnlyBadges(PanelTextures& t, const GameState& game, int pictureSet) {
-    for (const char* file : kSizeOnlyBadges) {
+    for (const std::string& file : sizeOnlyBadgeFiles()) {
         wxImage image;
         if (!loadPicture(game.dataPath(true) + file, image, pictureSet) || !image.HasAlpha()) continue;
         GLuint name = 0;

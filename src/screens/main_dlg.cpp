@@ -17,6 +17,7 @@
 #include "layout/layout.h"
 #include "layout/layout_view.h"
 #include "render/canvas_support.h"
+#include "render/pictures_ahead.h"
 
 namespace morvik {
 
@@ -126,6 +127,14 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     }
 }
 
+void MainDlg::decodeSizeAhead(std::uint32_t size, std::function<void()> ready) {
+    picturesAhead().start(sizeFolderPictures(game.sizeDataPath(size)), pictures.pictureSet,
+                          [ready = std::move(ready)] {
+                              // Runs on the worker thread: the size change runs on the main one.
+                              if (wxTheApp) wxTheApp->CallAfter(ready);
+                          });
+}
+
 void MainDlg::readPictures() {
     if (!pictures.loadSizePictures(game)) return;
     if (!commonPicturesRead) commonPicturesRead = pictures.loadCommonPictures(game);
@@ -135,7 +144,7 @@ bool MainDlg::layOut() {
     SetName("MorvikGame");
     noteStall("layout");
     wxImage image;
-    if (!loadPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
+    if (!loadMirroredPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
     game.panelMode = PANEL_GAME;
     menuHover = false;
 
@@ -167,7 +176,7 @@ bool MainDlg::layOut() {
     SetSize(work.x + window.x, work.y + window.y, window.width, window.height);
     placedSize = GetSize();
     placeCanvases();
-    background->setBackground(image.Mirror(false));
+    background->setBackground(image);
 
     place(startSemaphore, table["start:"]);
     place(endSemaphore, table["end:"]);

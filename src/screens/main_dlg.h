@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
 #include <wx/dialog.h>
 
@@ -28,6 +30,11 @@ public:
     // Places the window and its children for the current board size; false when the
     // background picture does not load (everything keeps its size).
     bool layOut();
+
+    // Decodes the pictures of the board size `size` on a worker thread while the board in play
+    // keeps showing, and runs `ready` on the main thread once they are decoded; the size change
+    // itself then only takes them. A later request replaces an earlier one.
+    void decodeSizeAhead(std::uint32_t size, std::function<void()> ready);
 
     // Drawing the window again means drawing both canvases at the next frame.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;

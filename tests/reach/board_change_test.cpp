@@ -3,6 +3,7 @@
 #include "reach_fixture.h"
 
 #include "hud/command_menu.h"
+#include "render/pictures_ahead.h"
 
 namespace morvik::reach_test {
 namespace {
@@ -38,6 +39,40 @@ TEST_F(BoardChangeTest, TheHintOnShowEndsWithEveryKeyAndMenuChangeOfTheBoard) {
         change.act();
         EXPECT_TRUE(pumpUntil([] { return !hintShown(); }, 3000)) << "the old board's arrow is gone";
         EXPECT_EQ(app.panelMode, PANEL_GAME);
+    }
+}
+
+// A size key decodes the new size's pictures on a worker thread while the board in play stays;
+// keys pressed faster than that end at the last one, with its own pictures and nothing of the
+// sizes passed over left behind.
+TEST_F(BoardChangeTest, SizeKeysInQuickSuccessionEndAtTheLastSizeWithItsOwnPictures) {
+    struct Keys {
+        const char* what;
+        std::vector<char> digits;
+        unsigned size;
+    };
+    const Keys cases[] = {
+        {"one size", {'5'}, 13},
+        {"a size, then another", {'5', '3'}, 7},
+        {"a size, then the size in play", {'4', '1'}, 3},
+    };
+    for (const Keys& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.runCommand(ID_NEW_GAME_3);
+        settle();
+        for (const char digit : c.digits) key(digit, wxMOD_CONTROL, 0);
+        ASSERT_TRUE(pumpUntil([&] { return app.boardSize == c.size && board()->textures.sizeFolder == app.dataPath(false); },
+                              20000));
+        settle();
+        EXPECT_EQ(app.boardSize, c.size) << "no size passed over comes after";
+        const std::vector<std::string>& cells = window->pictures.cellPicturePaths();
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.front(), resolvePath(app.dataPath(false) + "1.png"));
+        EXPECT_EQ(board()->textures.cellTextures.size(), cells.size() + 1);
+        EXPECT_EQ(picturesAhead().picturesHeld(), 0u) << "no decoded picture left behind";
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(window->GetSize(), picture.GetSize()) << "laid out for the size reached";
     }
 }
 

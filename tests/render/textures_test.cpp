@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <chrono>
+#include <thread>
 
 #include "board_window_fixture.h"
 #include "render/bitmap_font.h"
+#include "render/pictures_ahead.h"
 #include "render/textures.h"
 
 namespace morvik::render_test {
@@ -177,6 +180,57 @@ TEST_F(TexturesTest, TheTwiceSizeSetIsReadAtScaleTwoAndAnUnusableTwiceSizePictur
     EXPECT_FALSE(loadPicture(data + "MV5/3.png", image, 2));
 }
 
+// The main window's pictures are decoded on a worker thread while the start screen idles: each
+// is the picture the store would have decoded itself (in the set of the scale, mirrored where
+// the textures want it), and the window's own loads take every one of them.
+TEST_F(TexturesTest, PicturesDecodedAheadAreTheStoresOwnAndTheMainWindowTakesEachOfThem) {
+    auto waitForWorker = [] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!picturesAhead().finished() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        return picturesAhead().finished();
+    };
+    for (const int set : {1, 2}) {
+        SCOPED_TRACE("picture set " + std::to_string(set));
+        GameState state;
+        state.tempPath = data;
+        state.boardSize = 5;
+        const std::vector<PictureRequest> requests = mainWindowPictures(state);
+        picturesAhead().start(requests, set);
+        ASSERT_TRUE(waitForWorker());
+        EXPECT_EQ(picturesAhead().picturesHeld(), requests.size()) << "every picture of the data set decodes";
+        for (const PictureRequest& request : requests) {
+            SCOPED_TRACE(request.path);
+            wxImage own, taken;
+            ASSERT_TRUE(decodePicture(request.path, own, set));
+            if (request.mirrored) own = own.Mirror(false);
+            ASSERT_TRUE(request.mirrored ? loadMirroredPicture(request.path, taken, set)
+                                         : loadPicture(request.path, taken, set));
+            EXPECT_EQ(taken.HasAlpha(), own.HasAlpha());
+            EXPECT_TRUE(samePixels(taken, own));
+        }
+        const wxSize tile = fileImage(data + "MV5/t1.png").GetSize();
+        wxImage taken;
+        picturesAhead().start(requests, set);
+        ASSERT_TRUE(loadPicture(data + "MV5/t1.png", taken, set));
+        EXPECT_EQ(taken.GetSize(), set == 2 ? wxSize(2 * tile.x, 2 * tile.y) : tile);
+        ASSERT_TRUE(waitForWorker());
+
+        // The window's own loads: its cell pictures, the panels' and board's pictures, the
+        // badges, the background and the font. Nothing decoded ahead is left over.
+        PictureStore store;
+        store.pictureSet = set;
+        useOwnData(state, store, 5);
+        PanelTextures t;
+        t.background = wxImage(8, 8);
+        inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
+        wxImage background, font;
+        ASSERT_TRUE(loadMirroredPicture(state.dataPath(false) + "background.png", background, set));
+        ASSERT_TRUE(loadPicture(state.dataPath(true) + "font.png", font, set));
+        EXPECT_EQ(picturesAhead().picturesHeld(), 0u);
+        picturesAhead().stop();
+    }
+}
+
 TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonPictures) {
     GameState state;
     PictureStore store;
@@ -221,6 +275,24 @@ TEST_F(TexturesTest, TheStoreDecodesASizeOnceAndAgainOnlyAfterReleasingItsPixels
     ASSERT_EQ(store.cellPicturePaths().size(), 8u);
     EXPECT_NE(store.cellPicturePaths()[0].find("MV7"), std::string::npos);
     EXPECT_TRUE(samePixels(store.cellPictures[0], fileImage(data + "MV7/1.png")));
+}
+
+// The board canvas and the panel canvas both read the common pictures before their first
+// upload: the second read takes the pixels the first left, until they are released.
+TEST_F(TexturesTest, TheCommonPicturesAreDecodedOnceForBothCanvases) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 3);
+    ASSERT_TRUE(store.loadCommonPictures(state));
+    const wxImage stat = store[Picture::Stat];
+    fs::remove(data + "stat.png");
+    EXPECT_TRUE(store.loadCommonPictures(state)) << "nothing read again";
+    EXPECT_TRUE(samePixels(store[Picture::Stat], stat));
+    store.releasePixels();
+    EXPECT_FALSE(store.loadCommonPictures(state)) << "released pixels are read from the file again";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Problem loading 'stat.png'");
+    messages.clear();
 }
 
 TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <wx/image.h>
+
+#include "core/decoded_ahead.h"
+
+namespace morvik {
+
+class GameState;
+
+// Only decoding happens on the worker (separate images, no window, no GL); whoever takes a
+// picture uploads it on the main thread.
+using PicturesAhead = DecodedAhead<wxImage>;
+
+// The program's pictures decoded ahead, decoded as loadPicture and loadMirroredPicture decode
+// them; those two look here first.
+PicturesAhead& picturesAhead();
+// Bytes of the decoded pixels it holds, for the memory figures.
+std::size_t bytesHeld(const PicturesAhead& pictures);
+
+// Starts decoding the pictures the main window reads when it opens for the board size of
+// `game`, in the set of the desktop's scale (the window does not exist yet).
+void decodeMainWindowPicturesAhead(const GameState& game);
+
+// Gives the memory of freed pictures back to the system. Pictures decoded on the worker thread
+// live in that thread's own heap, which otherwise keeps their pages once they are freed (several
+// megabytes for the life of the program).
+void returnFreedPictureMemory();
+
+// The picture loadPicture gives, mirrored top to bottom: from the pictures decoded ahead when
+// they hold it so.
+bool loadMirroredPicture(const std::string& path, wxImage& image, int pictureSet);
+
+} // namespace morvik
