@@ -36,7 +36,11 @@ fi
 
 if [ -z "${PEER_BENCH_INSIDE:-}" ]; then
   export PEER_BENCH_INSIDE=1 GDK_BACKEND=x11
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+  # -noreset: a desktop's X server always has clients (the window manager, the panel) and never
+  # resets between two programs. Xvfb alone resets whenever its last client leaves, and the
+  # next program to ask for GLX then waits while the server sets its own GLX (llvmpipe) up
+  # again: about 90 ms that a desktop never pays, charged to whichever program uses GL.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build" "$runs"
 fi
 
 echo "machine: $(nproc) cores; load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
