@@ -34,6 +34,15 @@ bool readPicture(const PictureRequest& request, int set, std::string& picture) {
 }
 
 // Waits, with a generous limit, for `done`.
+// A reader that waits until the test opens the gate, so the worker stands still before its
+// first picture for as long as the test needs.
+DecodedAhead<std::string>::Decode readAfter(std::shared_future<void> opened) {
+    return [opened](const PictureRequest& request, int set, std::string& picture) {
+        opened.wait();
+        return readPicture(request, set, picture);
+    };
+}
+
 template <class Condition> bool eventually(Condition done) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
@@ -80,11 +89,7 @@ TEST_F(DecodedAheadTest, TakesWhatTheCallerWouldDecodeItselfForEachRequestAndSet
 TEST_F(DecodedAheadTest, ATakeWaitsForAPictureTheWorkerHasNotReachedYet) {
     const std::string a = write("a.png", "first"), b = write("b.png", "second");
     std::promise<void> gate;
-    std::shared_future<void> opened = gate.get_future().share();
-    DecodedAhead<std::string> ahead([opened](const PictureRequest& request, int set, std::string& picture) {
-        opened.wait();
-        return readPicture(request, set, picture);
-    });
+    DecodedAhead<std::string> ahead(readAfter(gate.get_future().share()));
     ahead.start({{a}, {b}}, 1);
     std::thread opener([&gate] { gate.set_value(); });
     std::string picture;
@@ -118,11 +123,7 @@ TEST_F(DecodedAheadTest, ANewBatchDropsThePicturesOfTheOneBeforeAndReportsItsEnd
 TEST_F(DecodedAheadTest, LeftoversAreDroppedOnlyOnceTheBatchIsThrough) {
     const std::string a = write("a.png", "first"), b = write("b.png", "second");
     std::promise<void> gate;
-    std::shared_future<void> opened = gate.get_future().share();
-    DecodedAhead<std::string> ahead([opened](const PictureRequest& request, int set, std::string& picture) {
-        opened.wait();
-        return readPicture(request, set, picture);
-    });
+    DecodedAhead<std::string> ahead(readAfter(gate.get_future().share()));
     ahead.start({{a}, {b}}, 1);
     ahead.dropIfFinished();
     gate.set_value();
