@@ -46,4 +46,14 @@ std::string resolvePath(const std::string& path) {
     return found.string();
 }
 
+std::vector<std::string> cellPictureFiles(const std::string& sizeFolder) {
+    std::vector<std::string> files;
+    for (int k = 1;; ++k) {
+        std::string path = resolvePath(sizeFolder + std::to_string(k) + ".png");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) return files;
+        files.push_back(std::move(path));
+    }
+}
+
 } // namespace morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace morvik {
 
@@ -11,5 +12,9 @@ std::string resolvePath(const std::string& path);
 
 // Lower-case form of an ASCII file name, for comparisons.
 std::string lowerCase(std::string text);
+
+// The cell pictures of a board size's folder, "1.png", "2.png", … up to the first number that
+// has no file, resolved as resolvePath resolves them.
+std::vector<std::string> cellPictureFiles(const std::string& sizeFolder);
 
 } // namespace morvik

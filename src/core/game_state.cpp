@@ -163,11 +163,12 @@ void GameState::loadColours() {
 }
 
 int GameState::loadCellPictures() {
-    if (cellPictureLoader) cellPictureLoader->clear();
-    for (int k = 1;; ++k) {
-        const std::string path = resolvePath(dataPath(false) + std::to_string(k) + ".png");
-        if (!cellPictureLoader || !std::ifstream(path) || !cellPictureLoader->append(path)) return k;
-    }
+    if (!cellPictureLoader) return 1;
+    cellPictureLoader->clear();
+    const std::vector<std::string> files = cellPictureFiles(dataPath(false));
+    for (std::size_t k = 0; k < files.size(); ++k)
+        if (!cellPictureLoader->append(files[k])) return static_cast<int>(k) + 1;
+    return static_cast<int>(files.size()) + 1;
 }
 
 Colour GameState::colourFor(int value) const { return colourIn(colourTable, value); }

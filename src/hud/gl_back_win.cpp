@@ -26,8 +26,6 @@ constexpr int kCanvasId = 10099;
 constexpr std::int64_t kAnimationPeriodMs = 50;
 // The badge turns slowly: 12.5 frames a second show it smoothly, and it turns all the time.
 constexpr std::int64_t kBadgePeriodMs = 80;
-// How long one turn of the main loop draws parts of the window's first frame.
-constexpr std::int64_t kWarmUpBudgetMicros = 20'000;
 
 // The part of `a` inside `b`.
 Viewport intersection(const Viewport& a, const Viewport& b) {
@@ -166,7 +164,8 @@ void GlBackWin::drawFrame() {
     if (whole) lastFrameMs = now;
     // Until the first frame is shown its drawing is spread over turns of the main loop (see
     // below); the fade starts with the first frame shown.
-    const bool warming = !firstFrameReported && slavesWarmed < slaves.size();
+    // (Part 0 is the background, part i the i-th slave.)
+    const bool warming = !firstFrameReported && !slaves.empty() && firstFrameParts.done <= slaves.size();
     if (warming) fade.settle(0);
     const double f = fade.stepToNow(1);
 
@@ -221,17 +220,13 @@ void GlBackWin::drawFrame() {
         glDisable(GL_BLEND);
     }
     if (warming) {
-        // A software renderer without a shader cache makes a program for every new combination
-        // of state and picture at its first draw: the first frame takes hundreds of
-        // milliseconds. It is drawn into the back buffer a part at a time, about one budget's
-        // worth a turn, and shown only once every part has been drawn; the whole frame that
-        // follows then makes nothing new.
-        const std::int64_t started = steadyMicros();
-        if (slavesWarmed == 0) rectangleQuad(0, 0, 1, 1);
-        auto slave = std::next(slaves.begin(), std::ptrdiff_t(slavesWarmed));
-        for (; slave != slaves.end() && steadyMicros() - started < kWarmUpBudgetMicros; ++slave, ++slavesWarmed)
-            (*slave)->DrawClipped();
-        if (slavesWarmed < slaves.size()) {
+        // Drawn into the back buffer and shown only once every part has been drawn; the whole
+        // frame that follows then makes nothing new.
+        const bool allDrawn = firstFrameParts.drawMore(slaves.size() + 1, [this](std::size_t part) {
+            if (part == 0) rectangleQuad(0, 0, 1, 1);
+            else (*std::next(slaves.begin(), std::ptrdiff_t(part - 1)))->DrawClipped();
+        });
+        if (!allDrawn) {
             glDisable(GL_SCISSOR_TEST);
             requestFrame();
             return;

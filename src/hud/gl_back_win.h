@@ -11,6 +11,7 @@
 #include "hud/buttons.h"
 #include "hud/panel_resources.h"
 #include "hud/slave_window.h"
+#include "render/frame_in_parts.h"
 #include "render/partial_present.h"
 #include "render/textures.h"
 
@@ -71,8 +72,8 @@ public:
     std::uint64_t framesDrawn = 0, partialFramesDrawn = 0;
     // The start-up timings (MORVIK_TIMING=1) name the first frame with the textures in place.
     bool firstFrameReported = false;
-    // Slaves drawn so far while the first frame is spread over turns of the main loop.
-    std::size_t slavesWarmed = 0;
+    // The first frame, spread over turns of the main loop.
+    FrameInParts firstFrameParts;
     // The physical rectangle the last frame presented (the whole canvas for a whole frame).
     Viewport lastPresented;
 

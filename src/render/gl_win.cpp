@@ -29,8 +29,6 @@ constexpr int kCanvasId = 10066;
 // At rest the per-frame update still looks once a second at what has no event of its own
 // (music that ended is started again).
 constexpr int kMaxRestingMs = 1000;
-// How long one turn of the main loop draws parts of the board's first frame.
-constexpr std::int64_t kFirstFramePartMicros = 20'000;
 
 // The display's refresh rate, never above 60 frames a second.
 double frameRate(const wxWindow* window) {
@@ -384,11 +382,9 @@ void GLWin::drawFrame() {
             [&] { drawMarks(scene); },          [&] { drawHint(scene); },
             [&] { drawKeyboardCursor(keyboard, scene); },
         };
-        if (framesDrawn == 0 && firstFramePartsDrawn < std::size(parts)) {
+        if (framesDrawn == 0 && firstFrameParts.done < std::size(parts)) {
             // Parts whose programs are made already take no time: as many as fit a budget.
-            const std::int64_t started = steadyMicros();
-            while (firstFramePartsDrawn < std::size(parts) && steadyMicros() - started < kFirstFramePartMicros)
-                parts[firstFramePartsDrawn++]();
+            firstFrameParts.drawMore(std::size(parts), [&](std::size_t part) { parts[part](); });
             drawingFirstFrameInParts = true;
             requestFrame();
             return;

@@ -12,6 +12,7 @@
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/keyboard_play.h"
+#include "render/frame_in_parts.h"
 #include "render/board_scene.h"
 #include "render/frame_pacer.h"
 #include "render/picture_store.h"
@@ -128,7 +129,7 @@ private:
     bool hintShown = false;
     int warmUpStepsDone = 0;
     // The board's first frame is drawn a part a turn of the main loop (see drawFrame).
-    std::size_t firstFramePartsDrawn = 0;
+    FrameInParts firstFrameParts;
     bool drawingFirstFrameInParts = false;
     int flashPicture = 0;  // which "solved" picture the flash shows, chosen by the frame update
     int lastX = 0, lastY = 0;

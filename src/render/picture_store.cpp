@@ -1,8 +1,5 @@
 #include "render/picture_store.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <wx/log.h>
 
 #include "core/file_lookup.h"
@@ -114,13 +111,7 @@ const std::vector<std::string>& sizeOnlyBadgeFiles() {
 
 std::vector<PictureRequest> sizeFolderPictures(const std::string& sizeFolder) {
     std::vector<PictureRequest> paths = {{sizeFolder + "background.png", true}};
-    // The cell pictures as the game lists them (GameState::loadCellPictures).
-    for (int k = 1;; ++k) {
-        const std::string path = resolvePath(sizeFolder + std::to_string(k) + ".png");
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) break;
-        paths.push_back({path});
-    }
+    for (const std::string& path : cellPictureFiles(sizeFolder)) paths.push_back({path});
     for (const PictureFile& file : kTable)
         if (file.sizeFolder) paths.push_back({sizeFolder + file.name, file.mirrored});
     return paths;

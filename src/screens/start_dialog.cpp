@@ -11,6 +11,7 @@
 #include "render/canvas_support.h"
 #include "render/game_message.h"
 #include "render/picture_store.h"
+#include "render/pictures_ahead.h"
 #include "screens/gl_start_win.h"
 
 namespace morvik {
@@ -75,11 +76,11 @@ StartDialog::~StartDialog() = default;
 
 wxImage StartDialog::loadScreenPicture(const std::string& name, int set) {
     wxImage image;
-    if (!loadPicture(game.dataPath(true) + name, image, set)) {
+    if (!loadMirroredPicture(game.dataPath(true) + name, image, set)) {
         showGameMessage("Problem loading " + name);
         throw ScreenPictureMissing(name);
     }
-    return image.Mirror(false);
+    return image;
 }
 
 StartDialog::LaterPictures StartDialog::readLaterPictures(const std::string& folder, const std::string& secondName,
@@ -88,8 +89,7 @@ StartDialog::LaterPictures StartDialog::readLaterPictures(const std::string& fol
     // Kept upside down for GL, as every screen picture; the first that fails is named.
     auto read = [&](const std::string& name, wxImage& image) {
         if (!later.missing.empty()) return;
-        if (loadPicture(folder + name, image, set)) image = image.Mirror(false);
-        else later.missing = name;
+        if (!loadMirroredPicture(folder + name, image, set)) later.missing = name;
     };
     read(secondName, later.second);
     read(kButtonPictures[0], later.newGame[0]);
