@@ -70,6 +70,8 @@ bool isFirstDataFile(const std::string& path) {
 
 // Long enough for the main window to show and fade in first.
 constexpr int kHelpPreparationDelayMs = 1500;
+// The book's frame is built in an event of its own, apart from reading the book.
+constexpr int kHelpFramePreparationDelayMs = 500;
 
 } // namespace
 
@@ -221,7 +223,7 @@ bool MorvikApp::OnInit() {
     if (!startDataArchive()) return false;
 
     // The help book is read when the player first asks for it.
-    helpController = std::make_unique<wxHtmlHelpController>();
+    helpController = std::make_unique<PreparedHelpController>();
     helpBook = installedDataFolder + "/mrv.htb";
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
@@ -269,6 +271,9 @@ void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
 int MorvikApp::OnExit() {
     // A worker still decoding pictures ends before the toolkit's picture handlers go.
     picturesAhead().stop();
+    helpLeft = true;
+    helpPreparation.Stop();
+    if (helpController) helpController->dropPreparedFrame();
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
     if (!quitBeforePlaying) saveGame();
     config->writeLong("MeanSpeed", meanSpeed);
@@ -319,7 +324,12 @@ bool MorvikApp::openMainWindow() {
 }
 
 void MorvikApp::prepareHelp() {
-    if (!helpController || helpBook.empty()) return;
+    if (!helpController || helpLeft) return;
+    if (helpBook.empty()) {
+        noteStall("help frame");
+        helpController->prepareFrame();
+        return;
+    }
     noteStall("help book");
     helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
     helpBook.clear();
@@ -330,6 +340,7 @@ void MorvikApp::prepareHelp() {
                            wxART_ADD_BOOKMARK, wxART_DEL_BOOKMARK, wxART_HELP_BOOK, wxART_HELP_FOLDER,
                            wxART_HELP_PAGE})
         wxArtProvider::GetBitmap(id, wxART_TOOLBAR);
+    helpPreparation.StartOnce(kHelpFramePreparationDelayMs);
 }
 
 void MorvikApp::showHelpContents() {
@@ -343,6 +354,11 @@ void MorvikApp::showHelpContents() {
     wxFrame* frame = helpController->GetFrame();
     if (frame && frame->GetName() != "MorvikHelpBook") {
         frame->SetName("MorvikHelpBook");
+        // The toolkit destroys the frame when it is closed: the next one is built ahead too.
+        frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == frame && !helpLeft) helpPreparation.StartOnce(kHelpPreparationDelayMs);
+            event.Skip();
+        });
         frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
             if (event.GetKeyCode() == WXK_ESCAPE) frame->Close();
             else event.Skip();

@@ -13,13 +13,13 @@
 #include "app/app_host.h"
 #include "app/data_archive.h"
 #include "app/game_sounds.h"
+#include "app/prepared_help.h"
 #include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
 #include "play/hint/hint_slot.h"
 #include "screens/start_screen_rules.h"
 
-class wxHtmlHelpController;
 class wxKeyEvent;
 class wxTopLevelWindow;
 
@@ -67,8 +67,9 @@ public:
     void showExitScreen();
     void showAboutDialog();
     void showHelpContents();
-    // Reads the help book and the pictures of its window's tool bar, so F1 only opens the
-    // window. Runs once, a while after the main window shows (or at the first F1).
+    // Gets the help book ready, so F1 only shows its window: the first time, reads the book
+    // and the pictures of its window's tool bar; the next time, builds the window, hidden.
+    // Runs a while after the main window shows and after the book's window is closed (or at F1).
     void prepareHelp();
     // Lays the main window out again for the current board size.
     void rebuildLayout();
@@ -85,7 +86,7 @@ public:
 
     std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
     std::unique_ptr<WxSettingsStore> settings;
-    std::unique_ptr<wxHtmlHelpController> helpController;
+    std::unique_ptr<PreparedHelpController> helpController;
     GameSounds sounds;
     // The hint of the game being played; it goes before the game state it refers to.
     hint::HintSlot hintSlot{*this};
@@ -144,6 +145,8 @@ private:
     // Prepares the help a while after the main window shows: out of the way of its first
     // frames and of the player's first F1.
     wxTimer helpPreparation;
+    // The program is ending: no help frame is built ahead any more.
+    bool helpLeft = false;
 
     wxDECLARE_EVENT_TABLE();
 };

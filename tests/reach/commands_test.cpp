@@ -5,6 +5,8 @@
 
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
+#include <wx/html/helpwnd.h>
+#include <wx/treectrl.h>
 
 #include "hud/command_menu.h"
 
@@ -161,12 +163,20 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
         return true;
     }();
     ASSERT_TRUE(archives);
-    app.helpController = std::make_unique<wxHtmlHelpController>();
+    app.helpController = std::make_unique<PreparedHelpController>();
     ASSERT_TRUE(app.helpController->AddBook(wxString(MORVIK_TEST_HELP_BOOK)));
+    // Its frame is built ahead, hidden, with the book's contents; F1 shows that very frame.
+    app.helpController->prepareFrame();
+    wxFrame* ahead = app.helpController->preparedFrame();
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_FALSE(ahead->IsShown());
     key(WXK_F1, wxMOD_NONE, 300);
     wxFrame* help = app.helpController->GetFrame();
     ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help, ahead);
     EXPECT_TRUE(help->IsShown());
+    ASSERT_NE(app.helpController->GetHelpWindow(), nullptr);
+    EXPECT_GT(app.helpController->GetHelpWindow()->GetTreeCtrl()->GetCount(), 1u) << "the contents are listed";
     // Escape closes it, as the toolkit hands the key to the frame first.
     wxKeyEvent escape(wxEVT_CHAR_HOOK);
     escape.m_keyCode = WXK_ESCAPE;
@@ -175,6 +185,9 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     EXPECT_TRUE(pumpUntil([&] { return app.helpController->GetFrame() == nullptr || !help->IsShown(); }))
         << "Escape closes the help book";
     if (wxFrame* still = app.helpController->GetFrame()) still->Close(true);
+    // The closed frame is gone; the next is built ahead again a while later.
+    EXPECT_TRUE(pumpUntil([&] { return app.helpController->preparedFrame() != nullptr; }, 10'000));
+    app.helpController->dropPreparedFrame();
     pump(100);
     app.helpController.reset();
 

@@ -1,0 +1,34 @@
+#include "app/prepared_help.h"
+
+#include <wx/config.h>
+#include <wx/html/helpfrm.h>
+
+namespace morvik {
+
+void PreparedHelpController::prepareFrame() {
+    // Its contents are read when it is built: a frame built before the book would stay empty.
+    if (prepared || GetHelpWindow() || m_helpData.GetBookRecArray().empty()) return;
+    // The frame reads its size and place from the same settings as one built when shown.
+    if (!m_Config) {
+        m_Config = wxConfigBase::Get(false);
+        if (m_Config) m_ConfigRoot = "wxWindows/wxHtmlHelpController";
+    }
+    prepared = wxHtmlHelpController::CreateHelpFrame(&m_helpData);
+}
+
+void PreparedHelpController::dropPreparedFrame() {
+    if (!prepared) return;
+    prepared->Destroy();
+    prepared = nullptr;
+}
+
+wxHtmlHelpFrame* PreparedHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
+    if (prepared && data == &m_helpData) {
+        wxHtmlHelpFrame* frame = prepared;
+        prepared = nullptr;
+        return frame;
+    }
+    return wxHtmlHelpController::CreateHelpFrame(data);
+}
+
+} // namespace morvik

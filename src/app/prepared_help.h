@@ -1,0 +1,28 @@
+#pragma once
+
+#include <wx/html/helpctrl.h>
+
+namespace morvik {
+
+// The help book's controller, able to build the book's frame ahead. The toolkit builds the
+// frame (its tool bar, contents tree, index, search page and page view) when the book is
+// first shown, about 45 ms on a software-rendered desktop: a pause after F1 the player feels.
+// Built hidden while the game idles, F1 then only shows it.
+class PreparedHelpController final : public wxHtmlHelpController {
+public:
+    // Builds the frame now, hidden, unless one is built or shown already.
+    void prepareFrame();
+    // The frame built and waiting, hidden (null when there is none).
+    wxHtmlHelpFrame* preparedFrame() const { return prepared; }
+    // Destroys a frame built and never shown (before the toolkit ends).
+    void dropPreparedFrame();
+
+protected:
+    // Hands over the frame built ahead, or builds one.
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
+
+private:
+    wxHtmlHelpFrame* prepared = nullptr;
+};
+
+} // namespace morvik
