@@ -17,14 +17,13 @@ void PreparedHelpController::prepareFrame() {
 }
 
 void PreparedHelpController::dropPreparedFrame() {
-    if (!prepared) return;
-    prepared->Destroy();
+    if (wxHtmlHelpFrame* frame = prepared.get()) frame->Destroy();
     prepared = nullptr;
 }
 
 wxHtmlHelpFrame* PreparedHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     if (prepared && data == &m_helpData) {
-        wxHtmlHelpFrame* frame = prepared;
+        wxHtmlHelpFrame* frame = prepared.get();
         prepared = nullptr;
         return frame;
     }

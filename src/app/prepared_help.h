@@ -1,6 +1,8 @@
 #pragma once
 
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/weakref.h>
 
 namespace morvik {
 
@@ -13,7 +15,7 @@ public:
     // Builds the frame now, hidden, unless one is built or shown already.
     void prepareFrame();
     // The frame built and waiting, hidden (null when there is none).
-    wxHtmlHelpFrame* preparedFrame() const { return prepared; }
+    wxHtmlHelpFrame* preparedFrame() const { return prepared.get(); }
     // Destroys a frame built and never shown (before the toolkit ends).
     void dropPreparedFrame();
 
@@ -22,7 +24,9 @@ protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
 
 private:
-    wxHtmlHelpFrame* prepared = nullptr;
+    // The toolkit may destroy the hidden frame itself as the program ends: the reference
+    // forgets it then.
+    wxWeakRef<wxHtmlHelpFrame> prepared;
 };
 
 } // namespace morvik
