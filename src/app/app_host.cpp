@@ -20,6 +20,10 @@ void AppHost::updateMainWindow() { app.updateMainWindow(); }
 
 void AppHost::queuePanelCommand(int id) { app.QueueEvent(new wxCommandEvent(panelButtonEvent, id)); }
 
+void AppHost::queueChosenCommand(int id) {
+    app.CallAfter([&app = app, id] { app.chooseCommand(id); });
+}
+
 void AppHost::rebuildLayout() { app.rebuildLayout(); }
 
 bool AppHost::mainWindowExists() { return app.mainWindow != nullptr; }

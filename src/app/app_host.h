@@ -18,6 +18,7 @@ public:
     void refreshMainWindow() override;
     void updateMainWindow() override;
     void queuePanelCommand(int id) override;
+    void queueChosenCommand(int id) override;
     void rebuildLayout() override;
     bool mainWindowExists() override;
     bool hintBusy() override;

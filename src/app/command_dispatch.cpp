@@ -177,13 +177,22 @@ void MorvikApp::onCloseMainWindow(wxCommandEvent&) {
 
 void MorvikApp::onOpenMainWindow(wxCommandEvent&) { openMainWindow(); }
 
+void MorvikApp::chooseCommand(int command) {
+    ++commandsChosen;
+    // A size change still waiting for its pictures gives way to the later choice; the pictures
+    // it had decoded go with it.
+    if (sizeChangeWaiting) picturesAhead().stop();
+    sizeChangeWaiting = runOnceSizeDecoded(command);
+    if (!sizeChangeWaiting) runCommand(command);
+}
+
 bool MorvikApp::runOnceSizeDecoded(int command) {
     const std::uint32_t size = sizeOfNewGameCommand(command);
     auto* window = dynamic_cast<MainDlg*>(mainWindow);
     if (!window || size == 0 || size == boardSize) return false;
-    const unsigned shortcut = shortcutsTaken;
-    window->decodeSizeAhead(size, [this, command, shortcut] {
-        if (shortcut != shortcutsTaken) return;
+    const unsigned chosen = commandsChosen;
+    window->decodeSizeAhead(size, [this, command, chosen] {
+        if (chosen != commandsChosen) return;
         sizeChangeWaiting = false;
         if (mainWindow) runCommand(command);
     });
@@ -195,12 +204,7 @@ void MorvikApp::onChar(wxKeyEvent& event) {
     // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well. The
     // keys are those the right-click menu shows.
     if (const int command = commandForKey(code, event.ControlDown(), event.ShiftDown())) {
-        ++shortcutsTaken;
-        // A size change still waiting for its pictures gives way to the later shortcut; the
-        // pictures it had decoded go with it.
-        if (sizeChangeWaiting) picturesAhead().stop();
-        sizeChangeWaiting = runOnceSizeDecoded(command);
-        if (!sizeChangeWaiting) runCommand(command);
+        chooseCommand(command);
         return;
     }
     if (playKey(*this, code, event.ControlDown() || event.AltDown(), event.ShiftDown())) return;

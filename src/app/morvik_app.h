@@ -81,6 +81,9 @@ public:
     // ---- commands ----
     // Carries out one numbered command (ID_*) through the event table.
     void runCommand(int id);
+    // A command the player chose by its key or from the menu: carried out at once, or, for a
+    // new game of another board size, once that size's pictures are decoded.
+    void chooseCommand(int command);
     // Carries out one panel-button command (BTN_*) at once.
     void runPanelCommand(int id);
 
@@ -132,11 +135,12 @@ private:
     void onCloseMainWindow(wxCommandEvent&);
     void onOpenMainWindow(wxCommandEvent&);
     void onChar(wxKeyEvent& event);
-    // A shortcut for a new game of another board size: the new size's pictures are decoded on
-    // a worker thread while the board in play stays, and the command runs once they are ready
-    // (unless another shortcut came first). False for any other command, or without a window.
+    // A new game of another board size chosen by key or from the menu: the new size's
+    // pictures are decoded on a worker thread while the board in play stays, and the command
+    // runs once they are ready (unless another choice came first). False for any other
+    // command, or without a window.
     bool runOnceSizeDecoded(int command);
-    unsigned shortcutsTaken = 0;
+    unsigned commandsChosen = 0;
     bool sizeChangeWaiting = false;
 
     AppHost appHost{*this};

@@ -36,6 +36,9 @@ public:
     virtual void updateMainWindow() = 0;
     // Queue a panel-button command for the application's event loop.
     virtual void queuePanelCommand(int id) = 0;
+    // Queue a command chosen from the menu, carried out as its key carries it out (another
+    // board size once its pictures are decoded).
+    virtual void queueChosenCommand(int id) = 0;
     // The board size changed: lay the main window out again from that size's folder.
     virtual void rebuildLayout() = 0;
     virtual bool mainWindowExists() = 0;
@@ -57,6 +60,7 @@ public:
     void refreshMainWindow() override {}
     void updateMainWindow() override {}
     void queuePanelCommand(int) override {}
+    void queueChosenCommand(int) override {}
     void rebuildLayout() override {}
     bool mainWindowExists() override { return false; }
     bool hintBusy() override { return false; }

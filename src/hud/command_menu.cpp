@@ -110,8 +110,8 @@ std::unique_ptr<wxMenu> makeCommandMenu(GameState& game) {
         const int id = event.GetId();
         if (id >= kFirstButton && id <= kLastButton)
             postPanelCommand(game, id);
-        else if (wxTheApp)
-            wxTheApp->QueueEvent(new wxCommandEvent(wxEVT_MENU, id));
+        else
+            game.host->queueChosenCommand(id);
     });
     return menu;
 }

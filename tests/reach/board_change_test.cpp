@@ -46,21 +46,39 @@ TEST_F(BoardChangeTest, TheHintOnShowEndsWithEveryKeyAndMenuChangeOfTheBoard) {
 // keys pressed faster than that end at the last one, with its own pictures and nothing of the
 // sizes passed over left behind.
 TEST_F(BoardChangeTest, SizeKeysInQuickSuccessionEndAtTheLastSizeWithItsOwnPictures) {
+    // Ctrl+digit, or the menu's entry for the same new game.
+    struct Choice {
+        char digit;
+        bool fromMenu = false;
+    };
     struct Keys {
         const char* what;
-        std::vector<char> digits;
+        std::vector<Choice> choices;
         unsigned size;
     };
     const Keys cases[] = {
-        {"one size", {'5'}, 13},
-        {"a size, then another", {'5', '3'}, 7},
-        {"a size, then the size in play", {'4', '1'}, 3},
+        {"one size", {{'5'}}, 13},
+        {"one size from the menu", {{'5', true}}, 13},
+        {"a size, then another", {{'5'}, {'3'}}, 7},
+        {"a size by key, then another from the menu", {{'5'}, {'3', true}}, 7},
+        {"a size from the menu, then the size in play by key", {{'4', true}, {'1'}}, 3},
+        {"a size, then the size in play", {{'4'}, {'1'}}, 3},
     };
     for (const Keys& c : cases) {
         SCOPED_TRACE(c.what);
         app.runCommand(ID_NEW_GAME_3);
         settle();
-        for (const char digit : c.digits) key(digit, wxMOD_CONTROL, 0);
+        for (const Choice& choice : c.choices) {
+            if (!choice.fromMenu) {
+                key(choice.digit, wxMOD_CONTROL, 0);
+                continue;
+            }
+            std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+            wxCommandEvent chosen(wxEVT_MENU, ID_NEW_GAME_3 + (choice.digit - '1'));
+            menu->ProcessEvent(chosen);
+            // The choice is carried out once the menu has closed: here, before the next one.
+            wxTheApp->ProcessPendingEvents();
+        }
         ASSERT_TRUE(pumpUntil([&] { return app.boardSize == c.size && board()->textures.sizeFolder == app.dataPath(false); },
                               20000));
         settle();

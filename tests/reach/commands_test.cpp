@@ -83,7 +83,8 @@ std::vector<CommandCase> commandCases() {
     };
     const int sizes[] = {3, 5, 7, 11, 13};
     for (int i = 0; i < 5; ++i) {
-        // From its key another size starts once its pictures are decoded on the worker thread.
+        // From its key or the menu another size starts once its pictures are decoded on the
+        // worker thread.
         CommandCase c{"new game", '1' + i, wxMOD_CONTROL, ID_NEW_GAME_3 + i, nullptr,
                       [n = sizes[i]](MorvikApp& app, const Matrix&) {
                           EXPECT_TRUE(pumpUntil([&] { return app.boardSize == unsigned(n); }, 10000));
