@@ -118,7 +118,9 @@ void GlBackWin::loadTextures() {
     t.board = boardTextures ? boardTextures() : nullptr;
     // Without the board's textures the panels would draw stale names: they wait a frame.
     if (boardTextures && !t.board) return;
-    LoadPanelTextures(t, panelResources.pictures, game);
+    loadingInSteps = LoadPanelTexturesStep(t, panelResources.pictures, game) == PanelLoadStep::More;
+    // The pictures read stay until the last step has uploaded them.
+    if (loadingInSteps) return;
     texturesLoaded = t.texturesLoaded;
     // The board canvas has uploaded its pictures before these: nothing needs the pixels now.
     panelResources.pictures.releasePixels();
@@ -144,9 +146,9 @@ void GlBackWin::drawFrame() {
     if (texturesStale()) {
         loadTextures();
         whole = true;
-        // Before the window's first frame the uploads are one turn of the main loop and the
+        // Before the window's first frame the uploads are a few turns of the main loop and the
         // drawing comes in the next ones.
-        if (!firstFrameReported && texturesLoaded) {
+        if (!firstFrameReported && (texturesLoaded || loadingInSteps)) {
             requestFrame();
             return;
         }

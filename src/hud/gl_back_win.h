@@ -80,6 +80,8 @@ public:
     PanelResources panelResources;
     Follower fade;
     bool texturesLoaded = false;
+    // The first load is under way, a step a frame.
+    bool loadingInSteps = false;
     GlSlaveButton* matrixMenuButton = nullptr;
     GlSlaveButton* hintButton = nullptr;
     GlSlaveButton* undoButton = nullptr;

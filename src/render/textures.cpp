@@ -187,10 +187,15 @@ bool UploadBackground(PanelTextures& t) {
     return ok;
 }
 
-bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
+namespace {
+
+// The first part of a load: fresh names, the pictures read, and on the first run the badges
+// uploaded. False at a picture that does not load.
+bool startPanelLoad(PanelTextures& t, PictureStore& pictures, const GameState& game) {
     const bool shared = t.board != nullptr;
     t.texturesLoaded = false;
     t.sizeFolder.clear();
+    t.folderBeingLoaded = game.dataPath(false);
     if (!shared) {
         deleteNames(t.panelCellTextures.data(), t.panelCellTextures.size());
         deleteNames(t.panelMarkTextures);
@@ -237,8 +242,13 @@ bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState
         // A badge that does not load has been reported; the panels go on without it.
         LoadBadgeTextures(t, pictures, game);
     }
+    return true;
+}
 
-    if (!UploadBackground(t)) return false;
+// The last part: every picture read but the background uploaded.
+bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures) {
+    const bool shared = t.board != nullptr;
+    const bool firstRun = !t.firstRunDone;
     Uploads up(pictures);
     up.add(Picture::Bar, t.barTexture);
     up.add(Picture::ButtonOver, t.buttonOverTexture).add(Picture::ButtonSelected, t.buttonSelectedTexture);
@@ -268,8 +278,32 @@ bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState
     if (!up.ok) return false;
     t.firstRunDone = true;
     t.texturesLoaded = true;
-    t.sizeFolder = game.dataPath(false);
+    // The folder the pictures were read from: a size changed between the steps shows as stale.
+    t.sizeFolder = t.folderBeingLoaded;
     return true;
+}
+
+} // namespace
+
+bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
+    t.firstLoadStep = 0;
+    return startPanelLoad(t, pictures, game) && UploadBackground(t) && finishPanelLoad(t, pictures);
+}
+
+PanelLoadStep LoadPanelTexturesStep(PanelTextures& t, PictureStore& pictures, const GameState& game) {
+    // A later load (a size change) has only the size's pictures to upload: it goes whole.
+    if (t.firstRunDone) return LoadPanelTextures(t, pictures, game) ? PanelLoadStep::Done : PanelLoadStep::Failed;
+    const int step = t.firstLoadStep;
+    t.firstLoadStep = 0;
+    bool ok = false;
+    switch (step) {
+    case 0: ok = startPanelLoad(t, pictures, game); break;
+    case 1: ok = UploadBackground(t); break;
+    default: return finishPanelLoad(t, pictures) ? PanelLoadStep::Done : PanelLoadStep::Failed;
+    }
+    if (!ok) return PanelLoadStep::Failed;
+    t.firstLoadStep = step + 1;
+    return PanelLoadStep::More;
 }
 
 } // namespace morvik

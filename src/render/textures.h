@@ -84,8 +84,10 @@ struct PanelTextures {
     wxSize backgroundSize;
     bool firstRunDone = false;
     bool texturesLoaded = false;
-    // The size folder the size pictures were uploaded from.
-    std::string sizeFolder;
+    // The next step of a first load under way (see LoadPanelTexturesStep); 0 when none is.
+    int firstLoadStep = 0;
+    // The size folder the size pictures were uploaded from, and the one a load reads from.
+    std::string sizeFolder, folderBeingLoaded;
     std::uint64_t uploads = 0;
 };
 
@@ -97,6 +99,12 @@ bool UploadBackground(PanelTextures& textures);
 // the common ones and the badges) into `pictures` where they are not decoded yet, then uploads
 // the size folder's pictures (and, on the first run, the others).
 bool LoadPanelTextures(PanelTextures& textures, PictureStore& pictures, const GameState& game);
+
+enum class PanelLoadStep { More, Done, Failed };
+// The same load a step a call, so that the window's first load (some forty pictures, about
+// 50 ms) keeps no turn of the main loop long: the pictures read and the badges uploaded, then
+// the background, then the rest. More until the last step; a later load goes in one call.
+PanelLoadStep LoadPanelTexturesStep(PanelTextures& textures, PictureStore& pictures, const GameState& game);
 
 // Reads the badge pictures and uploads each into a texture of its own, by button id and by
 // file name; then the badges of the sizes that no button names, each only if it loads.

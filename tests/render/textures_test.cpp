@@ -231,6 +231,67 @@ TEST_F(TexturesTest, PicturesDecodedAheadAreTheStoresOwnAndTheMainWindowTakesEac
     }
 }
 
+// The window's first load goes a step a frame; it ends as the whole load ends, and a size
+// changed between its steps leaves the textures of the size read, which then show as stale.
+TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
+    GameState wholeState, steppedState;
+    PictureStore wholeStore, steppedStore;
+    useOwnData(wholeState, wholeStore, 5);
+    useOwnData(steppedState, steppedStore, 5);
+    PanelTextures whole, stepped;
+    whole.background = stepped.background = wxImage(8, 8);
+    inContext([&] { ASSERT_TRUE(LoadPanelTextures(whole, wholeStore, wholeState)); });
+    std::vector<PanelLoadStep> steps;
+    inContext([&] {
+        for (int k = 0; k < 5 && (steps.empty() || steps.back() == PanelLoadStep::More); ++k)
+            steps.push_back(LoadPanelTexturesStep(stepped, steppedStore, steppedState));
+    });
+    EXPECT_EQ(steps, (std::vector{PanelLoadStep::More, PanelLoadStep::More, PanelLoadStep::Done}));
+    EXPECT_TRUE(stepped.texturesLoaded);
+    EXPECT_EQ(stepped.uploads, whole.uploads);
+    EXPECT_EQ(stepped.badgeTextures.size(), whole.badgeTextures.size());
+    EXPECT_EQ(stepped.panelCellTextures.size(), whole.panelCellTextures.size());
+    EXPECT_EQ(stepped.sizeFolder, steppedState.dataPath(false));
+    inContext([&] {
+        int w = 0, h = 0, w2 = 0, h2 = 0;
+        EXPECT_EQ(texturePixels(stepped.statTexture, w, h), texturePixels(whole.statTexture, w2, h2));
+        EXPECT_EQ(texturePixels(stepped.panelCellTextures[3], w, h), texturePixels(whole.panelCellTextures[3], w2, h2));
+    });
+    // A later load (another size) goes whole in one call.
+    steppedState.newGame(7);
+    inContext([&] { EXPECT_EQ(LoadPanelTexturesStep(stepped, steppedStore, steppedState), PanelLoadStep::Done); });
+    EXPECT_EQ(stepped.sizeFolder, steppedState.dataPath(false));
+
+    // The size changes after the first step: the pictures read are uploaded, under their own folder.
+    GameState movedState;
+    PictureStore movedStore;
+    useOwnData(movedState, movedStore, 5);
+    PanelTextures moved;
+    moved.background = wxImage(8, 8);
+    const std::string readFrom = movedState.dataPath(false);
+    inContext([&] {
+        ASSERT_EQ(LoadPanelTexturesStep(moved, movedStore, movedState), PanelLoadStep::More);
+        movedState.newGame(7);
+        EXPECT_EQ(LoadPanelTexturesStep(moved, movedStore, movedState), PanelLoadStep::More);
+        EXPECT_EQ(LoadPanelTexturesStep(moved, movedStore, movedState), PanelLoadStep::Done);
+    });
+    EXPECT_EQ(moved.sizeFolder, readFrom);
+    EXPECT_NE(moved.sizeFolder, movedState.dataPath(false));
+
+    // A picture that does not load ends the first step; nothing counts as loaded.
+    fs::remove(data + "stat.png");
+    GameState brokenState;
+    PictureStore brokenStore;
+    useOwnData(brokenState, brokenStore, 5);
+    PanelTextures broken;
+    broken.background = wxImage(8, 8);
+    inContext([&] { EXPECT_EQ(LoadPanelTexturesStep(broken, brokenStore, brokenState), PanelLoadStep::Failed); });
+    EXPECT_FALSE(broken.texturesLoaded);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Problem loading 'stat.png'");
+    messages.clear();
+}
+
 TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonPictures) {
     GameState state;
     PictureStore store;
