@@ -23,7 +23,8 @@ constexpr const char* kSavedCaption = "SAVED";
 GlSlaveButton::GlSlaveButton(MasterWindow* owner, int mask, int buttonId) : GlSlaveWindow(owner, mask), id(buttonId) {}
 
 void GlSlaveButton::Draw() {
-    const GLuint texture = over ? highlightTexture : normalTexture;
+    // The statistics' reset and the chooser's highlight are pictures shown on demand.
+    const GLuint texture = pictureOnFirstUse(resources().textures, over ? highlightTexture : normalTexture);
     if (texture == 0) return;
     glColor4d(1, 1, 1, 1);
     texturedQuad(texture, x0, y0, x1, y1);

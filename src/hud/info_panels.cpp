@@ -102,8 +102,8 @@ GlStat::GlStat(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
 void GlStat::Draw() {
     GameState& g = game();
     if (g.panelMode != PANEL_STATISTICS) return;
-    const PanelTextures& t = resources().textures;
-    panelPicture(t.statTexture);
+    PanelTextures& t = resources().textures;
+    panelPicture(pictureOnFirstUse(t, t.statTexture));
     // The reset button is a slave of the canvas too, drawn over this panel in its turn. While it
     // waits for the confirming click the panel draws its label instead.
     const bool confirming = g.statisticsReset.armed(clock().nowMs());
@@ -135,9 +135,9 @@ GlBonus::GlBonus(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
 void GlBonus::Draw() {
     const GameState& g = game();
     if (g.panelMode != PANEL_BONUS) return;
-    const PanelTextures& t = resources().textures;
+    PanelTextures& t = resources().textures;
     const int picture = g.tournamentActive ? (g.tournamentFinished ? 2 : 1) : 0;
-    panelPicture(t.bonusTextures[std::size_t(picture)]);
+    panelPicture(pictureOnFirstUse(t, t.bonusTextures[std::size_t(picture)]));
     glDisable(GL_TEXTURE_2D);
     auto text = [](std::int64_t v) { return number(long(std::uint32_t(v)), "%lu"); };
     DrawFigureIn(*master, lines[0], text(g.basicPoints));

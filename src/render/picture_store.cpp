@@ -29,12 +29,12 @@ const std::array<PictureFile, kPictureCount> kTable = {{
     {"ZenEQ1.png", false, false},
     {"menuBG0.png", false, true},
     {"menuBG1.png", false, true},
-    {"stat.png", false, true},
-    {"stat-reset.png", false, true},
-    {"bonus.png", false, true},
-    {"tour-bonus.png", false, true},
-    {"tour-bonus-total.png", false, true},
-    {"MatrixMenu.png", false, true},
+    {"stat.png", false, true, true},
+    {"stat-reset.png", false, true, true},
+    {"bonus.png", false, true, true},
+    {"tour-bonus.png", false, true, true},
+    {"tour-bonus-total.png", false, true, true},
+    {"MatrixMenu.png", false, true, true},
     {"hintarrow.png", false, false},
     {"hint-yy-double.png", false, false},
     {"hint-yy-click.png", false, false},
@@ -121,7 +121,7 @@ std::vector<PictureRequest> mainWindowPictures(const GameState& game) {
     const std::string common = game.dataPath(true);
     std::vector<PictureRequest> paths = sizeFolderPictures(game.dataPath(false));
     for (const PictureFile& file : kTable)
-        if (!file.sizeFolder) paths.push_back({common + file.name, file.mirrored});
+        if (!file.sizeFolder && !file.onDemand) paths.push_back({common + file.name, file.mirrored});
     for (const BadgeFile& badge : badgeFiles()) paths.push_back({common + badge.name});
     for (const std::string& file : sizeOnlyBadgeFiles()) paths.push_back({common + file});
     paths.push_back({common + "font.png"});
@@ -186,7 +186,7 @@ bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
     const std::string folder = game.dataPath(!sizeFolder);
     for (std::size_t k = 0; k < kPictureCount; ++k) {
         const PictureFile& file = kTable[k];
-        if (file.sizeFolder != sizeFolder) continue;
+        if (file.sizeFolder != sizeFolder || file.onDemand) continue;
         wxImage& image = badgeImages[k];
         const std::string path = folder + file.name;
         if (!(file.mirrored ? loadMirroredPicture(path, image, pictureSet) : loadPicture(path, image, pictureSet))) {

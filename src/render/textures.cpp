@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/stall_log.h"
 #include "render/game_message.h"
 
 namespace morvik {
@@ -246,7 +247,7 @@ bool startPanelLoad(PanelTextures& t, PictureStore& pictures, const GameState& g
 }
 
 // The last part: every picture read but the background uploaded.
-bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures) {
+bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures, const GameState& game) {
     const bool shared = t.board != nullptr;
     const bool firstRun = !t.firstRunDone;
     Uploads up(pictures);
@@ -267,10 +268,11 @@ bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures) {
         if (!shared) up.add(Picture::Cross, t.panelCrossTexture);
         up.add(Picture::HintSchedule, t.hintStepTextures[0]).add(Picture::HintSuccess, t.hintStepTextures[1]);
         up.add(Picture::Menu0, t.menuTextures[0]).add(Picture::Menu1, t.menuTextures[1]);
-        up.add(Picture::Stat, t.statTexture).add(Picture::StatReset, t.statResetTexture);
-        up.add(Picture::Bonus, t.bonusTextures[0]).add(Picture::TourBonus, t.bonusTextures[1]);
-        up.add(Picture::TourBonusTotal, t.bonusTextures[2]);
-        up.add(Picture::MatrixMenu, t.matrixMenuTexture);
+        t.onFirstUse = {{t.statTexture, Picture::Stat},       {t.statResetTexture, Picture::StatReset},
+                        {t.bonusTextures[0], Picture::Bonus}, {t.bonusTextures[1], Picture::TourBonus},
+                        {t.bonusTextures[2], Picture::TourBonusTotal}, {t.matrixMenuTexture, Picture::MatrixMenu}};
+        t.commonFolder = game.dataPath(true);
+        t.pictureSet = pictures.pictureSet;
         up.add(Picture::Undo0, t.undoTextures[0]).add(Picture::Undo1, t.undoTextures[1]);
         up.add(Picture::Redo0, t.redoTextures[0]).add(Picture::Redo1, t.redoTextures[1]);
     }
@@ -285,9 +287,27 @@ bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures) {
 
 } // namespace
 
+GLuint pictureOnFirstUse(PanelTextures& t, GLuint name) {
+    const auto pending = t.onFirstUse.find(name);
+    if (pending == t.onFirstUse.end()) return name;
+    const PictureFile& file = pictureFile(pending->second);
+    t.onFirstUse.erase(pending);
+    noteStall("picture on first use");
+    const std::string path = t.commonFolder + file.name;
+    wxImage image;
+    const bool read = file.mirrored ? loadMirroredPicture(path, image, t.pictureSet) : loadPicture(path, image, t.pictureSet);
+    if (!read) {
+        showGameMessage(std::string("Problem loading '") + file.name + "'");
+        return name;
+    }
+    ++t.uploads;
+    UploadTexture(image, name, TextureFormat::RGBA);
+    return name;
+}
+
 bool LoadPanelTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
     t.firstLoadStep = 0;
-    return startPanelLoad(t, pictures, game) && UploadBackground(t) && finishPanelLoad(t, pictures);
+    return startPanelLoad(t, pictures, game) && UploadBackground(t) && finishPanelLoad(t, pictures, game);
 }
 
 PanelLoadStep LoadPanelTexturesStep(PanelTextures& t, PictureStore& pictures, const GameState& game) {
@@ -299,7 +319,7 @@ PanelLoadStep LoadPanelTexturesStep(PanelTextures& t, PictureStore& pictures, co
     switch (step) {
     case 0: ok = startPanelLoad(t, pictures, game); break;
     case 1: ok = UploadBackground(t); break;
-    default: return finishPanelLoad(t, pictures) ? PanelLoadStep::Done : PanelLoadStep::Failed;
+    default: return finishPanelLoad(t, pictures, game) ? PanelLoadStep::Done : PanelLoadStep::Failed;
     }
     if (!ok) return PanelLoadStep::Failed;
     t.firstLoadStep = step + 1;

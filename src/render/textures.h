@@ -86,6 +86,12 @@ struct PanelTextures {
     bool texturesLoaded = false;
     // The next step of a first load under way (see LoadPanelTexturesStep); 0 when none is.
     int firstLoadStep = 0;
+    // The names of the pictures shown only on the player's demand (see PictureFile::onDemand),
+    // made with the others; each picture is read and uploaded by pictureOnFirstUse the first
+    // time it is drawn. With the folder and the set to read them from.
+    std::map<GLuint, Picture> onFirstUse;
+    std::string commonFolder;
+    int pictureSet = 1;
     // The size folder the size pictures were uploaded from, and the one a load reads from.
     std::string sizeFolder, folderBeingLoaded;
     std::uint64_t uploads = 0;
@@ -99,6 +105,10 @@ bool UploadBackground(PanelTextures& textures);
 // the common ones and the badges) into `pictures` where they are not decoded yet, then uploads
 // the size folder's pictures (and, on the first run, the others).
 bool LoadPanelTextures(PanelTextures& textures, PictureStore& pictures, const GameState& game);
+
+// The texture `name`, its picture read and uploaded now if it is one shown on demand and not
+// uploaded yet. A picture that does not load is reported once and leaves the texture empty.
+GLuint pictureOnFirstUse(PanelTextures& textures, GLuint name);
 
 enum class PanelLoadStep { More, Done, Failed };
 // The same load a step a call, so that the window's first load (some forty pictures, about

@@ -104,8 +104,8 @@ TEST_F(TexturesTest, PanelSetUploadsEveryPictureAndTheBadgeOfEachButton) {
             }
     });
     // Mirrored pictures are turned top to bottom at load; the others are kept as stored.
-    EXPECT_TRUE(samePixels(store[Picture::Stat], fileImage(data + "stat.png").Mirror(false)));
-    EXPECT_TRUE(samePixels(store[Picture::MatrixMenu], fileImage(data + "MatrixMenu.png").Mirror(false)));
+    EXPECT_TRUE(samePixels(store[Picture::Menu0], fileImage(data + "menuBG0.png").Mirror(false)));
+    EXPECT_TRUE(samePixels(store[Picture::HintOver], fileImage(data + "hint-over.png").Mirror(false)));
     EXPECT_TRUE(samePixels(store[Picture::HintBackground], fileImage(data + "hintBG.png")));
     EXPECT_TRUE(samePixels(store[Picture::Tile], fileImage(data + "MV5/t1.png")));
 }
@@ -254,7 +254,7 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     EXPECT_EQ(stepped.sizeFolder, steppedState.dataPath(false));
     inContext([&] {
         int w = 0, h = 0, w2 = 0, h2 = 0;
-        EXPECT_EQ(texturePixels(stepped.statTexture, w, h), texturePixels(whole.statTexture, w2, h2));
+        EXPECT_EQ(texturePixels(stepped.menuTextures[0], w, h), texturePixels(whole.menuTextures[0], w2, h2));
         EXPECT_EQ(texturePixels(stepped.panelCellTextures[3], w, h), texturePixels(whole.panelCellTextures[3], w2, h2));
     });
     // A later load (another size) goes whole in one call.
@@ -279,7 +279,7 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     EXPECT_NE(moved.sizeFolder, movedState.dataPath(false));
 
     // A picture that does not load ends the first step; nothing counts as loaded.
-    fs::remove(data + "stat.png");
+    fs::remove(data + "hintBG.png");
     GameState brokenState;
     PictureStore brokenStore;
     useOwnData(brokenState, brokenStore, 5);
@@ -288,7 +288,49 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     inContext([&] { EXPECT_EQ(LoadPanelTexturesStep(broken, brokenStore, brokenState), PanelLoadStep::Failed); });
     EXPECT_FALSE(broken.texturesLoaded);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem loading 'stat.png'");
+    EXPECT_EQ(messages[0], "Problem loading 'hintBG.png'");
+    messages.clear();
+}
+
+// The pictures shown only when the player asks (the statistics, the bonus and tournament
+// panels, the chooser's highlight) are neither decoded nor uploaded with the others: each is
+// read and uploaded the first time it is drawn, once.
+TEST_F(TexturesTest, PicturesShownOnDemandAreUploadedAtTheirFirstUse) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 3);
+    PanelTextures t;
+    t.background = wxImage(8, 8);
+    inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
+    EXPECT_FALSE(store[Picture::Stat].IsOk()) << "not decoded with the others";
+    EXPECT_EQ(t.onFirstUse.size(), 6u);
+    const std::uint64_t uploadsBefore = t.uploads;
+    inContext([&] {
+        int w = 0, h = 0;
+        texturePixels(t.statTexture, w, h);
+        EXPECT_EQ(w, 0) << "nothing uploaded yet";
+        EXPECT_EQ(pictureOnFirstUse(t, t.statTexture), t.statTexture);
+        const std::vector<unsigned char> uploaded = texturePixels(t.statTexture, w, h);
+        const wxImage picture = fileImage(data + "stat.png").Mirror(false);
+        ASSERT_EQ(wxSize(w, h), picture.GetSize());
+        const std::size_t middle = (std::size_t(h / 2) * std::size_t(w) + std::size_t(w / 2));
+        EXPECT_EQ(uploaded[4 * middle], picture.GetData()[3 * middle]);
+        EXPECT_EQ(uploaded[4 * middle + 3], picture.GetAlpha()[middle]);
+        // Once uploaded it is an ordinary texture: no second upload.
+        EXPECT_EQ(pictureOnFirstUse(t, t.statTexture), t.statTexture);
+        EXPECT_EQ(pictureOnFirstUse(t, t.menuTextures[0]), t.menuTextures[0]);
+    });
+    EXPECT_EQ(t.uploads, uploadsBefore + 1);
+    EXPECT_EQ(t.onFirstUse.size(), 5u);
+
+    // A picture gone by its first use is reported once; the panel draws on without it.
+    fs::remove(data + "bonus.png");
+    inContext([&] {
+        pictureOnFirstUse(t, t.bonusTextures[0]);
+        pictureOnFirstUse(t, t.bonusTextures[0]);
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Problem loading 'bonus.png'");
     messages.clear();
 }
 
@@ -299,13 +341,13 @@ TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonP
     PanelTextures t;
     t.background = wxImage(8, 8);
     inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
-    const wxImage statBefore = store[Picture::Stat];
+    const wxImage menuBefore = store[Picture::Menu0];
 
     // The common picture changes on disk; the next size brings its own tile.
-    fs::copy_file(data + "bonus.png", data + "stat.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(data + "bonus.png", data + "menuBG0.png", fs::copy_options::overwrite_existing);
     state.newGame(7);
     inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
-    EXPECT_TRUE(samePixels(store[Picture::Stat], statBefore));
+    EXPECT_TRUE(samePixels(store[Picture::Menu0], menuBefore));
     EXPECT_TRUE(samePixels(store[Picture::Tile], fileImage(data + "MV7/t1.png")));
     EXPECT_TRUE(samePixels(store[Picture::Mark2], fileImage(data + "MV7/mark2.png")));
     EXPECT_EQ(t.panelCellTextures.size(), 9u);
@@ -345,14 +387,14 @@ TEST_F(TexturesTest, TheCommonPicturesAreDecodedOnceForBothCanvases) {
     PictureStore store;
     useOwnData(state, store, 3);
     ASSERT_TRUE(store.loadCommonPictures(state));
-    const wxImage stat = store[Picture::Stat];
-    fs::remove(data + "stat.png");
+    const wxImage menu = store[Picture::Menu0];
+    fs::remove(data + "menuBG0.png");
     EXPECT_TRUE(store.loadCommonPictures(state)) << "nothing read again";
-    EXPECT_TRUE(samePixels(store[Picture::Stat], stat));
+    EXPECT_TRUE(samePixels(store[Picture::Menu0], menu));
     store.releasePixels();
     EXPECT_FALSE(store.loadCommonPictures(state)) << "released pixels are read from the file again";
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem loading 'stat.png'");
+    EXPECT_EQ(messages[0], "Problem loading 'menuBG0.png'");
     messages.clear();
 }
 
