@@ -47,6 +47,20 @@ protected:
         state.newGame(static_cast<std::uint32_t>(size));
     }
 
+    // The one message the player was shown since the last check.
+    void expectOnlyMessage(const std::string& text) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], text);
+        messages.clear();
+    }
+
+    // A panel set loaded whole from the test's own data, for a board of `size`.
+    void loadPanelSet(GameState& state, PictureStore& store, PanelTextures& t, int size) {
+        useOwnData(state, store, size);
+        t.background = wxImage(8, 8);
+        inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
+    }
+
     static wxImage fileImage(const std::string& path) {
         wxImage image;
         EXPECT_TRUE(loadPicture(path, image)) << path;
@@ -287,9 +301,7 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     broken.background = wxImage(8, 8);
     inContext([&] { EXPECT_EQ(LoadPanelTexturesStep(broken, brokenStore, brokenState), PanelLoadStep::Failed); });
     EXPECT_FALSE(broken.texturesLoaded);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem loading 'hintBG.png'");
-    messages.clear();
+    expectOnlyMessage("Problem loading 'hintBG.png'");
 }
 
 // The pictures shown only when the player asks (the statistics, the bonus and tournament
@@ -298,10 +310,8 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
 TEST_F(TexturesTest, PicturesShownOnDemandAreUploadedAtTheirFirstUse) {
     GameState state;
     PictureStore store;
-    useOwnData(state, store, 3);
     PanelTextures t;
-    t.background = wxImage(8, 8);
-    inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
+    loadPanelSet(state, store, t, 3);
     EXPECT_FALSE(store[Picture::Stat].IsOk()) << "not decoded with the others";
     EXPECT_EQ(t.onFirstUse.size(), 6u);
     const std::uint64_t uploadsBefore = t.uploads;
@@ -329,18 +339,14 @@ TEST_F(TexturesTest, PicturesShownOnDemandAreUploadedAtTheirFirstUse) {
         pictureOnFirstUse(t, t.bonusTextures[0]);
         pictureOnFirstUse(t, t.bonusTextures[0]);
     });
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem loading 'bonus.png'");
-    messages.clear();
+    expectOnlyMessage("Problem loading 'bonus.png'");
 }
 
 TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonPictures) {
     GameState state;
     PictureStore store;
-    useOwnData(state, store, 3);
     PanelTextures t;
-    t.background = wxImage(8, 8);
-    inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
+    loadPanelSet(state, store, t, 3);
     const wxImage menuBefore = store[Picture::Menu0];
 
     // The common picture changes on disk; the next size brings its own tile.
@@ -393,9 +399,7 @@ TEST_F(TexturesTest, TheCommonPicturesAreDecodedOnceForBothCanvases) {
     EXPECT_TRUE(samePixels(store[Picture::Menu0], menu));
     store.releasePixels();
     EXPECT_FALSE(store.loadCommonPictures(state)) << "released pixels are read from the file again";
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem loading 'menuBG0.png'");
-    messages.clear();
+    expectOnlyMessage("Problem loading 'menuBG0.png'");
 }
 
 TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
@@ -409,9 +413,7 @@ TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
     inContext([&] { loaded = LoadPanelTextures(t, store, state); });
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(t.texturesLoaded);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem loading 'hidden.png'");
-    messages.clear();
+    expectOnlyMessage("Problem loading 'hidden.png'");
 }
 
 TEST_F(TexturesTest, BadgesAreFoundByFileNameAndAMissingLargeSizeOneIsSkippedQuietly) {
@@ -470,9 +472,7 @@ TEST_F(TexturesTest, FontReportsAMissingPictureAndLoadsOnceItIsBack) {
     BitmapFont font(state);
     inContext([&] { font.DrawString("00:01:02"); });
     EXPECT_FALSE(font.loaded);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem loading 'font.png'");
-    messages.clear();
+    expectOnlyMessage("Problem loading 'font.png'");
 
     fs::rename(data + "font.hidden", data + "font.png");
     inContext([&] {
