@@ -56,6 +56,14 @@ void reportProblem(const std::string& name) { showGameMessage("Problem loading '
 
 const PictureFile& pictureFile(Picture picture) { return kTable[static_cast<std::size_t>(picture)]; }
 
+bool loadTablePicture(const std::string& folder, Picture picture, wxImage& image, int pictureSet) {
+    const PictureFile& file = pictureFile(picture);
+    const std::string path = folder + file.name;
+    if (file.mirrored ? loadMirroredPicture(path, image, pictureSet) : loadPicture(path, image, pictureSet)) return true;
+    reportProblem(file.name);
+    return false;
+}
+
 const std::vector<BadgeFile>& badgeFiles() {
     static const std::vector<BadgeFile> files = {
         {10124, "3b.png"}, {10122, "3h.png"}, {10123, "3f.png"}, {10125, "3z.png"}, {10128, "5b.png"},
@@ -187,12 +195,7 @@ bool PictureStore::loadTable(const GameState& game, bool sizeFolder) {
     for (std::size_t k = 0; k < kPictureCount; ++k) {
         const PictureFile& file = kTable[k];
         if (file.sizeFolder != sizeFolder || file.onDemand) continue;
-        wxImage& image = badgeImages[k];
-        const std::string path = folder + file.name;
-        if (!(file.mirrored ? loadMirroredPicture(path, image, pictureSet) : loadPicture(path, image, pictureSet))) {
-            reportProblem(file.name);
-            return false;
-        }
+        if (!loadTablePicture(folder, static_cast<Picture>(k), badgeImages[k], pictureSet)) return false;
     }
     return true;
 }

@@ -30,6 +30,9 @@ struct PictureFile {
     bool onDemand = false;
 };
 const PictureFile& pictureFile(Picture picture);
+// Reads a picture of the table from `folder` (mirrored where the table says so); false, after
+// the "Problem loading" message, when it does not load.
+bool loadTablePicture(const std::string& folder, Picture picture, wxImage& image, int pictureSet);
 
 // The badge pictures by the id of the button that shows them, in loading order.
 struct BadgeFile {

@@ -290,16 +290,11 @@ bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures, const GameS
 GLuint pictureOnFirstUse(PanelTextures& t, GLuint name) {
     const auto pending = t.onFirstUse.find(name);
     if (pending == t.onFirstUse.end()) return name;
-    const PictureFile& file = pictureFile(pending->second);
+    const Picture picture = pending->second;
     t.onFirstUse.erase(pending);
     noteStall("picture on first use");
-    const std::string path = t.commonFolder + file.name;
     wxImage image;
-    const bool read = file.mirrored ? loadMirroredPicture(path, image, t.pictureSet) : loadPicture(path, image, t.pictureSet);
-    if (!read) {
-        showGameMessage(std::string("Problem loading '") + file.name + "'");
-        return name;
-    }
+    if (!loadTablePicture(t.commonFolder, picture, image, t.pictureSet)) return name;
     ++t.uploads;
     UploadTexture(image, name, TextureFormat::RGBA);
     return name;
