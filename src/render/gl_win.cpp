@@ -345,6 +345,7 @@ void GLWin::drawFrame() {
         if (wxTheApp) wxTheApp->ExitMainLoop();
         return;
     }
+    if (!game.wonFlag && solvedPictures.held()) solvedPictures.release();
     // Before the first frame is shown, the uploads are one turn of the main loop and each part
     // of the frame another: with no shader cache the renderer makes a program for each at its
     // first draw, hundreds of milliseconds in all. Nothing is presented until the whole frame.
@@ -538,11 +539,15 @@ void GLWin::drawHintMove(const BoardScene& scene, const hint::HintMove& move, Ce
 }
 
 void GLWin::drawSolvedFlash() {
-    const int picture = flashPicture;
-    glColor4d(1, 1, 1, 1);
-    const auto& set = game.gameType == ZEN ? textures.zenSolvedTextures : textures.solvedTextures;
-    // The picture upright: its first row at the top.
-    texturedQuad(set[std::size_t(picture)], -1, -1, 1, 1, 0, 1, 1, 0);
+    const auto* pair = solvedPictures.pair(game.gameType == ZEN, game.dataPath(true), pictures.pictureSet);
+    if (!pair) {
+        // The board goes on as it stands until the pictures are decoded, a few frames later.
+        if (solvedPictures.waiting()) requestFrame();
+    } else {
+        glColor4d(1, 1, 1, 1);
+        // The picture upright: its first row at the top.
+        texturedQuad((*pair)[std::size_t(flashPicture)], -1, -1, 1, 1, 0, 1, 1, 0);
+    }
     glDisable(GL_BLEND);
 }
 

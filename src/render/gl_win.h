@@ -16,6 +16,7 @@
 #include "render/board_scene.h"
 #include "render/frame_pacer.h"
 #include "render/picture_store.h"
+#include "render/solved_pictures.h"
 #include "render/textures.h"
 
 namespace morvik {
@@ -50,6 +51,7 @@ public:
     // The keyboard plays through the same board input; its cell cursor is drawn over the board.
     KeyboardPlay keyboard{game, input};
     BoardTextures textures;
+    SolvedPictures solvedPictures;
     Follower hintBlink;
     int clientWidth = 0, clientHeight = 0;
     double dragOffsetX = 0, dragOffsetY = 0;

@@ -7,15 +7,11 @@
 
 namespace morvik {
 
-namespace {
-
 bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image) {
     if (!decodePicture(request.path, image, pictureSet)) return false;
     if (request.mirrored) image = image.Mirror(false);
     return true;
 }
-
-} // namespace
 
 void returnFreedPictureMemory() { malloc_trim(0); }
 

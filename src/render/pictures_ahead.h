@@ -15,6 +15,10 @@ class GameState;
 // picture uploads it on the main thread.
 using PicturesAhead = DecodedAhead<wxImage>;
 
+// Decodes a picture as loadPicture does (the 2x picture where the set asks for it), mirrored
+// where the request says so; touches nothing else, so it runs on any thread.
+bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image);
+
 // The program's pictures decoded ahead, decoded as loadPicture and loadMirroredPicture decode
 // them; those two look here first.
 PicturesAhead& picturesAhead();

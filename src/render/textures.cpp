@@ -97,8 +97,6 @@ void BoardTextures::release() {
     deleteNames(markTextures);
     deleteName(hiddenTexture);
     deleteName(yinYangTexture);
-    deleteNames(solvedTextures);
-    deleteNames(zenSolvedTextures);
     deleteName(hintArrowTexture);
     deleteName(yyDoubleTexture);
     deleteName(yyClickTexture);
@@ -110,14 +108,10 @@ void BoardTextures::release() {
 bool BuildTextures(BoardTextures& t, const PictureStore& pictures, const std::string& sizeFolder) {
     Uploads up(pictures);
     if (!t.commonBuilt) {
-        makeNames(t.solvedTextures);
-        makeNames(t.zenSolvedTextures);
         makeName(t.hintArrowTexture);
         makeName(t.yyDoubleTexture);
         makeName(t.yyClickTexture);
         makeName(t.crossTexture);
-        up.add(Picture::Solved0, t.solvedTextures[0]).add(Picture::Solved1, t.solvedTextures[1]);
-        up.add(Picture::ZenSolved0, t.zenSolvedTextures[0]).add(Picture::ZenSolved1, t.zenSolvedTextures[1]);
         up.add(Picture::HintArrow, t.hintArrowTexture);
         up.add(Picture::YyDouble, t.yyDoubleTexture).add(Picture::YyClick, t.yyClickTexture);
         up.add(Picture::Cross, t.crossTexture);

@@ -26,8 +26,6 @@ struct BoardTextures {
     std::vector<GLuint> cellTextures;  // [0] the tile, [v] the picture of cell value v
     std::array<GLuint, 5> markTextures{};
     GLuint hiddenTexture = 0;
-    std::array<GLuint, 2> solvedTextures{};
-    std::array<GLuint, 2> zenSolvedTextures{};
     GLuint hintArrowTexture = 0;
     GLuint crossTexture = 0;
     GLuint yyDoubleTexture = 0, yyClickTexture = 0;

@@ -138,16 +138,21 @@ TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStayShar
         std::string file;
     };
     const std::string sizeFolder = app.dataPath(false), common = app.dataPath(true);
+    // The "solved" pictures are read once a win shows them.
+    app.wonFlag = true;
+    board()->requestFrame();
+    ASSERT_TRUE(pumpUntil([&] { return board()->solvedPictures.names[0] != 0; }));
     const PanelTextures& panels = back()->panelResources.textures;
     std::vector<Case> cases = {
         {"board cell", textureSize(board(), board()->textures.cellTextures[1]), sizeFolder + "1.png"},
         {"board tile", textureSize(board(), board()->textures.cellTextures[0]), sizeFolder + "t1.png"},
-        {"solved overlay", textureSize(board(), board()->textures.solvedTextures[0]), common + "EQ0.png"},
+        {"solved overlay", textureSize(board(), board()->solvedPictures.names[0]), common + "EQ0.png"},
         {"panel cell", textureSize(back(), panels.panelCellTextures[1]), sizeFolder + "1.png"},
         {"background", textureSize(back(), panels.backgroundTexture), sizeFolder + "background.png"},
         {"menu strip", textureSize(back(), panels.menuTextures[0]), common + "menuBG0.png"},
         {"badge", textureSize(back(), panels.badgeTexturesByFile.at("3b.png")), common + "3b.png"},
     };
+    app.wonFlag = false;
     back()->panelResources.font.loaded || back()->panelResources.font.LoadFont();
     cases.push_back({"font", textureSize(back(), back()->panelResources.font.glyphTexture), common + "font.png"});
     // No cell of the 3 x 3 board is shown larger than its picture.

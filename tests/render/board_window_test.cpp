@@ -285,7 +285,8 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
     pump(50);
     drag(cellPoint(3, 2), cellPoint(3, 1));
     ASSERT_TRUE(game.wonFlag);
-    pump(100);
+    // The flash's pictures are read when the win asks for them; the board goes on until then.
+    ASSERT_TRUE(pumpUntil([&] { return canvas()->solvedPictures.names[0] != 0; }));
     const Frame shot = capture();
 
     // The flash picture covers the board upright: find a point where both of its pictures
@@ -317,9 +318,11 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
     EXPECT_EQ(game.flashCount, 0);
     EXPECT_EQ(game.movesCount, 0u);
     EXPECT_FALSE(game.evaluate(true));
-    // The new game's pictures are uploaded again and drawn.
+    // The new game's pictures are uploaded again and drawn; the flash's are let go.
     const std::uint64_t frames = canvas()->framesDrawn;
     EXPECT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > frames && game.glReady; }));
+    EXPECT_FALSE(canvas()->solvedPictures.held());
+    EXPECT_EQ(canvas()->solvedPictures.uploads, 2u);
 }
 
 TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {

@@ -1,5 +1,6 @@
 // Pictures into textures in a real GL context: the panel set with its reload and mirror rules,
 // the badges, the upload's refusals, and the bitmap font's picture.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "board_window_fixture.h"
 #include "render/bitmap_font.h"
 #include "render/pictures_ahead.h"
+#include "render/solved_pictures.h"
 #include "render/textures.h"
 
 namespace morvik::render_test {
@@ -340,6 +342,63 @@ TEST_F(TexturesTest, PicturesShownOnDemandAreUploadedAtTheirFirstUse) {
         pictureOnFirstUse(t, t.bonusTextures[0]);
     });
     expectOnlyMessage("Problem loading 'bonus.png'");
+}
+
+// The flash's pictures: not read with the others, decoded on the worker when a win asks for
+// them (the board asks each frame and gets nothing until then), replaced by the other game
+// type's pair, let go, and a missing one reported once without asking again.
+TEST_F(TexturesTest, TheSolvedPicturesAreReadWhenAWinShowsThemAndLetGoAfter) {
+    GameState state;
+    PictureStore store;
+    useOwnData(state, store, 3);
+    ASSERT_TRUE(store.loadCommonPictures(state));
+    EXPECT_FALSE(store[Picture::Solved0].IsOk()) << "not read with the others";
+    for (const PictureRequest& request : mainWindowPictures(state))
+        EXPECT_EQ(request.path.find("EQ"), std::string::npos) << request.path << " is not decoded ahead";
+
+    SolvedPictures solved;
+    auto askUntilDecoded = [&](bool zen) {
+        const std::array<GLuint, 2>* pair = nullptr;
+        for (int frame = 0; frame < 100000; ++frame) {
+            inContext([&] { pair = solved.pair(zen, data, 1); });
+            if (!solved.waiting()) break;
+        }
+        return pair;
+    };
+    auto expectPair = [&](const std::array<GLuint, 2>* pair, const char* first, const char* second) {
+        ASSERT_NE(pair, nullptr);
+        inContext([&] {
+            for (std::size_t k = 0; k < 2; ++k) {
+                int w = 0, h = 0;
+                const std::vector<unsigned char> uploaded = texturePixels((*pair)[k], w, h);
+                const wxImage picture = fileImage(data + (k == 0 ? first : second));
+                ASSERT_EQ(wxSize(w, h), picture.GetSize()) << k;
+                const std::size_t middle = std::size_t(h / 2) * std::size_t(w) + std::size_t(w / 3);
+                EXPECT_EQ(uploaded[4 * middle + 1], picture.GetData()[3 * middle + 1]) << k;
+                EXPECT_EQ(uploaded[4 * middle + 3], picture.GetAlpha()[middle]) << k;
+            }
+        });
+    };
+    expectPair(askUntilDecoded(false), "EQ0.png", "EQ1.png");
+    EXPECT_EQ(solved.uploads, 2u);
+    // Asked again, the same textures: nothing read twice.
+    const std::array<GLuint, 2> first = solved.names;
+    inContext([&] { EXPECT_EQ(solved.pair(false, data, 1), &solved.names); });
+    EXPECT_EQ(solved.names, first);
+    EXPECT_EQ(solved.uploads, 2u);
+
+    expectPair(askUntilDecoded(true), "ZenEQ0.png", "ZenEQ1.png");
+    EXPECT_EQ(solved.uploads, 4u);
+    inContext([&] { solved.release(); });
+    EXPECT_FALSE(solved.held());
+    EXPECT_EQ(solved.names, (std::array<GLuint, 2>{}));
+    EXPECT_TRUE(messages.empty());
+
+    fs::remove(data + "EQ1.png");
+    EXPECT_EQ(askUntilDecoded(false), nullptr);
+    inContext([&] { EXPECT_EQ(solved.pair(false, data, 1), nullptr); });
+    EXPECT_FALSE(solved.waiting());
+    expectOnlyMessage("Problem loading 'EQ1.png'");
 }
 
 TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonPictures) {
