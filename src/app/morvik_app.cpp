@@ -13,8 +13,6 @@
 #include <unistd.h>
 
 #include <wx/filename.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
 #include <wx/artprov.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
@@ -219,7 +217,7 @@ bool MorvikApp::OnInit() {
     altCellView = false;
     moveMade = false;
 
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    readHelpBooksFromArchives();
     if (!startDataArchive()) return false;
 
     // The help book is read when the player first asks for it.

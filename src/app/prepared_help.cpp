@@ -1,9 +1,21 @@
 #include "app/prepared_help.h"
 
 #include <wx/config.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/html/helpfrm.h>
+#include <wx/sysopt.h>
 
 namespace morvik {
+
+void readHelpBooksFromArchives() {
+    static const bool added = [] {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+        return true;
+    }();
+    (void)added;
+}
 
 void PreparedHelpController::prepareFrame() {
     // Its contents are read when it is built: a frame built before the book would stay empty.

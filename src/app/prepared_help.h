@@ -6,6 +6,12 @@
 
 namespace morvik {
 
+// Lets the toolkit's file system read the help book, a zip archive. Its pages and pictures
+// (.html, .png) get their types from the toolkit's short list of extensions rather than from the
+// desktop's MIME database, which the first page read would otherwise load: over a megabyte,
+// kept for the program's life. Once per program; later calls do nothing.
+void readHelpBooksFromArchives();
+
 // The help book's controller, able to build the book's frame ahead. The toolkit builds the
 // frame (its tool bar, contents tree, index, search page and page view) when the book is
 // first shown, about 45 ms on a software-rendered desktop: a pause after F1 the player feels.

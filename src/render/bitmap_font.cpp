@@ -20,7 +20,8 @@ bool BitmapFont::LoadFont() {
     image = image.Mirror(false);
     // A failed load keeps its name for the next try instead of making a new one each time.
     if (glyphTexture == 0) glGenTextures(1, &glyphTexture);
-    if (!UploadTexture(image, glyphTexture, TextureFormat::RGBA)) return false;
+    const TextureFormat format = isGreyPicture(image) ? TextureFormat::GreyAlpha : TextureFormat::RGBA;
+    if (!UploadTexture(image, glyphTexture, format)) return false;
     loaded = true;
     return true;
 }

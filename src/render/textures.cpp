@@ -15,8 +15,22 @@ bool UploadTexture(const wxImage& image, GLuint name, TextureFormat format) {
     const unsigned char* data = nullptr;
     std::vector<unsigned char> rgba;
     GLenum glFormat = GL_RGB;
+    GLint stored = GL_RGBA;
     if (format == TextureFormat::RGB) {
         data = image.GetData();
+    } else if (format == TextureFormat::GreyAlpha) {
+        if (!image.HasAlpha()) return false;
+        const unsigned char* rgb = image.GetData();
+        const unsigned char* alpha = image.GetAlpha();
+        const std::size_t pixels = std::size_t(w) * std::size_t(h);
+        rgba.resize(pixels * 2);
+        for (std::size_t p = 0; p < pixels; ++p) {
+            rgba[2 * p] = rgb[3 * p];
+            rgba[2 * p + 1] = alpha[p];
+        }
+        data = rgba.data();
+        glFormat = GL_LUMINANCE_ALPHA;
+        stored = GL_LUMINANCE8_ALPHA8;
     } else if (format == TextureFormat::RGBA) {
         if (!image.HasAlpha()) return false;
         const unsigned char* rgb = image.GetData();
@@ -42,12 +56,21 @@ bool UploadTexture(const wxImage& image, GLuint name, TextureFormat format) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, glFormat, GL_UNSIGNED_BYTE, data);
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, w, h, 0, glFormat, GL_UNSIGNED_BYTE, data);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return glGetError() == GL_NO_ERROR;
+}
+
+bool isGreyPicture(const wxImage& image) {
+    if (!image.IsOk()) return false;
+    const unsigned char* rgb = image.GetData();
+    const std::size_t pixels = std::size_t(image.GetWidth()) * std::size_t(image.GetHeight());
+    for (std::size_t p = 0; p < pixels; ++p)
+        if (rgb[3 * p] != rgb[3 * p + 1] || rgb[3 * p] != rgb[3 * p + 2]) return false;
+    return true;
 }
 
 namespace {

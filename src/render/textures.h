@@ -14,12 +14,16 @@
 
 namespace morvik {
 
-enum class TextureFormat { RGB, RGBA };
+// GreyAlpha keeps a picture drawn in shades of grey (the font) as grey and alpha: half the
+// memory of RGBA, drawn the same. Its grey is the picture's red.
+enum class TextureFormat { RGB, RGBA, GreyAlpha };
 
 // Uploads one picture into the texture `name` of the current context (linear filtering, repeat
-// wrapping, no mipmaps). False for an invalid picture, an RGBA upload of a picture without an
-// alpha channel, or a GL error.
+// wrapping, no mipmaps). False for an invalid picture, an RGBA or GreyAlpha upload of a picture
+// without an alpha channel, or a GL error.
 bool UploadTexture(const wxImage& image, GLuint name, TextureFormat format);
+// Whether every pixel of the picture is a shade of grey (red, green and blue alike).
+bool isGreyPicture(const wxImage& image);
 
 // The board canvas' textures, names of its context (and of every context sharing with it).
 struct BoardTextures {

@@ -3,8 +3,6 @@
 
 #include <atomic>
 
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
 #include <wx/html/helpwnd.h>
 #include <wx/treectrl.h>
 
@@ -159,11 +157,7 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
 
     // Help contents: F1 opens the help book's window.
     // The help book is a zip archive read through the toolkit's virtual file system, as at start-up.
-    static const bool archives = [] {
-        wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        return true;
-    }();
-    ASSERT_TRUE(archives);
+    readHelpBooksFromArchives();
     app.helpController = std::make_unique<PreparedHelpController>();
     ASSERT_TRUE(app.helpController->AddBook(wxString(MORVIK_TEST_HELP_BOOK)));
     // Its frame is built ahead, hidden, with the book's contents; F1 shows that very frame.
@@ -178,6 +172,11 @@ TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     EXPECT_TRUE(help->IsShown());
     ASSERT_NE(app.helpController->GetHelpWindow(), nullptr);
     EXPECT_GT(app.helpController->GetHelpWindow()->GetTreeCtrl()->GetCount(), 1u) << "the contents are listed";
+    // Its page is read as a page (its title taken, its tags not shown as text) without the
+    // desktop's MIME database.
+    wxHtmlWindow* page = app.helpController->GetHelpWindow()->GetHtmlWindow();
+    EXPECT_TRUE(pumpUntil([&] { return !page->GetOpenedPageTitle().empty(); }));
+    EXPECT_EQ(page->ToText().find('<'), wxString::npos) << page->ToText();
     // Escape closes it, as the toolkit hands the key to the frame first.
     wxKeyEvent escape(wxEVT_CHAR_HOOK);
     escape.m_keyCode = WXK_ESCAPE;

@@ -518,10 +518,66 @@ TEST_F(TexturesTest, UploadRefusesPicturesItCannotUse) {
         EXPECT_FALSE(UploadTexture(opaque, name, TextureFormat::RGBA));
         EXPECT_TRUE(UploadTexture(opaque, name, TextureFormat::RGB));
         EXPECT_TRUE(UploadTexture(withAlpha, name, TextureFormat::RGBA));
+        EXPECT_FALSE(UploadTexture(opaque, name, TextureFormat::GreyAlpha));
+        EXPECT_TRUE(UploadTexture(withAlpha, name, TextureFormat::GreyAlpha));
         glDeleteTextures(1, &name);
     });
     // Refusing a picture without alpha is silent: its caller reports the failure.
     EXPECT_TRUE(messages.empty());
+}
+
+// The font is kept as grey and alpha: drawn tinted and blended over a colour, it gives the
+// very pixels its RGBA upload gives.
+TEST_F(TexturesTest, AGreyPictureKeptAsGreyAndAlphaDrawsAsItsRGBAUpload) {
+    const wxImage font = fileImage(data + "font.png");
+    EXPECT_TRUE(isGreyPicture(font));
+    wxImage tinted = font.Copy();
+    tinted.SetRGB(3, 3, 10, 20, 30);
+    EXPECT_FALSE(isGreyPicture(tinted));
+    EXPECT_FALSE(isGreyPicture(wxImage()));
+
+    auto drawn = [&](TextureFormat format) {
+        std::vector<unsigned char> pixels(64 * 64 * 4);
+        inContext([&] {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            ASSERT_TRUE(UploadTexture(font, name, format));
+            if (format == TextureFormat::GreyAlpha) {
+                GLint stored = 0;
+                glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &stored);
+                EXPECT_EQ(stored, GL_LUMINANCE8_ALPHA8);
+            }
+            glViewport(0, 0, 64, 64);
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            glClearColor(0.2f, 0.7f, 0.4f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glEnable(GL_TEXTURE_2D);
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+            glColor4d(0.9, 0.5, 0.3, 0.8);
+            // A corner of the glyph sheet, magnified: edges of the glyphs land between pixels.
+            glBegin(GL_QUADS);
+            glTexCoord2d(0, 0.75), glVertex2d(-1, -1);
+            glTexCoord2d(0.25, 0.75), glVertex2d(1, -1);
+            glTexCoord2d(0.25, 1), glVertex2d(1, 1);
+            glTexCoord2d(0, 1), glVertex2d(-1, 1);
+            glEnd();
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            glDeleteTextures(1, &name);
+        });
+        return pixels;
+    };
+    const std::vector<unsigned char> asRGBA = drawn(TextureFormat::RGBA);
+    const std::vector<unsigned char> asGrey = drawn(TextureFormat::GreyAlpha);
+    EXPECT_EQ(asGrey, asRGBA);
+    bool varied = false;
+    for (std::size_t p = 4; p < asRGBA.size(); p += 4) varied = varied || !std::equal(&asRGBA[p], &asRGBA[p] + 4, &asRGBA[0]);
+    EXPECT_TRUE(varied) << "the corner drawn holds glyphs";
 }
 
 TEST_F(TexturesTest, FontReportsAMissingPictureAndLoadsOnceItIsBack) {
