@@ -63,10 +63,10 @@ void GlDynamicSlaveButton::Draw() {
     // and the keys too. A size whose badge the data set lacks shows its size-3 picture.
     const GameState& played = game();
     const std::int32_t tournament = runningTournamentKind(played);
-    const auto& badges = resources().textures.badgeTexturesByFile;
-    auto it = badges.find(badgeFileName(played.boardSize, played.gameType, tournament));
-    if (it == badges.end()) it = badges.find(fallbackBadgeFileName(played.gameType, tournament));
-    normalTexture = highlightTexture = it == badges.end() ? 0 : it->second;
+    PanelTextures& textures = resources().textures;
+    GLuint badge = badgeOnFirstUse(textures, badgeFileName(played.boardSize, played.gameType, tournament));
+    if (badge == 0) badge = badgeOnFirstUse(textures, fallbackBadgeFileName(played.gameType, tournament));
+    normalTexture = highlightTexture = badge;
     GlSlaveButton::Draw();
     glPopMatrix();
     // The caption does not turn with the picture: it stays readable while the badge spins.

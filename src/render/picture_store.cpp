@@ -1,5 +1,7 @@
 #include "render/picture_store.h"
 
+#include <algorithm>
+
 #include <wx/log.h>
 
 #include "core/file_lookup.h"
@@ -64,16 +66,6 @@ bool loadTablePicture(const std::string& folder, Picture picture, wxImage& image
     return false;
 }
 
-const std::vector<BadgeFile>& badgeFiles() {
-    static const std::vector<BadgeFile> files = {
-        {10124, "3b.png"}, {10122, "3h.png"}, {10123, "3f.png"}, {10125, "3z.png"}, {10128, "5b.png"},
-        {10126, "5h.png"}, {10127, "5f.png"}, {10129, "5z.png"}, {10132, "7b.png"}, {10130, "7h.png"},
-        {10131, "7f.png"}, {10133, "7z.png"}, {10112, "3T.png"}, {10113, "5T.png"}, {10114, "7T.png"},
-        {10119, "bT.png"}, {10117, "hT.png"}, {10118, "fT.png"}, {10120, "zT.png"},
-    };
-    return files;
-}
-
 bool loadPicture(const std::string& path, wxImage& image) {
     // The game reports a picture that does not load in its own words; the toolkit stays quiet.
     wxLogNull quiet;
@@ -117,6 +109,11 @@ const std::vector<std::string>& sizeOnlyBadgeFiles() {
     return files;
 }
 
+bool isSizeOnlyBadge(const std::string& file) {
+    const std::vector<std::string>& files = sizeOnlyBadgeFiles();
+    return std::find(files.begin(), files.end(), file) != files.end();
+}
+
 std::vector<PictureRequest> sizeFolderPictures(const std::string& sizeFolder) {
     std::vector<PictureRequest> paths = {{sizeFolder + "background.png", true}};
     for (const std::string& path : cellPictureFiles(sizeFolder)) paths.push_back({path});
@@ -130,8 +127,6 @@ std::vector<PictureRequest> mainWindowPictures(const GameState& game) {
     std::vector<PictureRequest> paths = sizeFolderPictures(game.dataPath(false));
     for (const PictureFile& file : kTable)
         if (!file.sizeFolder && !file.onDemand) paths.push_back({common + file.name, file.mirrored});
-    for (const BadgeFile& badge : badgeFiles()) paths.push_back({common + badge.name});
-    for (const std::string& file : sizeOnlyBadgeFiles()) paths.push_back({common + file});
     paths.push_back({common + "font.png"});
     return paths;
 }
@@ -167,7 +162,6 @@ void PictureStore::releasePixels() {
     for (wxImage& image : cellPictures) image = wxImage();
     previousPictures.clear();
     previousPaths.clear();
-    badgePictures.clear();
     sizeFolderRead.clear();
     commonPicturesHeld = false;
     // The decoded pictures were the largest blocks on the heap; once they are freed, the
@@ -186,7 +180,6 @@ std::size_t PictureStore::pixelBytes() const {
     for (const wxImage& image : badgeImages) total += bytes(image);
     for (const wxImage& image : cellPictures) total += bytes(image);
     for (const wxImage& image : previousPictures) total += bytes(image);
-    for (const auto& [id, image] : badgePictures) total += bytes(image);
     return total;
 }
 
@@ -219,18 +212,6 @@ bool PictureStore::loadCommonPictures(const GameState& game) {
     if (commonPicturesHeld) return true;
     commonPicturesHeld = loadTable(game, false);
     return commonPicturesHeld;
-}
-
-bool PictureStore::loadBadgePictures(const GameState& game) {
-    for (const BadgeFile& badge : badgeFiles()) {
-        wxImage image;
-        if (!loadPicture(game.dataPath(true) + badge.name, image, pictureSet)) {
-            reportProblem(badge.name);
-            return false;
-        }
-        badgePictures[badge.id] = std::move(image);
-    }
-    return true;
 }
 
 } // namespace morvik

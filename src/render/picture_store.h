@@ -35,13 +35,6 @@ const PictureFile& pictureFile(Picture picture);
 // the "Problem loading" message, when it does not load.
 bool loadTablePicture(const std::string& folder, Picture picture, wxImage& image, int pictureSet);
 
-// The badge pictures by the id of the button that shows them, in loading order.
-struct BadgeFile {
-    int id;
-    const char* name;
-};
-const std::vector<BadgeFile>& badgeFiles();
-
 // The pictures the game draws, decoded when a texture is to be made of them: the table's
 // pictures (`badgeImages`), the numbered cell pictures of the board size and the badges. Once
 // the textures hold them the owner releases the pixels; what is needed to decode them again
@@ -60,8 +53,6 @@ public:
     // Reads the common-folder pictures of the table, mirroring those marked, unless their
     // pixels are still here.
     bool loadCommonPictures(const GameState& game);
-    // Reads the badge pictures from the common folder.
-    bool loadBadgePictures(const GameState& game);
 
     // Drops every decoded picture (the textures hold them now) and gives the freed pages back
     // to the system; the cell pictures' paths stay.
@@ -79,7 +70,6 @@ public:
 
     std::array<wxImage, kPictureCount> badgeImages;
     std::vector<wxImage> cellPictures;
-    std::map<int, wxImage> badgePictures;
 
 private:
     bool loadTable(const GameState& game, bool sizeFolder);
@@ -116,10 +106,11 @@ bool loadPicture(const std::string& path, wxImage& image, int pictureSet);
 
 // Badges of the sizes no choice button starts, by file name (the game badge of such a size).
 const std::vector<std::string>& sizeOnlyBadgeFiles();
+bool isSizeOnlyBadge(const std::string& file);
 
 // Every picture the main window reads for the board size of `game` when it opens, as the
-// paths its loads name them: the background, the cell pictures, the table's pictures, the
-// badges and the font. The set is the one the window's store will read.
+// paths its loads name them: the background, the cell pictures, the table's pictures (but
+// those shown on demand) and the font. The set is the one the window's store will read.
 std::vector<PictureRequest> mainWindowPictures(const GameState& game);
 // The pictures of a board size's own folder that the main window reads for that size: the
 // background, the cell pictures and the table's size-folder pictures.

@@ -163,35 +163,22 @@ bool BuildTextures(BoardTextures& t, const PictureStore& pictures, const std::st
 
 namespace {
 
-// A badge of a size without a button that is missing is no reason to complain.
-void loadSizeOnlyBadges(PanelTextures& t, const GameState& game, int pictureSet) {
-    for (const std::string& file : sizeOnlyBadgeFiles()) {
-        wxImage image;
-        if (!loadPicture(game.dataPath(true) + file, image, pictureSet) || !image.HasAlpha()) continue;
-        GLuint name = 0;
-        makeName(name);
-        ++t.uploads;
-        if (UploadTexture(image, name, TextureFormat::RGBA)) t.badgeTexturesByFile[file] = name;
-        else deleteName(name);
-    }
-}
-
 } // namespace
 
-bool LoadBadgeTextures(PanelTextures& t, PictureStore& pictures, const GameState& game) {
-    if (!pictures.loadBadgePictures(game)) return false;
-    std::map<int, std::string> fileOf;
-    for (const BadgeFile& badge : badgeFiles()) fileOf[badge.id] = badge.name;
-    for (const auto& [id, image] : pictures.badgePictures) {
-        GLuint name = 0;
-        makeName(name);
-        t.badgeTextures[id] = name;
-        t.badgeTexturesByFile[fileOf.at(id)] = name;
-        ++t.uploads;
-        if (!UploadTexture(image, name, TextureFormat::RGBA)) return false;
+GLuint badgeOnFirstUse(PanelTextures& t, const std::string& file) {
+    const auto known = t.badgeTexturesByFile.find(file);
+    if (known != t.badgeTexturesByFile.end()) return known->second;
+    // Asked for once, loaded or not.
+    GLuint& name = t.badgeTexturesByFile[file];
+    wxImage image;
+    if (!loadPicture(t.commonFolder + file, image, t.pictureSet)) {
+        if (!isSizeOnlyBadge(file)) showGameMessage("Problem loading '" + file + "'");
+        return 0;
     }
-    loadSizeOnlyBadges(t, game, pictures.pictureSet);
-    return true;
+    makeName(name);
+    ++t.uploads;
+    if (!UploadTexture(image, name, TextureFormat::RGBA)) deleteName(name);
+    return name;
 }
 
 bool UploadBackground(PanelTextures& t) {
@@ -207,8 +194,8 @@ bool UploadBackground(PanelTextures& t) {
 
 namespace {
 
-// The first part of a load: fresh names, the pictures read, and on the first run the badges
-// uploaded. False at a picture that does not load.
+// The first part of a load: fresh names and the pictures read. False at a picture that does
+// not load.
 bool startPanelLoad(PanelTextures& t, PictureStore& pictures, const GameState& game) {
     const bool shared = t.board != nullptr;
     t.texturesLoaded = false;
@@ -255,11 +242,7 @@ bool startPanelLoad(PanelTextures& t, PictureStore& pictures, const GameState& g
         makeNames(t.redoTextures);
     }
     if (!pictures.loadSizePictures(game)) return false;
-    if (firstRun) {
-        if (!pictures.loadCommonPictures(game)) return false;
-        // A badge that does not load has been reported; the panels go on without it.
-        LoadBadgeTextures(t, pictures, game);
-    }
+    if (firstRun && !pictures.loadCommonPictures(game)) return false;
     return true;
 }
 

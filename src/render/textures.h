@@ -75,9 +75,8 @@ struct PanelTextures {
     std::array<GLuint, 3> bonusTextures{};
     GLuint matrixMenuTexture = 0;
     std::array<GLuint, 2> undoTextures{}, redoTextures{};
-    std::map<int, GLuint> badgeTextures;  // by button id
-    // Every badge that loaded by its file name, the sizes without a button of their own too;
-    // the names are shared with badgeTextures.
+    // The game badges read so far, by file name: each is read and uploaded by badgeOnFirstUse
+    // the first time the game it names is played (0 for one that did not load).
     std::map<std::string, GLuint> badgeTexturesByFile;
 
     // The picture the main window hands over, drawn behind everything: uploaded by the next
@@ -104,7 +103,7 @@ struct PanelTextures {
 bool UploadBackground(PanelTextures& textures);
 
 // The panel canvas' load and upload: reads the size folder's pictures (and, on the first run,
-// the common ones and the badges) into `pictures` where they are not decoded yet, then uploads
+// the common ones) into `pictures` where they are not decoded yet, then uploads
 // the size folder's pictures (and, on the first run, the others).
 bool LoadPanelTextures(PanelTextures& textures, PictureStore& pictures, const GameState& game);
 
@@ -114,12 +113,13 @@ GLuint pictureOnFirstUse(PanelTextures& textures, GLuint name);
 
 enum class PanelLoadStep { More, Done, Failed };
 // The same load a step a call, so that the window's first load (some forty pictures, about
-// 50 ms) keeps no turn of the main loop long: the pictures read and the badges uploaded, then
-// the background, then the rest. More until the last step; a later load goes in one call.
+// 50 ms) keeps no turn of the main loop long: the pictures read, then the background, then the
+// rest. More until the last step; a later load goes in one call.
 PanelLoadStep LoadPanelTexturesStep(PanelTextures& textures, PictureStore& pictures, const GameState& game);
 
-// Reads the badge pictures and uploads each into a texture of its own, by button id and by
-// file name; then the badges of the sizes that no button names, each only if it loads.
-bool LoadBadgeTextures(PanelTextures& textures, PictureStore& pictures, const GameState& game);
+// The texture of the game badge `file` (only one shows at a time), read from the common folder
+// and uploaded the first time it is asked for. 0 for one that does not load: reported once,
+// except the badge of a size no choice button starts, which older data sets lack.
+GLuint badgeOnFirstUse(PanelTextures& textures, const std::string& file);
 
 } // namespace morvik

@@ -103,13 +103,17 @@ TEST_F(TexturesTest, PanelSetUploadsEveryPictureAndTheBadgeOfEachButton) {
     // Size 5 has six cell pictures: seven entries, the tile first.
     EXPECT_EQ(store.cellPictures.size(), 6u);
     EXPECT_EQ(t.panelCellTextures.size(), 7u);
-    EXPECT_EQ(t.badgeTextures.size(), 19u);
+    // The game badges are read when their game is played.
+    EXPECT_TRUE(t.badgeTexturesByFile.empty());
 
-    // The size-3 FIXED button shows "3f.png", uploaded as it is stored.
+    // The size-3 FIXED game's badge is "3f.png", uploaded as it is stored, once.
     const wxImage badge = fileImage(data + "3f.png");
+    const std::uint64_t uploadsBefore = t.uploads;
     inContext([&] {
+        const GLuint name = badgeOnFirstUse(t, "3f.png");
+        EXPECT_EQ(badgeOnFirstUse(t, "3f.png"), name);
         int w = 0, h = 0;
-        const auto rgba = texturePixels(t.badgeTextures.at(10123), w, h);
+        const auto rgba = texturePixels(name, w, h);
         ASSERT_EQ(w, badge.GetWidth());
         ASSERT_EQ(h, badge.GetHeight());
         for (int y = 0; y < h; y += 7)
@@ -119,6 +123,7 @@ TEST_F(TexturesTest, PanelSetUploadsEveryPictureAndTheBadgeOfEachButton) {
                 ASSERT_EQ(rgba[k + 3], badge.GetAlpha(x, y));
             }
     });
+    EXPECT_EQ(t.uploads, uploadsBefore + 1);
     // Mirrored pictures are turned top to bottom at load; the others are kept as stored.
     EXPECT_TRUE(samePixels(store[Picture::Menu0], fileImage(data + "menuBG0.png").Mirror(false)));
     EXPECT_TRUE(samePixels(store[Picture::HintOver], fileImage(data + "hint-over.png").Mirror(false)));
@@ -265,7 +270,6 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     EXPECT_EQ(steps, (std::vector{PanelLoadStep::More, PanelLoadStep::More, PanelLoadStep::Done}));
     EXPECT_TRUE(stepped.texturesLoaded);
     EXPECT_EQ(stepped.uploads, whole.uploads);
-    EXPECT_EQ(stepped.badgeTextures.size(), whole.badgeTextures.size());
     EXPECT_EQ(stepped.panelCellTextures.size(), whole.panelCellTextures.size());
     EXPECT_EQ(stepped.sizeFolder, steppedState.dataPath(false));
     inContext([&] {
@@ -475,29 +479,30 @@ TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
     expectOnlyMessage("Problem loading 'hidden.png'");
 }
 
-TEST_F(TexturesTest, BadgesAreFoundByFileNameAndAMissingLargeSizeOneIsSkippedQuietly) {
+TEST_F(TexturesTest, BadgesAreReadAtTheirFirstUseAndAMissingLargeSizeOneIsSkippedQuietly) {
     GameState state;
     PictureStore store;
-    useOwnData(state, store, 3);
-    // An older data set without the size-13 ZEN badge still plays: no message, no failure.
-    fs::remove(data + "13z.png");
     PanelTextures t;
-    t.background = wxImage(8, 8);
-    bool loaded = false;
-    inContext([&] { loaded = LoadPanelTextures(t, store, state); });
-    ASSERT_TRUE(loaded);
+    loadPanelSet(state, store, t, 3);
+    // An older data set without the size-13 ZEN badge still plays: no message, and the game
+    // badge then shows the size-3 one. A missing badge of a choice button is reported, once.
+    fs::remove(data + "13z.png");
+    fs::remove(data + "5h.png");
+    inContext([&] {
+        EXPECT_EQ(badgeOnFirstUse(t, "13z.png"), 0u);
+        EXPECT_EQ(badgeOnFirstUse(t, "13z.png"), 0u);
+    });
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(t.badgeTextures.size(), 19u);
-    // A button's badge is the same texture under its id and its file name.
-    EXPECT_EQ(t.badgeTexturesByFile.at("3f.png"), t.badgeTextures.at(10123));
-    EXPECT_EQ(t.badgeTexturesByFile.at("7T.png"), t.badgeTextures.at(10114));
-    EXPECT_FALSE(t.badgeTexturesByFile.count("13z.png"));
-    for (const char* file : {"11b.png", "11T.png", "13h.png", "13T.png"}) {
-        ASSERT_TRUE(t.badgeTexturesByFile.count(file)) << file;
+    inContext([&] {
+        EXPECT_EQ(badgeOnFirstUse(t, "5h.png"), 0u);
+        EXPECT_EQ(badgeOnFirstUse(t, "5h.png"), 0u);
+    });
+    expectOnlyMessage("Problem loading '5h.png'");
+    for (const char* file : {"11b.png", "11T.png", "13h.png", "13T.png", "7T.png"}) {
         const wxImage badge = fileImage(data + file);
         inContext([&] {
             int w = 0, h = 0;
-            const auto rgba = texturePixels(t.badgeTexturesByFile.at(file), w, h);
+            const auto rgba = texturePixels(badgeOnFirstUse(t, file), w, h);
             ASSERT_EQ(w, badge.GetWidth()) << file;
             ASSERT_EQ(h, badge.GetHeight()) << file;
             const std::size_t k = (std::size_t(h / 3) * std::size_t(w) + std::size_t(w / 2)) * 4;
@@ -505,6 +510,7 @@ TEST_F(TexturesTest, BadgesAreFoundByFileNameAndAMissingLargeSizeOneIsSkippedQui
             EXPECT_EQ(rgba[k], badge.GetRed(w / 2, h / 3)) << file;
         });
     }
+    EXPECT_EQ(t.badgeTexturesByFile.size(), 7u);
 }
 
 TEST_F(TexturesTest, UploadRefusesPicturesItCannotUse) {
