@@ -124,9 +124,10 @@ GlMenuButton::GlMenuButton(MasterWindow* owner, int buttonId) : GlChoiceBase(own
 
 void GlMenuButton::Draw() {
     if (!menuHover) return;
-    const auto& menu = resources().textures.menuTextures;
+    PanelTextures& textures = resources().textures;
     glColor4d(1, 1, 1, 1);
-    texturedQuad(menu[over ? 1 : 0], 0, 0, 1, 1, 0, stripBottom, 1, stripTop);
+    texturedQuad(pictureOnFirstUse(textures, textures.menuTextures[over ? 1 : 0]), 0, 0, 1, 1, 0, stripBottom, 1,
+                 stripTop);
 }
 
 GlButton::GlButton(MasterWindow* owner, int buttonId, int buttonCode) : GlChoiceBase(owner, 64, buttonId, true, buttonCode) {}

@@ -267,10 +267,10 @@ bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures, const GameS
         up.add(Picture::HintBackground, t.hintBackgroundTexture);
         if (!shared) up.add(Picture::Cross, t.panelCrossTexture);
         up.add(Picture::HintSchedule, t.hintStepTextures[0]).add(Picture::HintSuccess, t.hintStepTextures[1]);
-        up.add(Picture::Menu0, t.menuTextures[0]).add(Picture::Menu1, t.menuTextures[1]);
         t.onFirstUse = {{t.statTexture, Picture::Stat},       {t.statResetTexture, Picture::StatReset},
                         {t.bonusTextures[0], Picture::Bonus}, {t.bonusTextures[1], Picture::TourBonus},
-                        {t.bonusTextures[2], Picture::TourBonusTotal}, {t.matrixMenuTexture, Picture::MatrixMenu}};
+                        {t.bonusTextures[2], Picture::TourBonusTotal}, {t.matrixMenuTexture, Picture::MatrixMenu},
+                        {t.menuTextures[0], Picture::Menu0},  {t.menuTextures[1], Picture::Menu1}};
         t.commonFolder = game.dataPath(true);
         t.pictureSet = pictures.pictureSet;
         up.add(Picture::Undo0, t.undoTextures[0]).add(Picture::Undo1, t.undoTextures[1]);
