@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -74,6 +75,11 @@ constexpr int kHelpFramePreparationDelayMs = 500;
 } // namespace
 
 int runGame(int argc, char** argv) {
+    // One heap for every thread. Each worker (picture decoding, unpacking, music, the renderer's
+    // and the sound device's threads) otherwise gets a heap of its own whose pages stay with the
+    // game once its work is done: 2 MB of the idle play view. Their allocations are few and
+    // large; sharing the main heap's lock costs them nothing measurable.
+    mallopt(M_ARENA_MAX, 1);
     const DisplayChoice choice = chooseDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (const std::string problem = displayProblem(choice); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());

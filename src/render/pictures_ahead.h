@@ -29,9 +29,8 @@ std::size_t bytesHeld(const PicturesAhead& pictures);
 // `game`, in the set of the desktop's scale (the window does not exist yet).
 void decodeMainWindowPicturesAhead(const GameState& game);
 
-// Gives the memory of freed pictures back to the system. Pictures decoded on the worker thread
-// live in that thread's own heap, which otherwise keeps their pages once they are freed (several
-// megabytes for the life of the program).
+// Gives the memory of freed pictures back to the system: the heap otherwise keeps the pages of
+// the freed blocks between those still in use (several megabytes for the life of the program).
 void returnFreedPictureMemory();
 
 // The picture loadPicture gives, mirrored top to bottom: from the pictures decoded ahead when
