@@ -29,6 +29,9 @@ constexpr int kCanvasId = 10066;
 // At rest the per-frame update still looks once a second at what has no event of its own
 // (music that ended is started again).
 constexpr int kMaxRestingMs = 1000;
+// A board frame this long leaves no room in the turn of the main loop for a companion frame as
+// long (the panels' first frames take up to 25 ms).
+constexpr std::int64_t kLongFrameMicros = 12'000;
 
 // The display's refresh rate, never above 60 frames a second.
 double frameRate(const wxWindow* window) {
@@ -227,9 +230,15 @@ void GLWin::tick() {
         }
         // A frame that uploaded the board's pictures, or a part of the board's first frame, is
         // long already: the companion's frame, as long the first time, comes at a later tick
-        // rather than in the same turn of the main loop.
-        if (companion && drawCompanionFrame && !drawingFirstFrameInParts && textures.uploads == uploadsBefore)
-            drawCompanionFrame();
+        // rather than in the same turn of the main loop. So it does after any long frame of the
+        // board (the renderer making a program at its first use), once: a board whose frames are
+        // all long does not keep the companion from drawing.
+        const bool longFrame = drawingFirstFrameInParts || textures.uploads != uploadsBefore ||
+                               (!companionPutOff && steadyMicros() - now > kLongFrameMicros);
+        if (companion && drawCompanionFrame) {
+            companionPutOff = longFrame;
+            if (!longFrame) drawCompanionFrame();
+        }
         // A part of the first frame presents nothing: the next part need not wait a display
         // period.
         if (!drawingFirstFrameInParts) pacer.frameDrawn(now);

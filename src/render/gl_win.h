@@ -133,6 +133,8 @@ private:
     // The board's first frame is drawn a part a turn of the main loop (see drawFrame).
     FrameInParts firstFrameParts;
     bool drawingFirstFrameInParts = false;
+    // The companion's frame was put off after a long frame of the board's (see tick).
+    bool companionPutOff = false;
     int flashPicture = 0;  // which "solved" picture the flash shows, chosen by the frame update
     int lastX = 0, lastY = 0;
 };

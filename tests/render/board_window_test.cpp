@@ -1,7 +1,9 @@
 // The board window with the real canvas, textures and data set: what the mouse does to the
 // game, and what the player sees.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include <wx/image.h>
 
@@ -323,6 +325,34 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
     EXPECT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > frames && game.glReady; }));
     EXPECT_FALSE(canvas()->solvedPictures.held());
     EXPECT_EQ(canvas()->solvedPictures.uploads, 2u);
+}
+
+// The panels' canvas draws its frames in the board's turns of the main loop. After a long board
+// frame (the renderer making a program) its frame waits for the next turn, so that the two do
+// not hold the loop together; but never twice in a row, or a board whose every frame is long
+// would keep it from drawing at all.
+TEST_F(BoardWindowTest, AfterALongBoardFrameTheCompanionDrawsAtTheNextTurnNeverLater) {
+    open(3);
+    pump(50);
+    std::string order;
+    canvas()->beforeSwap = [&] {
+        order += 'b';
+        // A long frame, well past the limit; the verdict rests on the order, not on the time.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        canvas()->requestFrame();
+    };
+    canvas()->drawCompanionFrame = [&] { order += 'c'; };
+    canvas()->companionNextFrameAtMs = [] { return std::int64_t(0); };
+    canvas()->requestFrame();
+    ASSERT_TRUE(pumpUntil([&] { return order.size() >= 12; }));
+    canvas()->beforeSwap = nullptr;
+    canvas()->drawCompanionFrame = nullptr;
+    canvas()->companionNextFrameAtMs = nullptr;
+    EXPECT_NE(order.find("bb"), std::string::npos) << order << ": put off after a long frame";
+    EXPECT_EQ(order.find("bbb"), std::string::npos) << order << ": put off twice in a row";
+    EXPECT_NE(order.find('c'), std::string::npos) << order;
 }
 
 TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {
