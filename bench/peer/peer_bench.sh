@@ -110,7 +110,9 @@ smaps_now() {
 
 # The stall log of the session (MORVIK_TIMING=1), appended to $stall_log.
 keep_stalls() {
-  grep -o 'stall: [0-9.]* ms' "$home/stderr" 2>/dev/null | awk '{printf "%.0f\n", $2}' | tr '\n' ' ' >>"$stall_log"
+  # "stall: 42.0 ms in timer (help frame)" -> "42 timer (help frame)"
+  sed -n 's/^morvik: stall: \([0-9.]*\) ms in \(.*\)$/\1 \2/p' "$home/stderr" 2>/dev/null |
+    awk '{v = $1; $1 = ""; printf "%.0f%s; ", v, $0}' >>"$stall_log"
   echo >>"$stall_log"
 }
 
@@ -200,7 +202,7 @@ done
 # Every turn of the game's main loop over 40 ms in the sessions above (start screen, intro
 # skipped, a name, New game, a size change for 13, idle, Ctrl+Q, the exit screen), one session
 # a line.
-echo "morvik stall log (events handled for over 40 ms, ms, one session a line):"
+echo "morvik stall log (events handled for over 40 ms: ms, event (what ran inside), one session a line):"
 sed 's/^/  /' "$stall_log"
 rm -f "$stall_log"
 
