@@ -7,43 +7,44 @@
 
 namespace morvik {
 
+namespace {
+
+// The first `Colours` colour channels of each pixel followed by its alpha, as GL takes them.
+template <std::size_t Colours> std::vector<unsigned char> withAlpha(const wxImage& image) {
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.GetAlpha();
+    const std::size_t pixels = std::size_t(image.GetWidth()) * std::size_t(image.GetHeight());
+    std::vector<unsigned char> out(pixels * (Colours + 1));
+    for (std::size_t p = 0; p < pixels; ++p) {
+        for (std::size_t c = 0; c < Colours; ++c) out[(Colours + 1) * p + c] = rgb[3 * p + c];
+        out[(Colours + 1) * p + Colours] = alpha[p];
+    }
+    return out;
+}
+
+} // namespace
+
 bool UploadTexture(const wxImage& image, GLuint name, TextureFormat format) {
     if (!image.IsOk()) return false;
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int w = image.GetWidth(), h = image.GetHeight();
     const unsigned char* data = nullptr;
-    std::vector<unsigned char> rgba;
+    std::vector<unsigned char> withAlphaPixels;
     GLenum glFormat = GL_RGB;
     GLint stored = GL_RGBA;
     if (format == TextureFormat::RGB) {
         data = image.GetData();
+    } else if (!image.HasAlpha()) {
+        return false;
     } else if (format == TextureFormat::GreyAlpha) {
-        if (!image.HasAlpha()) return false;
-        const unsigned char* rgb = image.GetData();
-        const unsigned char* alpha = image.GetAlpha();
-        const std::size_t pixels = std::size_t(w) * std::size_t(h);
-        rgba.resize(pixels * 2);
-        for (std::size_t p = 0; p < pixels; ++p) {
-            rgba[2 * p] = rgb[3 * p];
-            rgba[2 * p + 1] = alpha[p];
-        }
-        data = rgba.data();
+        withAlphaPixels = withAlpha<1>(image);
+        data = withAlphaPixels.data();
         glFormat = GL_LUMINANCE_ALPHA;
         stored = GL_LUMINANCE8_ALPHA8;
-    } else if (format == TextureFormat::RGBA) {
-        if (!image.HasAlpha()) return false;
-        const unsigned char* rgb = image.GetData();
-        const unsigned char* alpha = image.GetAlpha();
-        const std::size_t pixels = std::size_t(w) * std::size_t(h);
-        rgba.resize(pixels * 4);
-        for (std::size_t p = 0; p < pixels; ++p) {
-            rgba[4 * p] = rgb[3 * p];
-            rgba[4 * p + 1] = rgb[3 * p + 1];
-            rgba[4 * p + 2] = rgb[3 * p + 2];
-            rgba[4 * p + 3] = alpha[p];
-        }
-        data = rgba.data();
+    } else {
+        withAlphaPixels = withAlpha<3>(image);
+        data = withAlphaPixels.data();
         glFormat = GL_RGBA;
     }
     if (!data) {
