@@ -337,9 +337,9 @@ void GlHint::Draw() {
     const hint::HintMove move = hints().shownMove();
     if (!move.valid || menuHover) return;
     const hint::Hint* h = hints().content();
-    const PanelTextures& t = resources().textures;
+    PanelTextures& t = resources().textures;
     glColor4d(1, 1, 1, 1);
-    texturedQuad(t.hintBackgroundTexture, 0, 0, 1, 1);
+    texturedQuad(pictureOnFirstUse(t, t.hintBackgroundTexture), 0, 0, 1, 1);
 
     const Viewport panel = currentViewport();
     const int n = static_cast<int>(g.boardSize);

@@ -45,7 +45,7 @@ const std::array<PictureFile, kPictureCount> kTable = {{
     {"cross.png", false, false},
     {"hint-over.png", false, true},
     {"hint-selected.png", false, true},
-    {"hintBG.png", false, false},
+    {"hintBG.png", false, false, true},
     {"undo0.png", false, false},
     {"undo1.png", false, false},
     {"redo0.png", false, false},

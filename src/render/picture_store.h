@@ -26,8 +26,8 @@ struct PictureFile {
     bool sizeFolder;  // read from the board size's folder and again at every rebuild
     bool mirrored;    // flipped top to bottom right after loading
     // Shown only when the player asks (the statistics, the bonus and tournament panels, the
-    // chooser's highlight, the panel menu's strip) or while a game stands won (the "solved"
-    // pictures): read when it is shown, not with the others.
+    // chooser's highlight, the panel menu's strip, the hint panel) or while a game stands won
+    // (the "solved" pictures): read when it is shown, not with the others.
     bool onDemand = false;
 };
 const PictureFile& pictureFile(Picture picture);

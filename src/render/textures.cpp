@@ -265,13 +265,13 @@ bool finishPanelLoad(PanelTextures& t, const PictureStore& pictures, const GameS
     // The common pictures do not change with the size: uploaded once.
     if (firstRun) {
         up.add(Picture::HintOver, t.hintButtonTextures[0]).add(Picture::HintSelected, t.hintButtonTextures[1]);
-        up.add(Picture::HintBackground, t.hintBackgroundTexture);
         if (!shared) up.add(Picture::Cross, t.panelCrossTexture);
         up.add(Picture::HintSchedule, t.hintStepTextures[0]).add(Picture::HintSuccess, t.hintStepTextures[1]);
         t.onFirstUse = {{t.statTexture, Picture::Stat},       {t.statResetTexture, Picture::StatReset},
                         {t.bonusTextures[0], Picture::Bonus}, {t.bonusTextures[1], Picture::TourBonus},
                         {t.bonusTextures[2], Picture::TourBonusTotal}, {t.matrixMenuTexture, Picture::MatrixMenu},
-                        {t.menuTextures[0], Picture::Menu0},  {t.menuTextures[1], Picture::Menu1}};
+                        {t.menuTextures[0], Picture::Menu0},  {t.menuTextures[1], Picture::Menu1},
+                        {t.hintBackgroundTexture, Picture::HintBackground}};
         t.commonFolder = game.dataPath(true);
         t.pictureSet = pictures.pictureSet;
         up.add(Picture::Undo0, t.undoTextures[0]).add(Picture::Undo1, t.undoTextures[1]);

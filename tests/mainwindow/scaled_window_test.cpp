@@ -149,7 +149,7 @@ TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStayShar
         {"solved overlay", textureSize(board(), board()->solvedPictures.names[0]), common + "EQ0.png"},
         {"panel cell", textureSize(back(), panels.panelCellTextures[1]), sizeFolder + "1.png"},
         {"background", textureSize(back(), panels.backgroundTexture), sizeFolder + "background.png"},
-        {"hint panel", textureSize(back(), panels.hintBackgroundTexture), common + "hintBG.png"},
+        {"hint step", textureSize(back(), panels.hintStepTextures[0]), common + "hint-schedule.png"},
         {"badge", textureSize(back(), panels.badgeTexturesByFile.at("3b.png")), common + "3b.png"},
     };
     app.wonFlag = false;

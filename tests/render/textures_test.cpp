@@ -127,7 +127,7 @@ TEST_F(TexturesTest, PanelSetUploadsEveryPictureAndTheBadgeOfEachButton) {
     // Mirrored pictures are turned top to bottom at load; the others are kept as stored.
     EXPECT_TRUE(samePixels(store[Picture::HintSelected], fileImage(data + "hint-selected.png").Mirror(false)));
     EXPECT_TRUE(samePixels(store[Picture::HintOver], fileImage(data + "hint-over.png").Mirror(false)));
-    EXPECT_TRUE(samePixels(store[Picture::HintBackground], fileImage(data + "hintBG.png")));
+    EXPECT_TRUE(samePixels(store[Picture::HintSchedule], fileImage(data + "hint-schedule.png")));
     EXPECT_TRUE(samePixels(store[Picture::Tile], fileImage(data + "MV5/t1.png")));
 }
 
@@ -274,7 +274,7 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     EXPECT_EQ(stepped.sizeFolder, steppedState.dataPath(false));
     inContext([&] {
         int w = 0, h = 0, w2 = 0, h2 = 0;
-        EXPECT_EQ(texturePixels(stepped.hintBackgroundTexture, w, h), texturePixels(whole.hintBackgroundTexture, w2, h2));
+        EXPECT_EQ(texturePixels(stepped.hintStepTextures[0], w, h), texturePixels(whole.hintStepTextures[0], w2, h2));
         EXPECT_EQ(texturePixels(stepped.panelCellTextures[3], w, h), texturePixels(whole.panelCellTextures[3], w2, h2));
     });
     // A later load (another size) goes whole in one call.
@@ -299,7 +299,7 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     EXPECT_NE(moved.sizeFolder, movedState.dataPath(false));
 
     // A picture that does not load ends the first step; nothing counts as loaded.
-    fs::remove(data + "hintBG.png");
+    fs::remove(data + "hint-schedule.png");
     GameState brokenState;
     PictureStore brokenStore;
     useOwnData(brokenState, brokenStore, 5);
@@ -307,7 +307,7 @@ TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
     broken.background = wxImage(8, 8);
     inContext([&] { EXPECT_EQ(LoadPanelTexturesStep(broken, brokenStore, brokenState), PanelLoadStep::Failed); });
     EXPECT_FALSE(broken.texturesLoaded);
-    expectOnlyMessage("Problem loading 'hintBG.png'");
+    expectOnlyMessage("Problem loading 'hint-schedule.png'");
 }
 
 // The pictures shown only when the player asks (the statistics, the bonus and tournament
@@ -319,7 +319,7 @@ TEST_F(TexturesTest, PicturesShownOnDemandAreUploadedAtTheirFirstUse) {
     PanelTextures t;
     loadPanelSet(state, store, t, 3);
     EXPECT_FALSE(store[Picture::Stat].IsOk()) << "not decoded with the others";
-    EXPECT_EQ(t.onFirstUse.size(), 8u);
+    EXPECT_EQ(t.onFirstUse.size(), 9u);
     const std::uint64_t uploadsBefore = t.uploads;
     inContext([&] {
         int w = 0, h = 0;
@@ -334,10 +334,10 @@ TEST_F(TexturesTest, PicturesShownOnDemandAreUploadedAtTheirFirstUse) {
         EXPECT_EQ(uploaded[4 * middle + 3], picture.GetAlpha()[middle]);
         // Once uploaded it is an ordinary texture: no second upload.
         EXPECT_EQ(pictureOnFirstUse(t, t.statTexture), t.statTexture);
-        EXPECT_EQ(pictureOnFirstUse(t, t.hintBackgroundTexture), t.hintBackgroundTexture);
+        EXPECT_EQ(pictureOnFirstUse(t, t.hintStepTextures[0]), t.hintStepTextures[0]);
     });
     EXPECT_EQ(t.uploads, uploadsBefore + 1);
-    EXPECT_EQ(t.onFirstUse.size(), 7u);
+    EXPECT_EQ(t.onFirstUse.size(), 8u);
 
     // A picture gone by its first use is reported once; the panel draws on without it.
     fs::remove(data + "bonus.png");
@@ -410,13 +410,13 @@ TEST_F(TexturesTest, RebuildAfterASizeChangeRereadsTheSizeFolderButNotTheCommonP
     PictureStore store;
     PanelTextures t;
     loadPanelSet(state, store, t, 3);
-    const wxImage hintBefore = store[Picture::HintBackground];
+    const wxImage hintBefore = store[Picture::HintSchedule];
 
     // The common picture changes on disk; the next size brings its own tile.
-    fs::copy_file(data + "bonus.png", data + "hintBG.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(data + "bonus.png", data + "hint-schedule.png", fs::copy_options::overwrite_existing);
     state.newGame(7);
     inContext([&] { ASSERT_TRUE(LoadPanelTextures(t, store, state)); });
-    EXPECT_TRUE(samePixels(store[Picture::HintBackground], hintBefore));
+    EXPECT_TRUE(samePixels(store[Picture::HintSchedule], hintBefore));
     EXPECT_TRUE(samePixels(store[Picture::Tile], fileImage(data + "MV7/t1.png")));
     EXPECT_TRUE(samePixels(store[Picture::Mark2], fileImage(data + "MV7/mark2.png")));
     EXPECT_EQ(t.panelCellTextures.size(), 9u);
@@ -456,13 +456,13 @@ TEST_F(TexturesTest, TheCommonPicturesAreDecodedOnceForBothCanvases) {
     PictureStore store;
     useOwnData(state, store, 3);
     ASSERT_TRUE(store.loadCommonPictures(state));
-    const wxImage hint = store[Picture::HintBackground];
-    fs::remove(data + "hintBG.png");
+    const wxImage hint = store[Picture::HintSchedule];
+    fs::remove(data + "hint-schedule.png");
     EXPECT_TRUE(store.loadCommonPictures(state)) << "nothing read again";
-    EXPECT_TRUE(samePixels(store[Picture::HintBackground], hint));
+    EXPECT_TRUE(samePixels(store[Picture::HintSchedule], hint));
     store.releasePixels();
     EXPECT_FALSE(store.loadCommonPictures(state)) << "released pixels are read from the file again";
-    expectOnlyMessage("Problem loading 'hintBG.png'");
+    expectOnlyMessage("Problem loading 'hint-schedule.png'");
 }
 
 TEST_F(TexturesTest, AMissingPictureIsReportedByNameAndTheLoadStops) {
