@@ -332,6 +332,8 @@ void MorvikApp::prepareHelp() {
     if (helpBook.empty()) {
         noteStall("help frame");
         helpController->prepareFrame();
+        // Reading the book and building its frame leave freed blocks between the ones kept.
+        returnFreedMemory();
         return;
     }
     noteStall("help book");

@@ -124,7 +124,7 @@ void GlBackWin::loadTextures() {
     texturesLoaded = t.texturesLoaded;
     // The board canvas has uploaded its pictures before these: nothing needs the pixels now.
     panelResources.pictures.releasePixels();
-    returnFreedPictureMemory();
+    returnMemoryAfterFrame = true;
     backgroundFilter = 0;
     if (matrixMenuButton) matrixMenuButton->highlightTexture = t.matrixMenuTexture;
     if (hintButton) hintButton->normalTexture = 0, hintButton->highlightTexture = t.hintButtonTextures[1];
@@ -249,10 +249,15 @@ void GlBackWin::drawFrame() {
             // The window has read what it needed; pictures decoded ahead for another board
             // size (a last game of another size) are not kept.
             picturesAhead().dropIfFinished();
-            returnFreedPictureMemory();
             if (timingWanted())
                 std::fprintf(stderr, "morvik: timing: main window first frame at %lld ns\n",
                              static_cast<long long>(wallClockNs()));
+        }
+        if (returnMemoryAfterFrame) {
+            // The renderer lets go of the textures a load replaced once both canvases have drawn
+            // without them (the board draws first): only now are their pages free to give back.
+            returnMemoryAfterFrame = false;
+            returnFreedMemory();
         }
     } else {
         ++partialFramesDrawn;

@@ -72,6 +72,9 @@ public:
     std::uint64_t framesDrawn = 0, partialFramesDrawn = 0;
     // The start-up timings (MORVIK_TIMING=1) name the first frame with the textures in place.
     bool firstFrameReported = false;
+    // A load has freed pictures and replaced textures: their memory goes back to the system
+    // after the next whole frame.
+    bool returnMemoryAfterFrame = false;
     // The first frame, spread over turns of the main loop.
     FrameInParts firstFrameParts;
     // The physical rectangle the last frame presented (the whole canvas for a whole frame).

@@ -167,7 +167,7 @@ void PictureStore::releasePixels() {
     // The decoded pictures were the largest blocks on the heap; once they are freed, the
     // allocator keeps their pages (dirty, counted against the game) unless told to give back
     // the free pages between the blocks still in use.
-    returnFreedPictureMemory();
+    returnFreedMemory();
 }
 
 std::size_t PictureStore::pixelBytes() const {

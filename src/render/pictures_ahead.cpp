@@ -13,7 +13,7 @@ bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image
     return true;
 }
 
-void returnFreedPictureMemory() { malloc_trim(0); }
+void returnFreedMemory() { malloc_trim(0); }
 
 PicturesAhead& picturesAhead() {
     static PicturesAhead ahead(decodeRequest);

@@ -29,9 +29,10 @@ std::size_t bytesHeld(const PicturesAhead& pictures);
 // `game`, in the set of the desktop's scale (the window does not exist yet).
 void decodeMainWindowPicturesAhead(const GameState& game);
 
-// Gives the memory of freed pictures back to the system: the heap otherwise keeps the pages of
-// the freed blocks between those still in use (several megabytes for the life of the program).
-void returnFreedPictureMemory();
+// Gives freed memory (pictures, replaced textures, the help book's building) back to the system:
+// the heap otherwise keeps the pages of the freed blocks between those still in use (several
+// megabytes for the life of the program).
+void returnFreedMemory();
 
 // The picture loadPicture gives, mirrored top to bottom: from the pictures decoded ahead when
 // they hold it so.

@@ -56,7 +56,7 @@ void SolvedPictures::upload() {
     state = ok ? State::Uploaded : State::Failed;
     images = {};
     // The pixels were made on the worker thread, in its heap.
-    returnFreedPictureMemory();
+    returnFreedMemory();
 }
 
 void SolvedPictures::release() {
