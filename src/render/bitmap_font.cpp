@@ -1,6 +1,5 @@
 #include "render/bitmap_font.h"
 
-#include "render/game_message.h"
 #include "render/glyph_table.h"
 #include "render/picture_store.h"
 #include "render/textures.h"
@@ -13,7 +12,7 @@ bool BitmapFont::LoadFont() {
     BuildGlyphTable();
     wxImage image;
     if (!loadPicture(game.dataPath(true) + "font.png", image, pictureSet)) {
-        showGameMessage("Problem loading 'font.png'");
+        reportPictureProblem("font.png");
         return false;
     }
     // Texture coordinate t = 0 is the bottom of the picture.

@@ -52,9 +52,9 @@ const std::array<PictureFile, kPictureCount> kTable = {{
     {"Redo1.png", false, false},
 }};
 
-void reportProblem(const std::string& name) { showGameMessage("Problem loading '" + name + "'"); }
-
 } // namespace
+
+void reportPictureProblem(const std::string& name) { showGameMessage("Problem loading '" + name + "'"); }
 
 const PictureFile& pictureFile(Picture picture) { return kTable[static_cast<std::size_t>(picture)]; }
 
@@ -62,7 +62,7 @@ bool loadTablePicture(const std::string& folder, Picture picture, wxImage& image
     const PictureFile& file = pictureFile(picture);
     const std::string path = folder + file.name;
     if (file.mirrored ? loadMirroredPicture(path, image, pictureSet) : loadPicture(path, image, pictureSet)) return true;
-    reportProblem(file.name);
+    reportPictureProblem(file.name);
     return false;
 }
 

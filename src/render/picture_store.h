@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,12 +30,14 @@ struct PictureFile {
     bool onDemand = false;
 };
 const PictureFile& pictureFile(Picture picture);
+// Tells the player that the picture file `name` does not load ("Problem loading '…'").
+void reportPictureProblem(const std::string& name);
 // Reads a picture of the table from `folder` (mirrored where the table says so); false, after
 // the "Problem loading" message, when it does not load.
 bool loadTablePicture(const std::string& folder, Picture picture, wxImage& image, int pictureSet);
 
 // The pictures the game draws, decoded when a texture is to be made of them: the table's
-// pictures (`badgeImages`), the numbered cell pictures of the board size and the badges. Once
+// pictures (`badgeImages`) and the numbered cell pictures of the board size. Once
 // the textures hold them the owner releases the pixels; what is needed to decode them again
 // (the files' paths) stays, so a size change reads only that size's pictures.
 class PictureStore final : public CellPictureLoader {

@@ -55,7 +55,7 @@ void SolvedPictures::upload() {
     }
     state = ok ? State::Uploaded : State::Failed;
     images = {};
-    // The pixels were made on the worker thread, in its heap.
+    // The decoded pixels were the largest blocks on the heap.
     returnFreedMemory();
 }
 

@@ -162,10 +162,6 @@ bool BuildTextures(BoardTextures& t, const PictureStore& pictures, const std::st
     return up.ok;
 }
 
-namespace {
-
-} // namespace
-
 GLuint badgeOnFirstUse(PanelTextures& t, const std::string& file) {
     const auto known = t.badgeTexturesByFile.find(file);
     if (known != t.badgeTexturesByFile.end()) return known->second;
@@ -173,7 +169,7 @@ GLuint badgeOnFirstUse(PanelTextures& t, const std::string& file) {
     GLuint& name = t.badgeTexturesByFile[file];
     wxImage image;
     if (!loadPicture(t.commonFolder + file, image, t.pictureSet)) {
-        if (!isSizeOnlyBadge(file)) showGameMessage("Problem loading '" + file + "'");
+        if (!isSizeOnlyBadge(file)) reportPictureProblem(file);
         return 0;
     }
     makeName(name);
