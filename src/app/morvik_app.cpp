@@ -243,8 +243,13 @@ bool MorvikApp::OnInit() {
                      static_cast<long long>(startupWorkEndedNs), extractionMs);
 
     const StartChoice choice = showStartScreen();
-    if (!finishDataArchive()) return false;
+    startScreenOver = true;
+    if (!finishDataArchive()) {
+        if (preparedWindow) preparedWindow->Destroy();
+        return false;
+    }
     if (choice == StartChoice::Quit) {
+        if (preparedWindow) preparedWindow->Destroy();
         // The player left before playing: no game, no main window, nothing saved for nobody.
         quitBeforePlaying = true;
         CallAfter([this] { ExitMainLoop(); });
@@ -314,8 +319,31 @@ void MorvikApp::collectHelpPages() {
     generalHelpPages = sets.generalHelp;
 }
 
-bool MorvikApp::openMainWindow() {
+void MorvikApp::prepareMainWindow() {
+    if (startScreenOver || !introOver || !picturesAhead().finished() || mainWindow || preparedWindow ||
+        !wxGetX11Display())
+        return;
     auto* window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+    preparedWindow = window;
+    window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == window && preparedWindow == window) preparedWindow = nullptr;
+        event.Skip();
+    });
+    if (!window->drawAheadWhileHidden()) {
+        window->Destroy();
+        return;
+    }
+    if (timingWanted())
+        std::fprintf(stderr, "morvik: timing: main window made ahead at %lld ns\n", static_cast<long long>(wallClockNs()));
+}
+
+bool MorvikApp::openMainWindow() {
+    // The window made ahead was laid out again if the game chosen has another board size.
+    MainDlg* window = std::exchange(preparedWindow, nullptr);
+    // The start screen's memory, freed by now, goes back to the system before the window's
+    // canvases get their buffers.
+    if (window) returnFreedMemory();
+    if (!window) window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
     mainWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window) mainWindow = nullptr;
@@ -374,6 +402,7 @@ void MorvikApp::showHelpContents() {
 
 void MorvikApp::rebuildLayout() {
     if (auto* window = dynamic_cast<MainDlg*>(mainWindow)) window->layOut();
+    else if (preparedWindow) preparedWindow->layOut();
 }
 
 void MorvikApp::refreshMainWindow() {

@@ -25,6 +25,8 @@ class wxTopLevelWindow;
 
 namespace morvik {
 
+class MainDlg;
+
 // The application object: the toolkit's application and the whole game state in one. It
 // prepares the data, settings and sounds, runs the screens and carries out every command.
 class MorvikApp : public wxApp, public GameState {
@@ -64,6 +66,11 @@ public:
     // Makes the main window, the application's top window, and shows it; false while there
     // is no main window to show (the program then ends after its start-up).
     bool openMainWindow();
+    // Makes the main window hidden while the start screen waits for the player (once its intro
+    // has ended and the main window's pictures are decoded) and has it draw its first frames
+    // ahead, so opening it only shows it. Nothing where canvases cannot draw hidden, or once
+    // the start screen has ended.
+    void prepareMainWindow();
     void showExitScreen();
     void showAboutDialog();
     void showHelpContents();
@@ -95,6 +102,13 @@ public:
     hint::HintSlot hintSlot{*this};
     // The main window while it exists; the window clears it when it goes away.
     wxTopLevelWindow* mainWindow = nullptr;
+    // The main window made ahead, until it is shown (or goes, when the player leaves from the
+    // start screen); the window clears it when it goes away.
+    MainDlg* preparedWindow = nullptr;
+    bool startScreenOver = false;
+    // The start screen's intro has ended: the window made ahead no longer takes turns from the
+    // video.
+    bool introOver = false;
     // The page the help panel shows.
     HelpPageCursor helpPages;
     // The page pictures found at start-up, per help book.

@@ -16,14 +16,20 @@ namespace morvik {
 StartChoice MorvikApp::showStartScreen() {
     // The sounds and the music are read once the start screen is on the display: the player
     // sees the window first. A game chosen before the first frame still gets them. The main
-    // window's pictures are decoded on a worker thread meanwhile, so opening it only uploads.
+    // window's pictures are decoded on a worker thread meanwhile; once they are and the intro
+    // is over, the main window is made hidden and draws its first frames, so opening it only
+    // shows it.
     const StartChoice choice = startChoiceOf(runStartDialog(
         *this, "welcome.png", "start.png",
         [this] {
             loadSounds();
-            decodeMainWindowPicturesAhead(*this);
+            decodeMainWindowPicturesAhead(*this, [this] { CallAfter([this] { prepareMainWindow(); }); });
         },
-        [this] { return finishDataArchive(); }));
+        [this] { return finishDataArchive(); },
+        [this] {
+            introOver = true;
+            prepareMainWindow();
+        }));
     if (!soundsLoaded && choice != StartChoice::Quit) loadSounds();
     return choice;
 }

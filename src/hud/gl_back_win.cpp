@@ -101,8 +101,15 @@ bool GlBackWin::frameWanted() {
     return frameRequested || texturesStale() || fadingOrFilling();
 }
 
+bool GlBackWin::firstFrameWorkLeft() const {
+    return !firstFrameReported &&
+           (texturesStale() || loadingInSteps || (!slaves.empty() && firstFrameParts.done <= slaves.size()));
+}
+
 std::int64_t GlBackWin::nextFrameAtMs() {
     const std::int64_t now = clock().nowMs();
+    // Hidden, only the work drawn ahead wants frames; nothing fades or turns unseen.
+    if (!IsShownOnScreen()) return drawAhead && firstFrameWorkLeft() ? now : kNoFrame;
     if (frameRequested || texturesStale()) return now;
     std::int64_t next = kNoFrame;
     if (fadingOrFilling()) next = lastFrameMs + kAnimationPeriodMs;
@@ -138,8 +145,10 @@ void GlBackWin::drawFrame() {
     const bool badgeDue = badgeTurns() && now - lastBadgeFrameMs >= kBadgePeriodMs;
     if (!whole && !badgeDue) return;
     frameRequested = false;
-    if (!IsShownOnScreen()) return;
-    // The context is made once the window is on screen: GLX needs a realised window.
+    const bool onScreen = IsShownOnScreen();
+    if (!onScreen && !(drawAhead && hasDrawable(*this) && firstFrameWorkLeft())) return;
+    // The context is made once the window is on screen, or realised to draw ahead: GLX needs a
+    // realised window.
     if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
     if (!presenter) presenter = std::make_unique<PartialPresenter>(*this);
@@ -168,7 +177,8 @@ void GlBackWin::drawFrame() {
     // below); the fade starts with the first frame shown.
     // (Part 0 is the background, part i the i-th slave.)
     const bool warming = !firstFrameReported && !slaves.empty() && firstFrameParts.done <= slaves.size();
-    if (warming) fade.settle(0);
+    // Made ahead while hidden, the window's first frame on screen is the first one not warming.
+    if (warming || !firstFrameReported) fade.settle(0);
     const double f = fade.stepToNow(1);
 
     refreshView();
@@ -228,15 +238,21 @@ void GlBackWin::drawFrame() {
             if (part == 0) rectangleQuad(0, 0, 1, 1);
             else (*std::next(slaves.begin(), std::ptrdiff_t(part - 1)))->DrawClipped();
         });
-        if (!allDrawn) {
+        if (!allDrawn || !onScreen) {
             glDisable(GL_SCISSOR_TEST);
-            requestFrame();
+            if (!allDrawn) requestFrame();
+            // Drawn ahead while hidden: the swap presents nothing (the window is not mapped), but
+            // after it the renderer reads the drawable's size again, so the first frame on
+            // screen gets a back buffer of the shown size, not of the hidden one.
+            else SwapBuffers();
             return;
         }
         // The frame proper starts again from the clear colour.
         if (fading) glClear(GL_COLOR_BUFFER_BIT);
     }
-    rectangleQuad(0, 0, 1, 1);
+    // At the fade's very start the background adds less than half a step of 255 to any pixel:
+    // nothing of it shows, and the software renderer is spared blending it over the canvas.
+    if (!fading || f * 255 >= 0.5) rectangleQuad(0, 0, 1, 1);
     for (const auto& slave : slaves) slave->DrawClipped();
     glDisable(GL_SCISSOR_TEST);
     ++framesDrawn;

@@ -77,6 +77,10 @@ public:
     bool returnMemoryAfterFrame = false;
     // The first frame, spread over turns of the main loop.
     FrameInParts firstFrameParts;
+    // Set (with the canvas realised, see realiseHidden) for a window made before it shows: the
+    // canvas loads its textures and draws the parts of its first frame while hidden, presenting
+    // nothing; its first frame on screen then only draws, and its fade starts there.
+    bool drawAhead = false;
     // The physical rectangle the last frame presented (the whole canvas for a whole frame).
     Viewport lastPresented;
 
@@ -99,6 +103,8 @@ private:
     void loadTextures();
     bool badgeTurns() const;
     bool fadingOrFilling();
+    // Whether the first frame's loads or parts are still to do.
+    bool firstFrameWorkLeft() const;
 
     std::unique_ptr<wxGLContext> context;
     bool frameRequested = true;

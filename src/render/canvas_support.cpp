@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <dlfcn.h>
+
+#include <X11/Xlib.h>
+
 #include <wx/display.h>
 
 namespace morvik {
@@ -37,6 +41,32 @@ wxSize physicalClientSize(const wxWindow* window) {
 wxRect workAreaOf(const wxWindow* window) {
     const int index = window ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
     return wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+}
+
+bool realiseHidden(wxWindow& canvas) {
+    if (!wxGetX11Display()) return false;
+    // The toolkit's own call; the program links the toolkit only through wxWidgets, whose
+    // libraries have it loaded.
+    using Realize = void (*)(GtkWidget*);
+    static const auto realize = reinterpret_cast<Realize>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
+    if (!realize || !canvas.m_wxwindow) return false;
+    realize(canvas.m_wxwindow);
+    return hasDrawable(canvas);
+}
+
+bool hasDrawable(const wxWindow& canvas) { return canvas.GTKGetDrawingWindow() != nullptr; }
+
+void shrinkHiddenDrawable(wxGLCanvas& canvas) {
+    Display* display = wxGetX11Display();
+    if (display && canvas.GetXWindow()) XResizeWindow(display, canvas.GetXWindow(), 1, 1);
+}
+
+void restoreDrawable(wxGLCanvas& canvas) {
+    Display* display = wxGetX11Display();
+    const wxSize size = physicalClientSize(&canvas);
+    // The toolkit still takes the drawable to be the canvas' size: it would not resize it.
+    if (display && canvas.GetXWindow() && size.x > 0 && size.y > 0)
+        XResizeWindow(display, canvas.GetXWindow(), unsigned(size.x), unsigned(size.y));
 }
 
 } // namespace morvik

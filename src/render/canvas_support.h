@@ -26,4 +26,19 @@ int toPhysical(double length, double scale);
 // shown): the screen less the desktop's panels.
 wxRect workAreaOf(const wxWindow* window);
 
+// Gives a canvas of a window that is not shown its drawable: the toolkit realises the canvas
+// (and the windows holding it) without mapping anything, so a GL context can be made current on
+// it and draw into its back buffer before the window shows. Only on X11: elsewhere a canvas gets
+// its surface when shown, and this is false.
+bool realiseHidden(wxWindow& canvas);
+// Whether the canvas has a drawable a GL context can be made current on (shown, or realised
+// while hidden).
+bool hasDrawable(const wxWindow& canvas);
+// The renderer gives a canvas a back buffer the size of its drawable (megabytes for a window's
+// canvas). While the canvas is hidden its drawable can be one pixel: what it draws then is
+// never seen, and its GL work (programs, uploads) is the same. restoreDrawable gives the
+// drawable the canvas' size again, before the window shows.
+void shrinkHiddenDrawable(wxGLCanvas& canvas);
+void restoreDrawable(wxGLCanvas& canvas);
+
 } // namespace morvik

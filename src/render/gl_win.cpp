@@ -32,6 +32,9 @@ constexpr int kMaxRestingMs = 1000;
 // A board frame this long leaves no room in the turn of the main loop for a companion frame as
 // long (the panels' first frames take up to 25 ms).
 constexpr std::int64_t kLongFrameMicros = 12'000;
+// Between the pieces of work of a window drawing ahead while hidden: enough for the window on
+// screen to take its turn.
+constexpr int kAheadTurnGapMs = 8;
 
 // The display's refresh rate, never above 60 frames a second.
 double frameRate(const wxWindow* window) {
@@ -187,7 +190,9 @@ int GLWin::restingDelayMs() const {
 
 void GLWin::schedule(bool frameWanted, std::int64_t companionAtMs) {
     int delayMs = 0;
-    if (frameWanted) {
+    if (frameWanted && companionPutOff && companionAtMs <= clock().nowMs()) {
+        delayMs = 1;
+    } else if (frameWanted) {
         const std::int64_t now = steadyMicros();
         delayMs = static_cast<int>((pacer.nextFrameAt(now) - now + 999) / 1000);
     } else {
@@ -201,7 +206,30 @@ void GLWin::schedule(bool frameWanted, std::int64_t companionAtMs) {
 
 void GLWin::onTimer(wxTimerEvent&) { tick(); }
 
+bool GLWin::onScreen() const { return GetParent() && GetParent()->IsShown() && IsShownOnScreen(); }
+
+void GLWin::tickHidden() {
+    if (!drawAhead || !hasDrawable(*this)) return;
+    // One piece of work a turn of the main loop, so the window on screen (the start screen)
+    // draws its own frames between them: a frame of the board's, else the companion's.
+    const bool wanted = frameRequested;
+    const bool companion = companionNextFrameAtMs && companionNextFrameAtMs() <= clock().nowMs();
+    if (wanted) {
+        frameRequested = false;
+        drawFrame();
+    } else if (companion && drawCompanionFrame) {
+        drawCompanionFrame();
+    }
+    const bool more = frameRequested || (companionNextFrameAtMs && companionNextFrameAtMs() != INT64_MAX);
+    waitingForFrame = more;
+    if (more) timer.StartOnce(kAheadTurnGapMs);
+}
+
 void GLWin::tick() {
+    if (!onScreen()) {
+        tickHidden();
+        return;
+    }
     const std::int64_t started = steadyMicros();
     insideFrameUpdate = true;
     // Everything that changes with time changes here, before the frame is drawn: the game
@@ -221,7 +249,14 @@ void GLWin::tick() {
     bool wanted = frameRequested || anythingMoving() || warmUpPending();
     std::int64_t companionAtMs = companionAt();
     bool companion = companionAtMs <= clock().nowMs();
-    if ((wanted || companion) && pacer.frameDue(now)) {
+    if (companion && companionPutOff && drawCompanionFrame) {
+        // The companion's frame put off after a long frame of the board's comes in the next
+        // turn of the main loop, by itself, and before the board's next frame.
+        companionPutOff = false;
+        drawCompanionFrame();
+        companionAtMs = companionAt();
+        companion = companionAtMs <= clock().nowMs();
+    } else if ((wanted || companion) && pacer.frameDue(now)) {
         const std::uint64_t uploadsBefore = textures.uploads;
         if (wanted) {
             frameRequested = false;
@@ -229,10 +264,10 @@ void GLWin::tick() {
             drawMicros += steadyMicros() - now;
         }
         // A frame that uploaded the board's pictures, or a part of the board's first frame, is
-        // long already: the companion's frame, as long the first time, comes at a later tick
+        // long already: the companion's frame, as long the first time, comes at the next tick
         // rather than in the same turn of the main loop. So it does after any long frame of the
-        // board (the renderer making a program at its first use), once: a board whose frames are
-        // all long does not keep the companion from drawing.
+        // board (the renderer making a program at its first use); a board whose frames are all
+        // long does not keep the companion from drawing.
         const bool longFrame = drawingFirstFrameInParts || textures.uploads != uploadsBefore ||
                                (!companionPutOff && steadyMicros() - now > kLongFrameMicros);
         if (companion && drawCompanionFrame) {
@@ -342,8 +377,9 @@ bool GLWin::ensureTextures() {
 }
 
 void GLWin::drawFrame() {
-    if (!GetParent() || !GetParent()->IsShown() || !IsShownOnScreen()) return;
-    // The context is made once the window is on screen: GLX needs a realised window.
+    if (!onScreen() && !(drawAhead && hasDrawable(*this))) return;
+    // The context is made once the window is on screen, or realised to draw ahead: GLX needs a
+    // realised window.
     if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
     const std::uint64_t uploadsBefore = textures.uploads;
@@ -403,6 +439,7 @@ void GLWin::drawFrame() {
         if (game.wonFlag) drawSolvedFlash();
     }
     ++framesDrawn;
+    if (onScreen()) ++framesShown;
     if (beforeSwap) beforeSwap();
     SwapBuffers();
 }
@@ -498,7 +535,11 @@ const std::array<std::pair<hint::HintMove, Cell>, 3> kWarmUpHints = {{
 } // namespace
 
 bool GLWin::warmUpPending() const {
-    return framesDrawn > 0 && std::size_t(warmUpStepsDone) < kWarmUpHints.size();
+    // Only once the window shows (made while hidden, the programs would add to the memory of
+    // the window on screen, the start screen), and in turns the companion canvas does not
+    // need: its first frame and its fade come first.
+    if (framesShown == 0 || std::size_t(warmUpStepsDone) >= kWarmUpHints.size()) return false;
+    return !companionNextFrameAtMs || companionNextFrameAtMs() > clock().nowMs();
 }
 
 void GLWin::warmUpStep(const BoardScene& scene) {

@@ -80,7 +80,14 @@ public:
     std::function<void()> drawCompanionFrame;
     // Wakes the timer for a frame of the companion canvas.
     void requestCompanionFrame();
+    // Set (with the canvas realised, see realiseHidden) for a window made before it shows: the
+    // canvas then makes its context, uploads its pictures and draws its first frames while
+    // hidden, so the renderer's programs are made before the player sees the window. No time
+    // passes for the game meanwhile: the per-frame update waits for the window to show.
+    bool drawAhead = false;
     std::uint64_t framesDrawn = 0;
+    // Of them, drawn while the window was shown.
+    std::uint64_t framesShown = 0;
     // Wall time spent drawing frames and running the per-frame update, in microseconds.
     std::int64_t drawMicros = 0, updateMicros = 0;
     std::uint64_t updatesRun = 0;
@@ -98,6 +105,9 @@ private:
     void onCaptureLost(wxMouseCaptureLostEvent& event);
 
     void tick();
+    // The timer's work while the window is not shown: the frames drawn ahead, one a turn.
+    void tickHidden();
+    bool onScreen() const;
     // Sets the timer: for the next frame when one is wanted, else for the resting work or the
     // companion's next frame, whichever comes first.
     void schedule(bool frameWanted, std::int64_t companionAtMs = INT64_MAX);

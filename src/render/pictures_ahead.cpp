@@ -29,8 +29,8 @@ std::size_t bytesHeld(const PicturesAhead& pictures) {
     return total;
 }
 
-void decodeMainWindowPicturesAhead(const GameState& game) {
-    picturesAhead().start(mainWindowPictures(game), pictureSetFor(desktopScale()));
+void decodeMainWindowPicturesAhead(const GameState& game, std::function<void()> whenDone) {
+    picturesAhead().start(mainWindowPictures(game), pictureSetFor(desktopScale()), std::move(whenDone));
 }
 
 bool loadMirroredPicture(const std::string& path, wxImage& image, int pictureSet) {

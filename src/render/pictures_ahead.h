@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include <wx/image.h>
@@ -26,8 +27,9 @@ PicturesAhead& picturesAhead();
 std::size_t bytesHeld(const PicturesAhead& pictures);
 
 // Starts decoding the pictures the main window reads when it opens for the board size of
-// `game`, in the set of the desktop's scale (the window does not exist yet).
-void decodeMainWindowPicturesAhead(const GameState& game);
+// `game`, in the set of the desktop's scale (the window does not exist yet). `whenDone` runs on
+// the worker thread once they are decoded.
+void decodeMainWindowPicturesAhead(const GameState& game, std::function<void()> whenDone = {});
 
 // Gives freed memory (pictures, replaced textures, the help book's building) back to the system:
 // the heap otherwise keeps the pages of the freed blocks between those still in use (several

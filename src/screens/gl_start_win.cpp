@@ -167,6 +167,7 @@ void GlStartWin::makeTextures() {
         dialog->lastGameButton->normalTexture = lastGameTextures[0];
         dialog->lastGameButton->highlightTexture = lastGameTextures[1];
     }
+    dialog->letPicturesGo();
 }
 
 void GlStartWin::drawFullScreen(GLuint texture, double opacity) const {
@@ -184,8 +185,8 @@ void GlStartWin::drawIntro() {
     // shows the same frame again.
     if (frameDue && video) {
         frameDue = false;
-        const bool fits = dialog->firstPicture.GetWidth() >= AviReader::outputWidth &&
-                          dialog->firstPicture.GetHeight() >= AviReader::outputHeight;
+        const bool fits = dialog->firstPictureSize.GetWidth() >= AviReader::outputWidth &&
+                          dialog->firstPictureSize.GetHeight() >= AviReader::outputHeight;
         if (video->decodeNextFrame() && fits && firstTexture != 0) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, AviReader::outputWidth, AviReader::outputHeight, GL_RGB,
@@ -316,11 +317,7 @@ void GlStartWin::onPaint(wxPaintEvent&) {
 void GlStartWin::usePixelExactFiltering(const wxSize& physical) {
     // A picture drawn pixel for pixel needs no filtering, and a software renderer fills the
     // canvas much faster without it; scaled, it is filtered.
-    const wxImage& picture = dialog->firstPicture;
-    const GLint filter = picture.IsOk() && picture.GetWidth() == physical.GetWidth() &&
-                                 picture.GetHeight() == physical.GetHeight()
-                             ? GL_NEAREST
-                             : GL_LINEAR;
+    const GLint filter = dialog->firstPictureSize == physical ? GL_NEAREST : GL_LINEAR;
     if (filter == backgroundFilter) return;
     for (const GLuint texture : {firstTexture, secondTexture}) {
         if (texture == 0) continue;
@@ -335,6 +332,10 @@ void GlStartWin::startFade() {
     state = FadeIn;
     fadeStartMs = clock().nowMs();
     timer.Start(kFramePeriodMs);
+    // The intro's decoder and its frame buffer are not needed again.
+    if (video) introFramesPlayed = video->nextFrame;
+    video.reset();
+    if (introOver) std::exchange(introOver, {})();
 }
 
 void GlStartWin::skipIntro() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ public:
     void startTimer();
     // Ends the intro and fades the start picture in (Space, Escape, Enter or a click).
     void skipIntro();
+    // Runs once when the intro ends and the start picture starts fading in.
+    std::function<void()> introOver;
+    // How many of the intro's frames had been shown when it ended (the video goes then).
+    int introFramesPlayed = 0;
 
     // Opens the web page and the mail link (the platform's browser unless replaced); false when
     // nothing could open it.

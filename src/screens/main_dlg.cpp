@@ -316,7 +316,34 @@ void MainDlg::onPaint(wxPaintEvent&) {
 
 void MainDlg::onIdle(wxIdleEvent&) {
     // The frame timer animates the bar; idle time only asks for its next frame, never spins.
-    if (bar && background && !bar->StepBar()) background->requestFrame();
+    // Nothing moves in a window not shown yet.
+    if (IsShown() && bar && background && !bar->StepBar()) background->requestFrame();
+}
+
+bool MainDlg::Show(bool show) {
+    const bool drawnAhead = show && !IsShown() && board && board->drawAhead;
+    if (drawnAhead) {
+        restoreDrawable(*background);
+        restoreDrawable(*board);
+    }
+    const bool changed = wxDialog::Show(show);
+    // Everything is ready to draw: the first frames need not wait for the toolkit's first paint.
+    if (drawnAhead) {
+        board->requestFrame();
+        background->requestFrame();
+    }
+    return changed;
+}
+
+bool MainDlg::drawAheadWhileHidden() {
+    if (IsShown() || !realiseHidden(*background) || !realiseHidden(*board)) return false;
+    shrinkHiddenDrawable(*background);
+    shrinkHiddenDrawable(*board);
+    background->drawAhead = true;
+    board->drawAhead = true;
+    board->requestFrame();
+    background->requestFrame();
+    return true;
 }
 
 void MainDlg::onKeyDown(wxKeyEvent& event) {

@@ -36,6 +36,14 @@ public:
     // itself then only takes them. A later request replaces an earlier one.
     void decodeSizeAhead(std::uint32_t size, std::function<void()> ready);
 
+    // Made before it shows (while the start screen waits for the player), the window makes its
+    // GL contexts, uploads its pictures and draws the parts of its first frames hidden, a piece
+    // a turn of the main loop, so showing it only draws. False where canvases cannot draw
+    // hidden (not on X11): the window then does all of it once shown.
+    bool drawAheadWhileHidden();
+    // Shows the window; one that drew ahead gives its canvases their drawables' size first.
+    bool Show(bool show = true) override;
+
     // Drawing the window again means drawing both canvases at the next frame.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
     void Update() override;

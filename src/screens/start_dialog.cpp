@@ -30,6 +30,7 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
     // The start screen's first picture is the texture the intro video's frames are written
     // into, so it keeps the video's size at any scale.
     firstPicture = loadScreenPicture(firstPictureName, exitScreen ? pictureSet : 1);
+    if (firstPicture.IsOk()) firstPictureSize = firstPicture.GetSize();
     if (!exitScreen) {
         // Only the first picture is needed before the canvas: the others are read beside the
         // window's making when the canvas comes later.
@@ -135,6 +136,7 @@ void StartDialog::createCanvas() {
     const wxSize client = GetClientSize();
     canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
     canvas->placeControls(layout, client.GetWidth(), client.GetHeight());
+    canvas->introOver = std::move(afterIntro);
     canvas->startTimer();
     if (afterFirstFrame) runAfterFirstFrame(std::exchange(afterFirstFrame, {}));
 }
@@ -154,6 +156,11 @@ void StartDialog::paintFirstPicture() {
         canvasQueued = true;
         CallAfter([this] { createCanvas(); });
     }
+}
+
+void StartDialog::letPicturesGo() {
+    firstPicture = secondPicture = wxImage();
+    newGamePictures = lastGamePictures = {};
 }
 
 void StartDialog::runAfterFirstFrame(std::function<void()> work) {
@@ -184,7 +191,8 @@ bool isStartScreenFile(const std::string& path) {
 }
 
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
-                   std::function<void()> afterFirstFrame, std::function<bool()> beforeCanvas) {
+                   std::function<void()> afterFirstFrame, std::function<bool()> beforeCanvas,
+                   std::function<void()> afterIntro) {
     std::unique_ptr<StartDialog> dialog;
     // The start screen is the program's first window: it shows before the slow GL start-up.
     const bool startScreen = !secondPictureName.empty();
@@ -196,6 +204,7 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     }
     if (afterFirstFrame) dialog->runAfterFirstFrame(std::move(afterFirstFrame));
     dialog->beforeCanvas = std::move(beforeCanvas);
+    dialog->afterIntro = std::move(afterIntro);
     const int result = dialog->ShowModal();
     return result == 1 || result == kQuitResult ? result : 0;
 }

@@ -43,11 +43,16 @@ public:
                 bool canvasAfterFirstPaint = false);
     ~StartDialog() override;
 
+    // The canvas has uploaded the pictures: their pixels go.
+    void letPicturesGo();
     // Runs work once, right after the canvas's first frame is on the display.
     void runAfterFirstFrame(std::function<void()> work);
     // Runs just before the canvas is made (the data it reads must be there by then); false
     // ends the screen with the quit result.
     std::function<bool()> beforeCanvas;
+    // Runs once when the intro ends (played to its end or skipped) and the start picture fades
+    // in.
+    std::function<void()> afterIntro;
 
     GameState& game;
     LayoutTable layout;
@@ -55,6 +60,8 @@ public:
     // the window exists.
     int pictureSet = pictureSetFor(desktopScale());
     wxImage firstPicture, secondPicture;
+    // The first picture's size, still known once the pictures are let go.
+    wxSize firstPictureSize;
     std::array<wxImage, 2> newGamePictures, lastGamePictures;  // normal, pointer over it
     bool exitScreen = false;
     GlStartWin* canvas = nullptr;
@@ -87,9 +94,10 @@ private:
 // Shows a screen modally and returns its result; a screen whose pictures are missing is
 // skipped after its message: the exit screen with result 0, the start screen with the quit
 // result. afterFirstFrame, when given, runs once right after the screen's first frame is on
-// the display (the work the player need not wait for).
+// the display (the work the player need not wait for); afterIntro once its intro has ended.
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
-                   std::function<void()> afterFirstFrame = {}, std::function<bool()> beforeCanvas = {});
+                   std::function<void()> afterFirstFrame = {}, std::function<bool()> beforeCanvas = {},
+                   std::function<void()> afterIntro = {});
 
 // Whether a file of the data folder (path relative to it, "/" between folders) is one the
 // start screen shows before its canvas: its pictures, in either set, and its layout.

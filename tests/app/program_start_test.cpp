@@ -292,6 +292,31 @@ TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
     }
 }
 
+// Once the intro is over the main window is made, hidden, while the start screen waits: leaving
+// from the start screen takes it along, and a game shows it.
+TEST(ProgramStart, TheMainWindowMadeAheadGoesWithTheStartScreenOrShowsForAGame) {
+    for (const bool play : {false, true}) {
+        SCOPED_TRACE(play ? "a game" : "leaving from the start screen");
+        Player player;
+        auto game = player.start({}, play ? "ahead-play" : "ahead-leave", {{"MORVIK_TIMING", "1"}});
+        const std::string screen = firstWindow(*game);
+        ASSERT_FALSE(screen.empty()) << game->errors();
+        commandOutput("xdotool windowfocus --sync " + screen + " key space 2>/dev/null");
+        const auto made = [&] { return game->errors().find("main window made ahead") != std::string::npos; };
+        for (int i = 0; i < 600 && !made() && game->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(made()) << game->errors();
+        if (play) {
+            ASSERT_FALSE(enterMainWindow(*game, screen).empty()) << game->errors();
+            const auto shown = [&] { return game->errors().find("main window first frame") != std::string::npos; };
+            for (int i = 0; i < 600 && !shown() && game->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_TRUE(shown()) << game->errors();
+        }
+        ASSERT_TRUE(leaveGame(*game)) << game->errors();
+        EXPECT_EQ(game->wait(), 0) << game->errors();
+        EXPECT_TRUE(fs::is_empty(player.temp.path())) << "the unpacked data goes with the game";
+    }
+}
+
 TEST(ProgramStart, FolderOfAKilledRunGoesAtTheNextStart) {
     Player killed, running, next;
     // All three share one temporary folder; each has its own home, so none refuses the others.

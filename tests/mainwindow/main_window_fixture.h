@@ -138,6 +138,13 @@ struct Frame {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        prepareGame();
+        ASSERT_TRUE(app.openMainWindow());
+        attachShownWindow();
+    }
+
+    // The application's state for a fresh 3 x 3 game, before any window.
+    void prepareGame() {
         setGameMessageSink([this](const std::string& text) { messages.push_back(text); });
         app.loadSettings();
         app.tempPath = MainWindowEnvironment::scratch() + "/data/";
@@ -152,7 +159,10 @@ protected:
         app.gameType = BASIC;
         app.fillScoreTables();
         app.newGame(3);
-        ASSERT_TRUE(app.openMainWindow());
+    }
+
+    // The main window the application shows, once its first frames have settled.
+    void attachShownWindow() {
         window = dynamic_cast<MainDlg*>(app.mainWindow);
         ASSERT_NE(window, nullptr);
         // The simulator works through the top window: the pointer waits off the window.

@@ -334,24 +334,29 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
 TEST_F(BoardWindowTest, AfterALongBoardFrameTheCompanionDrawsAtTheNextTurnNeverLater) {
     open(3);
     pump(50);
+    // 'b' a board frame, 'c' a companion frame in a later turn of the main loop, 'C' one in
+    // the same turn as a board frame (the turn ends when the timer's event handler returns).
     std::string order;
+    bool boardThisTurn = false;
     canvas()->beforeSwap = [&] {
         order += 'b';
+        boardThisTurn = true;
+        wxTheApp->CallAfter([&] { boardThisTurn = false; });
         // A long frame, well past the limit; the verdict rests on the order, not on the time.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
         while (std::chrono::steady_clock::now() < until) {
         }
         canvas()->requestFrame();
     };
-    canvas()->drawCompanionFrame = [&] { order += 'c'; };
+    canvas()->drawCompanionFrame = [&] { order += boardThisTurn ? 'C' : 'c'; };
     canvas()->companionNextFrameAtMs = [] { return std::int64_t(0); };
     canvas()->requestFrame();
     ASSERT_TRUE(pumpUntil([&] { return order.size() >= 12; }));
     canvas()->beforeSwap = nullptr;
     canvas()->drawCompanionFrame = nullptr;
     canvas()->companionNextFrameAtMs = nullptr;
-    EXPECT_NE(order.find("bb"), std::string::npos) << order << ": put off after a long frame";
-    EXPECT_EQ(order.find("bbb"), std::string::npos) << order << ": put off twice in a row";
+    EXPECT_EQ(order.find('C'), std::string::npos) << order << ": drawn in the turn of a long frame";
+    EXPECT_EQ(order.find("bb"), std::string::npos) << order << ": put off past the board's next frame";
     EXPECT_NE(order.find('c'), std::string::npos) << order;
 }
 

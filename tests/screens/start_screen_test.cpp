@@ -46,20 +46,24 @@ TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) 
     wxWindow* window = canvas;
     wxImage early, later, menu;
     int early_frame = -1, later_frame = -1, frameAtFade = -1;
+    ASSERT_NE(canvas->video, nullptr);
+    const int frames = canvas->video->frameCount;
+    // The video goes when the intro ends.
+    const auto played = [&] { return canvas->video ? canvas->video->nextFrame : canvas->introFramesPlayed; };
     ModalScript script({
-        when([&] { return canvas->paints >= 3 && canvas->video->nextFrame >= 5; }),
+        when([&] { return canvas->paints >= 3 && played() >= 5; }),
         act([&] {
             early = grab(window);
-            early_frame = canvas->video->nextFrame;
+            early_frame = played();
         }),
         pause(400),
         act([&] {
             later = grab(window);
-            later_frame = canvas->video->nextFrame;
+            later_frame = played();
         }),
         when([&] {
             if (canvas->state == Intro) return false;
-            frameAtFade = canvas->video->nextFrame;
+            frameAtFade = canvas->introFramesPlayed;
             return true;
         }),
         when([&] { return canvas->state == Menu; }),
@@ -84,7 +88,8 @@ TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) 
     }
     EXPECT_GT(later_frame, early_frame + 2) << "the timer plays the video on";
     EXPECT_GT(meanDifference(early, later), 3.0) << "the picture changes from frame to frame";
-    EXPECT_EQ(frameAtFade, canvas->video->frameCount) << "without a key the fade starts after the last frame";
+    EXPECT_EQ(frameAtFade, frames) << "without a key the fade starts after the last frame";
+    EXPECT_EQ(canvas->video, nullptr) << "the intro's decoder goes with the intro";
 
     const wxImage start = dataPicture("start.png");
     ASSERT_EQ(menu.GetSize(), start.GetSize());
@@ -193,7 +198,7 @@ TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
         key(WXK_SPACE),
         when([&] {
             if (canvas->state == Intro) return false;
-            frameAtSpace = canvas->video->nextFrame;
+            frameAtSpace = canvas->introFramesPlayed;
             return true;
         }),
         keys("abcdefghij"),
@@ -209,10 +214,12 @@ TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
         pause(150),
         act([&] { run.dialog->EndModal(5); }),
     });
+    ASSERT_NE(canvas->video, nullptr);
+    const int frames = canvas->video->frameCount;
     run.dialog->ShowModal();
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(nameDuringIntro, "K");
-    EXPECT_LT(frameAtSpace, canvas->video->frameCount) << "Space ends the video early";
+    EXPECT_LT(frameAtSpace, frames) << "Space ends the video early";
     EXPECT_EQ(g.game.playerName, "KABCDE7") << "Backspace removes, digits append, other keys and shortcuts do nothing";
     EXPECT_TRUE(canvas->hasName);
 }
@@ -297,10 +304,12 @@ TEST(StartScreen, ABrokenIntroShowsItsMessageOnceAndTheMenuFollows) {
     });
     StartRun run(g.game);
     canvas = run.canvas;
+    ASSERT_NE(canvas->video, nullptr);
+    const int frames = canvas->video->frameCount;
     run.dialog->ShowModal();
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(boxes, std::vector<std::string>{"Error: Failed To Open The AVI Stream"});
-    EXPECT_EQ(canvas->video->frameCount, 0);
+    EXPECT_EQ(frames, 0);
 }
 
 TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
