@@ -320,7 +320,7 @@ void MorvikApp::collectHelpPages() {
 }
 
 void MorvikApp::prepareMainWindow() {
-    if (startScreenOver || !introOver || !picturesAhead().finished() || mainWindow || preparedWindow ||
+    if (startScreenOver || !gameChoiceOpen || !picturesAhead().finished() || mainWindow || preparedWindow ||
         !wxGetX11Display())
         return;
     auto* window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));

@@ -66,10 +66,10 @@ public:
     // Makes the main window, the application's top window, and shows it; false while there
     // is no main window to show (the program then ends after its start-up).
     bool openMainWindow();
-    // Makes the main window hidden while the start screen waits for the player (once its intro
-    // has ended and the main window's pictures are decoded) and has it draw its first frames
-    // ahead, so opening it only shows it. Nothing where canvases cannot draw hidden, or once
-    // the start screen has ended.
+    // Makes the main window hidden while the start screen waits for the player's choice (once
+    // a game can be chosen and the main window's pictures are decoded) and has it draw its first
+    // frames ahead, so opening it only shows it. Nothing where canvases cannot draw hidden, or
+    // once the start screen has ended.
     void prepareMainWindow();
     void showExitScreen();
     void showAboutDialog();
@@ -106,9 +106,10 @@ public:
     // start screen); the window clears it when it goes away.
     MainDlg* preparedWindow = nullptr;
     bool startScreenOver = false;
-    // The start screen's intro has ended: the window made ahead no longer takes turns from the
-    // video.
-    bool introOver = false;
+    // The player can choose a game on the start screen: its intro is over (the window made
+    // ahead takes no turns from the video) and a name is there (without one no game starts,
+    // and a player who only looks at the start screen does not pay for a main window).
+    bool gameChoiceOpen = false;
     // The page the help panel shows.
     HelpPageCursor helpPages;
     // The page pictures found at start-up, per help book.

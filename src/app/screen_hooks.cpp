@@ -16,9 +16,9 @@ namespace morvik {
 StartChoice MorvikApp::showStartScreen() {
     // The sounds and the music are read once the start screen is on the display: the player
     // sees the window first. A game chosen before the first frame still gets them. The main
-    // window's pictures are decoded on a worker thread meanwhile; once they are and the intro
-    // is over, the main window is made hidden and draws its first frames, so opening it only
-    // shows it.
+    // window's pictures are decoded on a worker thread meanwhile; once they are and the player
+    // can choose a game (the intro over, a name on the screen), the main window is made hidden
+    // and draws its first frames, so opening it only shows it.
     const StartChoice choice = startChoiceOf(runStartDialog(
         *this, "welcome.png", "start.png",
         [this] {
@@ -27,7 +27,7 @@ StartChoice MorvikApp::showStartScreen() {
         },
         [this] { return finishDataArchive(); },
         [this] {
-            introOver = true;
+            gameChoiceOpen = true;
             prepareMainWindow();
         }));
     if (!soundsLoaded && choice != StartChoice::Quit) loadSounds();

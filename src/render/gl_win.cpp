@@ -17,6 +17,7 @@
 #include "core/stall_log.h"
 #include "play/hint/hint.h"
 #include "render/canvas_support.h"
+#include "render/pictures_ahead.h"
 #include "render/game_message.h"
 #include "render/goal_lines_overlay.h"
 #include "render/keyboard_cursor.h"
@@ -220,6 +221,9 @@ void GLWin::tickHidden() {
     } else if (companion && drawCompanionFrame) {
         drawCompanionFrame();
     }
+    // Making the programs leaves freed memory behind: it goes back to the system after each
+    // piece, not only once the window shows, as the start screen's memory counts beside it.
+    returnFreedMemory();
     const bool more = frameRequested || (companionNextFrameAtMs && companionNextFrameAtMs() != INT64_MAX);
     waitingForFrame = more;
     if (more) timer.StartOnce(kAheadTurnGapMs);

@@ -335,7 +335,11 @@ void GlStartWin::startFade() {
     // The intro's decoder and its frame buffer are not needed again.
     if (video) introFramesPlayed = video->nextFrame;
     video.reset();
-    if (introOver) std::exchange(introOver, {})();
+    runChoiceOpenWhenReady();
+}
+
+void GlStartWin::runChoiceOpenWhenReady() {
+    if (choiceOpen && state != Intro && hasName) std::exchange(choiceOpen, {})();
 }
 
 void GlStartWin::skipIntro() {
@@ -347,6 +351,7 @@ void GlStartWin::skipIntro() {
 void GlStartWin::nameChanged() {
     hasName = !game.playerName.empty();
     hasSavedGame = hasName && morvik::hasSavedGame(game.config, game.playerName);
+    runChoiceOpenWhenReady();
 }
 
 void GlStartWin::onTimer(wxTimerEvent&) {

@@ -42,8 +42,9 @@ public:
     void startTimer();
     // Ends the intro and fades the start picture in (Space, Escape, Enter or a click).
     void skipIntro();
-    // Runs once when the intro ends and the start picture starts fading in.
-    std::function<void()> introOver;
+    // Runs once the player can choose a game: the intro is over and a name is on the screen
+    // (offered or typed).
+    std::function<void()> choiceOpen;
     // How many of the intro's frames had been shown when it ended (the video goes then).
     int introFramesPlayed = 0;
 
@@ -94,6 +95,7 @@ private:
     // Nearest filtering for the full-screen pictures while they are drawn 1:1.
     void usePixelExactFiltering(const wxSize& physical);
     void nameChanged();
+    void runChoiceOpenWhenReady();
     void playSound(SoundId id) const;
     void endScreen(int result);
 

@@ -136,7 +136,7 @@ void StartDialog::createCanvas() {
     const wxSize client = GetClientSize();
     canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
     canvas->placeControls(layout, client.GetWidth(), client.GetHeight());
-    canvas->introOver = std::move(afterIntro);
+    canvas->choiceOpen = std::move(whenChoiceOpen);
     canvas->startTimer();
     if (afterFirstFrame) runAfterFirstFrame(std::exchange(afterFirstFrame, {}));
 }
@@ -192,7 +192,7 @@ bool isStartScreenFile(const std::string& path) {
 
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame, std::function<bool()> beforeCanvas,
-                   std::function<void()> afterIntro) {
+                   std::function<void()> whenChoiceOpen) {
     std::unique_ptr<StartDialog> dialog;
     // The start screen is the program's first window: it shows before the slow GL start-up.
     const bool startScreen = !secondPictureName.empty();
@@ -204,7 +204,7 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     }
     if (afterFirstFrame) dialog->runAfterFirstFrame(std::move(afterFirstFrame));
     dialog->beforeCanvas = std::move(beforeCanvas);
-    dialog->afterIntro = std::move(afterIntro);
+    dialog->whenChoiceOpen = std::move(whenChoiceOpen);
     const int result = dialog->ShowModal();
     return result == 1 || result == kQuitResult ? result : 0;
 }

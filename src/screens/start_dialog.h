@@ -50,9 +50,9 @@ public:
     // Runs just before the canvas is made (the data it reads must be there by then); false
     // ends the screen with the quit result.
     std::function<bool()> beforeCanvas;
-    // Runs once when the intro ends (played to its end or skipped) and the start picture fades
-    // in.
-    std::function<void()> afterIntro;
+    // Runs once the player can choose a game: the intro over (played to its end or skipped)
+    // and a name on the screen.
+    std::function<void()> whenChoiceOpen;
 
     GameState& game;
     LayoutTable layout;
@@ -94,10 +94,11 @@ private:
 // Shows a screen modally and returns its result; a screen whose pictures are missing is
 // skipped after its message: the exit screen with result 0, the start screen with the quit
 // result. afterFirstFrame, when given, runs once right after the screen's first frame is on
-// the display (the work the player need not wait for); afterIntro once its intro has ended.
+// the display (the work the player need not wait for); whenChoiceOpen once the player can
+// choose a game (the intro over, a name on the screen).
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame = {}, std::function<bool()> beforeCanvas = {},
-                   std::function<void()> afterIntro = {});
+                   std::function<void()> whenChoiceOpen = {});
 
 // Whether a file of the data folder (path relative to it, "/" between folders) is one the
 // start screen shows before its canvas: its pictures, in either set, and its layout.

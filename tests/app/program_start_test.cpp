@@ -292,8 +292,9 @@ TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
     }
 }
 
-// Once the intro is over the main window is made, hidden, while the start screen waits: leaving
-// from the start screen takes it along, and a game shows it.
+// Once a game can be chosen (the intro over, a name typed) the main window is made, hidden,
+// while the start screen waits: leaving from the start screen takes it along, and a game shows
+// it.
 TEST(ProgramStart, TheMainWindowMadeAheadGoesWithTheStartScreenOrShowsForAGame) {
     for (const bool play : {false, true}) {
         SCOPED_TRACE(play ? "a game" : "leaving from the start screen");
@@ -301,7 +302,7 @@ TEST(ProgramStart, TheMainWindowMadeAheadGoesWithTheStartScreenOrShowsForAGame) 
         auto game = player.start({}, play ? "ahead-play" : "ahead-leave", {{"MORVIK_TIMING", "1"}});
         const std::string screen = firstWindow(*game);
         ASSERT_FALSE(screen.empty()) << game->errors();
-        commandOutput("xdotool windowfocus --sync " + screen + " key space 2>/dev/null");
+        commandOutput("xdotool windowfocus --sync " + screen + " key space type --delay 40 kai 2>/dev/null");
         const auto made = [&] { return game->errors().find("main window made ahead") != std::string::npos; };
         for (int i = 0; i < 600 && !made() && game->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_TRUE(made()) << game->errors();

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(DrawnAheadTest, TheWindowMadeWhileTheStartScreenWaitsUploadsNothingOnceShown) {
-    app.introOver = true;
+    app.gameChoiceOpen = true;
     decodeMainWindowPicturesAhead(app);
     ASSERT_TRUE(pumpUntil([] { return picturesAhead().finished(); }));
     app.prepareMainWindow();
@@ -101,13 +101,13 @@ TEST_F(DrawnAheadTest, TheWindowMadeWhileTheStartScreenWaitsUploadsNothingOnceSh
     EXPECT_EQ(differingOutside(ahead, ordinary, back()->slaveViewport(back()->badge->rect)), 0);
 }
 
-TEST_F(DrawnAheadTest, NoWindowIsMadeAheadDuringTheIntroOrAfterTheStartScreen) {
+TEST_F(DrawnAheadTest, NoWindowIsMadeAheadBeforeAGameCanBeChosenOrAfterTheStartScreen) {
     decodeMainWindowPicturesAhead(app);
     ASSERT_TRUE(pumpUntil([] { return picturesAhead().finished(); }));
-    app.introOver = false;
+    app.gameChoiceOpen = false;
     app.prepareMainWindow();
-    EXPECT_EQ(app.preparedWindow, nullptr) << "the intro's video keeps every turn of the main loop";
-    app.introOver = true;
+    EXPECT_EQ(app.preparedWindow, nullptr) << "not before a game can be chosen";
+    app.gameChoiceOpen = true;
     app.startScreenOver = true;
     app.prepareMainWindow();
     EXPECT_EQ(app.preparedWindow, nullptr) << "a choice made: the main window opens the ordinary way";

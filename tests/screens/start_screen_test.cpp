@@ -50,6 +50,13 @@ TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) 
     const int frames = canvas->video->frameCount;
     // The video goes when the intro ends.
     const auto played = [&] { return canvas->video ? canvas->video->nextFrame : canvas->introFramesPlayed; };
+    // A game can be chosen once the intro is over and a name is there: at the first letter.
+    int choiceOpened = 0, openedBeforeTyping = -1;
+    std::string nameWhenOpen;
+    canvas->choiceOpen = [&] {
+        ++choiceOpened;
+        nameWhenOpen = g.game.playerName;
+    };
     ModalScript script({
         when([&] { return canvas->paints >= 3 && played() >= 5; }),
         act([&] {
@@ -68,7 +75,10 @@ TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) 
         }),
         when([&] { return canvas->state == Menu; }),
         pause(100),
-        act([&] { menu = grab(window); }),
+        act([&] {
+            menu = grab(window);
+            openedBeforeTyping = choiceOpened;
+        }),
         keys("zoe"),
         pause(150),
         moveTo(&window, centreOf(run.dialog, "new_game:").x, centreOf(run.dialog, "new_game:").y),
@@ -90,6 +100,9 @@ TEST(StartScreen, IntroFramesChangeThenTheStartPictureFadesInAfterTheLastFrame) 
     EXPECT_GT(meanDifference(early, later), 3.0) << "the picture changes from frame to frame";
     EXPECT_EQ(frameAtFade, frames) << "without a key the fade starts after the last frame";
     EXPECT_EQ(canvas->video, nullptr) << "the intro's decoder goes with the intro";
+    EXPECT_EQ(openedBeforeTyping, 0) << "no name yet";
+    EXPECT_EQ(choiceOpened, 1);
+    EXPECT_EQ(nameWhenOpen, "Z");
 
     const wxImage start = dataPicture("start.png");
     ASSERT_EQ(menu.GetSize(), start.GetSize());
@@ -189,12 +202,22 @@ TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
     EXPECT_EQ(g.game.playerName, "") << "the screen starts with an empty name";
     int frameAtSpace = -1;
     std::string nameDuringIntro;
+    // A name typed during the intro: a game can be chosen once the intro is over.
+    int choiceOpened = 0, openedDuringIntro = -1;
+    bool openedAfterIntro = false;
+    canvas->choiceOpen = [&] {
+        ++choiceOpened;
+        openedAfterIntro = canvas->state != Intro;
+    };
     ModalScript script({
         moveTo(&window, 20, 20),
         when([&] { return canvas->paints >= 2; }),
         keys("k"),
         when([&] { return !g.game.playerName.empty(); }),
-        act([&] { nameDuringIntro = g.game.playerName; }),
+        act([&] {
+            nameDuringIntro = g.game.playerName;
+            openedDuringIntro = choiceOpened;
+        }),
         key(WXK_SPACE),
         when([&] {
             if (canvas->state == Intro) return false;
@@ -219,6 +242,9 @@ TEST(StartScreen, KeysDuringTheIntroTypeAndSpaceSkipsToTheFade) {
     run.dialog->ShowModal();
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(nameDuringIntro, "K");
+    EXPECT_EQ(openedDuringIntro, 0);
+    EXPECT_EQ(choiceOpened, 1) << "once, however many letters follow";
+    EXPECT_TRUE(openedAfterIntro);
     EXPECT_LT(frameAtSpace, frames) << "Space ends the video early";
     EXPECT_EQ(g.game.playerName, "KABCDE7") << "Backspace removes, digits append, other keys and shortcuts do nothing";
     EXPECT_TRUE(canvas->hasName);
