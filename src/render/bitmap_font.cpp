@@ -2,6 +2,7 @@
 
 #include "render/glyph_table.h"
 #include "render/picture_store.h"
+#include "render/pictures_ahead.h"
 #include "render/textures.h"
 
 namespace morvik {
@@ -16,7 +17,7 @@ bool BitmapFont::LoadFont() {
         return false;
     }
     // Texture coordinate t = 0 is the bottom of the picture.
-    image = image.Mirror(false);
+    flipTopToBottom(image);
     // A failed load keeps its name for the next try instead of making a new one each time.
     if (glyphTexture == 0) glGenTextures(1, &glyphTexture);
     const TextureFormat format = isGreyPicture(image) ? TextureFormat::GreyAlpha : TextureFormat::RGBA;

@@ -2,15 +2,55 @@
 
 #include <malloc.h>
 
+#include <cstring>
+#include <vector>
+
 #include "render/canvas_support.h"
 #include "render/picture_store.h"
 
 namespace morvik {
 
+namespace {
+
+// A picture this large (a window's background) leaves megabytes of the decoder's rows behind.
+constexpr std::size_t kLargePicturePixels = 512 * 512;
+
+} // namespace
+
 bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image) {
     if (!decodePicture(request.path, image, pictureSet)) return false;
-    if (request.mirrored) image = image.Mirror(false);
+    if (request.mirrored) flipTopToBottom(image);
+    // The toolkit's decoder reads a picture a row at a time into rows of its own before
+    // copying them into the picture: for a window's background, megabytes freed again at once.
+    // They go back to the system now rather than wait beside the pictures decoded after.
+    if (std::size_t(image.GetWidth()) * std::size_t(image.GetHeight()) >= kLargePicturePixels) returnFreedMemory();
     return true;
+}
+
+namespace {
+
+void swapRows(unsigned char* pixels, std::size_t rowBytes, int height) {
+    std::vector<unsigned char> row(rowBytes);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        unsigned char* a = pixels + std::size_t(top) * rowBytes;
+        unsigned char* b = pixels + std::size_t(bottom) * rowBytes;
+        std::memcpy(row.data(), a, rowBytes);
+        std::memcpy(a, b, rowBytes);
+        std::memcpy(b, row.data(), rowBytes);
+    }
+}
+
+} // namespace
+
+void flipTopToBottom(wxImage& image) {
+    if (!image.IsOk()) return;
+    const int width = image.GetWidth(), height = image.GetHeight();
+    // The toolkit shares pixels between copies of a picture: this one gets its own first (a
+    // picture just decoded has them already).
+    image.UnShare();
+    unsigned char* data = image.GetData();
+    swapRows(data, std::size_t(width) * 3, height);
+    if (image.HasAlpha()) swapRows(image.GetAlpha(), std::size_t(width), height);
 }
 
 void returnFreedMemory() { malloc_trim(0); }

@@ -36,6 +36,10 @@ void decodeMainWindowPicturesAhead(const GameState& game, std::function<void()> 
 // megabytes for the life of the program).
 void returnFreedMemory();
 
+// Turns the picture top to bottom in place (as the textures want it): unlike the toolkit's
+// Mirror, no second copy of the pixels, which for a window's background is megabytes.
+void flipTopToBottom(wxImage& image);
+
 // The picture loadPicture gives, mirrored top to bottom: from the pictures decoded ahead when
 // they hold it so.
 bool loadMirroredPicture(const std::string& path, wxImage& image, int pictureSet);

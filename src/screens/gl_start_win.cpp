@@ -1,3 +1,4 @@
+#include "render/pictures_ahead.h"
 #include "render/game_message.h"
 #include "screens/gl_start_win.h"
 
@@ -85,7 +86,8 @@ wxImage optionalPicture(const std::string& path, bool flipped, int pictureSet) {
     wxLogNull quiet;
     wxImage image;
     if (!loadPicture(path, image, pictureSet)) return {};
-    return flipped ? image.Mirror(false) : image;
+    if (flipped) flipTopToBottom(image);
+    return image;
 }
 
 } // namespace
