@@ -10,20 +10,10 @@
 
 namespace morvik {
 
-namespace {
-
-// A picture this large (a window's background) leaves megabytes of the decoder's rows behind.
-constexpr std::size_t kLargePicturePixels = 512 * 512;
-
-} // namespace
 
 bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image) {
     if (!decodePicture(request.path, image, pictureSet)) return false;
     if (request.mirrored) flipTopToBottom(image);
-    // The toolkit's decoder reads a picture a row at a time into rows of its own before
-    // copying them into the picture: for a window's background, megabytes freed again at once.
-    // They go back to the system now rather than wait beside the pictures decoded after.
-    if (std::size_t(image.GetWidth()) * std::size_t(image.GetHeight()) >= kLargePicturePixels) returnFreedMemory();
     return true;
 }
 
