@@ -252,6 +252,21 @@ TEST_F(TexturesTest, PicturesDecodedAheadAreTheStoresOwnAndTheMainWindowTakesEac
     }
 }
 
+// Pictures are turned top to bottom in place (no second copy of a background's pixels): the
+// result is the toolkit's mirror, colour and alpha, and a copy sharing the pixels stays as it was.
+TEST_F(TexturesTest, APictureTurnedOverInPlaceIsItsMirrorAndLeavesItsCopiesAlone) {
+    for (const char* file : {"MV5/1.png", "MV5/background.png"}) {
+        SCOPED_TRACE(file);
+        wxImage picture = fileImage(data + file);
+        ASSERT_TRUE(picture.IsOk());
+        const wxImage copy = picture;
+        const wxImage mirrored = picture.Mirror(false);
+        flipTopToBottom(picture);
+        EXPECT_TRUE(samePixels(picture, mirrored));
+        EXPECT_TRUE(samePixels(copy, fileImage(data + file)));
+    }
+}
+
 // The window's first load goes a step a frame; it ends as the whole load ends, and a size
 // changed between its steps leaves the textures of the size read, which then show as stale.
 TEST_F(TexturesTest, TheFirstLoadInStepsEndsAsTheWholeLoad) {
