@@ -10,7 +10,6 @@
 
 namespace morvik {
 
-
 bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image) {
     if (!decodePicture(request.path, image, pictureSet)) return false;
     if (request.mirrored) flipTopToBottom(image);

@@ -204,7 +204,9 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     }
     if (afterFirstFrame) dialog->runAfterFirstFrame(std::move(afterFirstFrame));
     dialog->beforeCanvas = std::move(beforeCanvas);
-    dialog->whenChoiceOpen = std::move(whenChoiceOpen);
+    // A screen whose canvas is made at once (the exit screen) hands the work to it now.
+    if (dialog->canvas) dialog->canvas->choiceOpen = std::move(whenChoiceOpen);
+    else dialog->whenChoiceOpen = std::move(whenChoiceOpen);
     const int result = dialog->ShowModal();
     return result == 1 || result == kQuitResult ? result : 0;
 }
