@@ -8,8 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # windows, GL canvas, config store, zip, PNG, HTML help
   libwxgtk3.2-dev
-  # drawing
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  # drawing (Xlib for the canvases of a window drawn while hidden)
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
   # sound and music (libasound only for its error handler: OpenAL loads the same library)
   libopenal-dev libvorbis-dev libasound2-dev
   # intro video: MJPEG frames through the libjpeg the toolkit loads; FFmpeg for the video module
