@@ -340,10 +340,12 @@ void MorvikApp::prepareMainWindow() {
 bool MorvikApp::openMainWindow() {
     // The window made ahead was laid out again if the game chosen has another board size.
     MainDlg* window = std::exchange(preparedWindow, nullptr);
-    // The start screen's memory, freed by now, goes back to the system before the window's
-    // canvases get their buffers.
-    if (window) returnFreedMemory();
-    if (!window) window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+    if (window)
+        // The start screen's memory, freed by now, goes back to the system before the window's
+        // canvases get their buffers.
+        returnFreedMemory();
+    else
+        window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
     mainWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window) mainWindow = nullptr;

@@ -146,7 +146,7 @@ void GlBackWin::drawFrame() {
     if (!whole && !badgeDue) return;
     frameRequested = false;
     const bool onScreen = IsShownOnScreen();
-    if (!onScreen && !(drawAhead && hasDrawable(*this) && firstFrameWorkLeft())) return;
+    if (!onScreen && !(drawAhead && firstFrameWorkLeft())) return;
     // The context is made once the window is on screen, or realised to draw ahead: GLX needs a
     // realised window.
     if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
@@ -177,8 +177,8 @@ void GlBackWin::drawFrame() {
     // below); the fade starts with the first frame shown.
     // (Part 0 is the background, part i the i-th slave.)
     const bool warming = !firstFrameReported && !slaves.empty() && firstFrameParts.done <= slaves.size();
-    // Made ahead while hidden, the window's first frame on screen is the first one not warming.
-    if (warming || !firstFrameReported) fade.settle(0);
+    // Until the first frame is shown (also after its parts were drawn ahead while hidden).
+    if (!firstFrameReported) fade.settle(0);
     const double f = fade.stepToNow(1);
 
     refreshView();

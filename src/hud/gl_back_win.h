@@ -77,7 +77,7 @@ public:
     bool returnMemoryAfterFrame = false;
     // The first frame, spread over turns of the main loop.
     FrameInParts firstFrameParts;
-    // Set (with the canvas realised, see realiseHidden) for a window made before it shows: the
+    // Set, once the canvas is realised (see realiseHidden), for a window made before it shows: the
     // canvas loads its textures and draws the parts of its first frame while hidden, presenting
     // nothing; its first frame on screen then only draws, and its fade starts there.
     bool drawAhead = false;

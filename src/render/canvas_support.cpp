@@ -51,10 +51,8 @@ bool realiseHidden(wxWindow& canvas) {
     static const auto realize = reinterpret_cast<Realize>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
     if (!realize || !canvas.m_wxwindow) return false;
     realize(canvas.m_wxwindow);
-    return hasDrawable(canvas);
+    return canvas.GTKGetDrawingWindow() != nullptr;
 }
-
-bool hasDrawable(const wxWindow& canvas) { return canvas.GTKGetDrawingWindow() != nullptr; }
 
 void shrinkHiddenDrawable(wxGLCanvas& canvas) {
     Display* display = wxGetX11Display();

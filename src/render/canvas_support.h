@@ -31,9 +31,6 @@ wxRect workAreaOf(const wxWindow* window);
 // it and draw into its back buffer before the window shows. Only on X11: elsewhere a canvas gets
 // its surface when shown, and this is false.
 bool realiseHidden(wxWindow& canvas);
-// Whether the canvas has a drawable a GL context can be made current on (shown, or realised
-// while hidden).
-bool hasDrawable(const wxWindow& canvas);
 // The renderer gives a canvas a back buffer the size of its drawable (megabytes for a window's
 // canvas). While the canvas is hidden its drawable can be one pixel: what it draws then is
 // never seen, and its GL work (programs, uploads) is the same. restoreDrawable gives the

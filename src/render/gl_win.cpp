@@ -210,20 +210,22 @@ void GLWin::onTimer(wxTimerEvent&) { tick(); }
 bool GLWin::onScreen() const { return GetParent() && GetParent()->IsShown() && IsShownOnScreen(); }
 
 void GLWin::tickHidden() {
-    if (!drawAhead || !hasDrawable(*this)) return;
+    if (!drawAhead) return;
     // One piece of work a turn of the main loop, so the window on screen (the start screen)
     // draws its own frames between them: a frame of the board's, else the companion's.
-    const bool wanted = frameRequested;
     const bool companion = companionNextFrameAtMs && companionNextFrameAtMs() <= clock().nowMs();
-    if (wanted) {
+    bool worked = true;
+    if (frameRequested) {
         frameRequested = false;
         drawFrame();
     } else if (companion && drawCompanionFrame) {
         drawCompanionFrame();
+    } else {
+        worked = false;
     }
     // Making the programs leaves freed memory behind: it goes back to the system after each
     // piece, not only once the window shows, as the start screen's memory counts beside it.
-    returnFreedMemory();
+    if (worked) returnFreedMemory();
     const bool more = frameRequested || (companionNextFrameAtMs && companionNextFrameAtMs() != INT64_MAX);
     waitingForFrame = more;
     if (more) timer.StartOnce(kAheadTurnGapMs);
@@ -381,7 +383,7 @@ bool GLWin::ensureTextures() {
 }
 
 void GLWin::drawFrame() {
-    if (!onScreen() && !(drawAhead && hasDrawable(*this))) return;
+    if (!onScreen() && !drawAhead) return;
     // The context is made once the window is on screen, or realised to draw ahead: GLX needs a
     // realised window.
     if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);

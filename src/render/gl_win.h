@@ -80,7 +80,7 @@ public:
     std::function<void()> drawCompanionFrame;
     // Wakes the timer for a frame of the companion canvas.
     void requestCompanionFrame();
-    // Set (with the canvas realised, see realiseHidden) for a window made before it shows: the
+    // Set, once the canvas is realised (see realiseHidden), for a window made before it shows: the
     // canvas then makes its context, uploads its pictures and draws its first frames while
     // hidden, so the renderer's programs are made before the player sees the window. No time
     // passes for the game meanwhile: the per-frame update waits for the window to show.

@@ -2,8 +2,7 @@
 
 #include <malloc.h>
 
-#include <cstring>
-#include <vector>
+#include <algorithm>
 
 #include "render/canvas_support.h"
 #include "render/picture_store.h"
@@ -19,13 +18,9 @@ bool decodeRequest(const PictureRequest& request, int pictureSet, wxImage& image
 namespace {
 
 void swapRows(unsigned char* pixels, std::size_t rowBytes, int height) {
-    std::vector<unsigned char> row(rowBytes);
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
         unsigned char* a = pixels + std::size_t(top) * rowBytes;
-        unsigned char* b = pixels + std::size_t(bottom) * rowBytes;
-        std::memcpy(row.data(), a, rowBytes);
-        std::memcpy(a, b, rowBytes);
-        std::memcpy(b, row.data(), rowBytes);
+        std::swap_ranges(a, a + rowBytes, pixels + std::size_t(bottom) * rowBytes);
     }
 }
 

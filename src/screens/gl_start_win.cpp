@@ -1,5 +1,5 @@
-#include "render/pictures_ahead.h"
 #include "render/game_message.h"
+#include "render/pictures_ahead.h"
 #include "screens/gl_start_win.h"
 
 #include <algorithm>

@@ -303,14 +303,16 @@ TEST(ProgramStart, TheMainWindowMadeAheadGoesWithTheStartScreenOrShowsForAGame) 
         const std::string screen = firstWindow(*game);
         ASSERT_FALSE(screen.empty()) << game->errors();
         commandOutput("xdotool windowfocus --sync " + screen + " key space type --delay 40 kai 2>/dev/null");
-        const auto made = [&] { return game->errors().find("main window made ahead") != std::string::npos; };
-        for (int i = 0; i < 600 && !made() && game->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ASSERT_TRUE(made()) << game->errors();
+        // Whether the game printed the timing line, waiting for it while the game runs.
+        const auto printed = [&](const std::string& line) {
+            for (int i = 0; i < 600 && game->errors().find(line) == std::string::npos && game->running(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return game->errors().find(line) != std::string::npos;
+        };
+        ASSERT_TRUE(printed("main window made ahead")) << game->errors();
         if (play) {
             ASSERT_FALSE(enterMainWindow(*game, screen).empty()) << game->errors();
-            const auto shown = [&] { return game->errors().find("main window first frame") != std::string::npos; };
-            for (int i = 0; i < 600 && !shown() && game->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            EXPECT_TRUE(shown()) << game->errors();
+            EXPECT_TRUE(printed("main window first frame")) << game->errors();
         }
         ASSERT_TRUE(leaveGame(*game)) << game->errors();
         EXPECT_EQ(game->wait(), 0) << game->errors();
