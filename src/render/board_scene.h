@@ -56,9 +56,12 @@ struct MarkTile {
 };
 
 // The hint arrow: stretched from x0 to x1 between y0 and y1, then turned by `angle` degrees
-// around (x0, (y0 + y1) / 2).
+// around (x0, (y0 + y1) / 2). It lies whole on the board, from the centre of its tail cell to
+// the centre of its head cell (board rows and columns): a player who presses the tail and drags
+// to the head makes the move.
 struct HintArrow {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0, angle = 0;
+    Cell tail{0, 0}, head{0, 0};
 };
 
 // The board as the canvas draws it in one frame: every layer's quads, worked out from the game
@@ -82,6 +85,10 @@ public:
     std::vector<MarkTile> marks() const;
     // Layer 5 geometry: the arrow of a sliding hint move, and the lower-left corner of the
     // free cell (the double-click hint) or of a hint cross cell given relative to the free cell.
+    // A slide that wraps round the edge is drawn the shorter way as one piece, moved along its
+    // line until it fits the board (any cell of the line slides it). A ZEN move carries the
+    // pressed cell's colour path to the line under the pointer, so its arrow starts on the cell
+    // to press and ends on the cell to drag to, straight across the board.
     HintArrow hintArrow(const hint::HintMove& move) const;
     std::array<double, 2> freeCellCorner() const;
     std::array<double, 2> relativeCellCorner(int row, int col) const;

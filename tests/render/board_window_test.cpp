@@ -376,6 +376,61 @@ TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {
     EXPECT_GT(shown.difference(plain, x0, y0, x1, y1), 5000);
 }
 
+// A player follows the arrow as it is drawn: presses where it starts and drags to where its
+// head points, both read from the geometry the drawing uses (the quad and its turn, in drawing
+// units). Every move so made is the planned one, those that wrap round the edge included.
+TEST_F(BoardWindowTest, FollowingTheArrowAsDrawnMakesThePlannedMoveRoundTheEdgeToo) {
+    for (const GameType type : {BASIC, FIXED}) {
+        SCOPED_TRACE(type == BASIC ? "BASIC" : "FIXED");
+        open(5, type);
+        // Drawing units (-1 .. 1, upwards) to the canvas' pixels: the board is drawn 5 pixels in.
+        auto pixel = [&](double ux, double uy) {
+            return wxPoint(5 + static_cast<int>((ux + 1) / 2 * (kCanvasSide - 10)),
+                           5 + static_cast<int>((1 - uy) / 2 * (kCanvasSide - 10)));
+        };
+        int wrapping = 0;
+        for (int step = 0; step < 40 && wrapping < 2 && !game.solved; ++step) {
+            hints.request();
+            const hint::HintMove move = hints.shownMove();
+            ASSERT_TRUE(move.valid);
+            ASSERT_EQ(move.kind, 1);
+            const BoardScene scene(game, canvas()->input, kCanvasSide, kCanvasSide);
+            const HintArrow arrow = scene.hintArrow(move);
+            const double turn = arrow.angle * 3.14159265358979323846 / 180, length = arrow.x1 - arrow.x0;
+            const double tailY = (arrow.y0 + arrow.y1) / 2;
+            const wxPoint tail = pixel(arrow.x0, tailY);
+            const wxPoint head = pixel(arrow.x0 + length * std::cos(turn), tailY + length * std::sin(turn));
+            for (const wxPoint& p : {tail, head}) {
+                ASSERT_GE(std::min(p.x, p.y), 5) << "the whole arrow is in view";
+                ASSERT_LT(std::max(p.x, p.y), kCanvasSide - 5) << "the whole arrow is in view";
+            }
+            // The planned move from the cell the plan names: does it cross the edge?
+            const auto [zr, zc] = freeCell(game.currentBoard);
+            const bool alongRow = move.fromRow == move.toRow;
+            const int from = alongRow ? move.fromCol - 2 + zc : move.fromRow - 2 + zr;
+            int d = ((alongRow ? move.toCol - move.fromCol : move.toRow - move.fromRow) % 5 + 5) % 5;
+            if (d > 2) d -= 5;
+            const int fromOnBoard = ((from % 5) + 5) % 5;
+            if (fromOnBoard + d < 0 || fromOnBoard + d > 4) {
+                ++wrapping;
+                hintBlinkAtFull();
+                capture();  // kept for looking with MORVIK_RENDER_SHOTS
+            }
+            Matrix expected = game.currentBoard.centredCopy();
+            hint::applySlide(expected, move);
+            const int advanced = hints.content()->advanced;
+            drag(tail, head, 8);
+            ASSERT_EQ(game.currentBoard.centredCopy(), expected) << "step " << step << ": the planned move";
+            if (hints.content()) {
+                EXPECT_EQ(hints.content()->advanced, advanced + 1);
+            }
+        }
+        EXPECT_EQ(wrapping, 2) << "the board of the fixed seed has moves round the edge";
+        leaveBoard();
+        closeFrame();
+    }
+}
+
 TEST_F(BoardWindowTest, TheGoalsLinesCrossTheFreeCellWhileTheSwitchIsOn) {
     open(5);
     ASSERT_TRUE(game.goalLinesOn) << "on unless the player switched them off";
