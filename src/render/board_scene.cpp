@@ -280,6 +280,27 @@ HintArrow BoardScene::hintArrow(const hint::HintMove& move) const {
     return arrow;
 }
 
+PressPreviewShapes BoardScene::pressPreview() const {
+    PressPreviewShapes shapes;
+    if (phase != Idle || game.wonFlag || input.hoverRow < 0 || input.hoverCol < 0) return shapes;
+    const PressPreview preview = input.previewAt({input.hoverRow, input.hoverCol});
+    if (preview.start == PressStart::BoardDrag) return shapes;
+    shapes.shear = preview.start == PressStart::PathMove;
+    const double inset = span * 0.04, depth = span * 0.2, half = span * 0.13;
+    for (const int row : preview.rows) {
+        const double y = (n - 1 - row) * span - 1 + span / 2;
+        shapes.ticks.push_back({-1 + inset, y, -1 + inset + depth, y, half});
+        shapes.ticks.push_back({1 - inset, y, 1 - inset - depth, y, half});
+    }
+    for (const int col : preview.cols) {
+        const double x = col * span - 1 + span / 2;
+        shapes.ticks.push_back({x, 1 - inset, x, 1 - inset - depth, half});
+        shapes.ticks.push_back({x, -1 + inset, x, -1 + inset + depth, half});
+    }
+    for (const auto& [row, col] : preview.path) shapes.pathFrames.push_back({col * span - 1, (n - 1 - row) * span - 1});
+    return shapes;
+}
+
 std::array<double, 2> BoardScene::freeCellCorner() const {
     return {zc * span - 1, (n - zr - 1) * span - 1};
 }

@@ -64,6 +64,20 @@ struct HintArrow {
     Cell tail{0, 0}, head{0, 0};
 };
 
+// What the board shows of a press before it: a small triangle at both ends of every line the
+// press moves (pointing out along it), and a frame round every cell of the path a full path
+// move carries. In drawing units.
+struct PreviewTick {
+    double tipX = 0, tipY = 0;    // the point, at the board's edge
+    double baseX = 0, baseY = 0;  // the middle of the base, inside the line
+    double halfWidth = 0;
+};
+struct PressPreviewShapes {
+    bool shear = false;  // a full path move: every line moves
+    std::vector<PreviewTick> ticks;
+    std::vector<std::array<double, 2>> pathFrames;  // lower-left corners; side `span`
+};
+
 // The board as the canvas draws it in one frame: every layer's quads, worked out from the game
 // state and the board input. The canvas only binds pictures and emits the quads.
 class BoardScene {
@@ -91,6 +105,9 @@ public:
     // to press and ends on the cell to drag to, straight across the board.
     HintArrow hintArrow(const hint::HintMove& move) const;
     std::array<double, 2> freeCellCorner() const;
+    // Layer 6: what a press on the hovered cell (the pointer's or the keyboard cursor's) will do,
+    // while the board is at rest; nothing during a gesture, after a win or off the board.
+    PressPreviewShapes pressPreview() const;
     std::array<double, 2> relativeCellCorner(int row, int col) const;
 
     // Wraps any index onto the board.

@@ -21,6 +21,7 @@
 #include "render/game_message.h"
 #include "render/goal_lines_overlay.h"
 #include "render/keyboard_cursor.h"
+#include "render/press_preview.h"
 
 namespace morvik {
 
@@ -432,7 +433,9 @@ void GLWin::drawFrame() {
             [&] { drawTargetUnderlay(scene); }, [&] { drawCells(scene); },
             [&] { drawHiddenTiles(scene); },    [&] { drawGoalLines(game, scene); },
             [&] { drawMarks(scene); },          [&] { drawHint(scene); },
+            [&] { drawPressPreviewFrames(scene); },
             [&] { drawKeyboardCursor(keyboard, scene); },
+            [&] { drawPressPreviewTicks(scene); },
         };
         if (framesDrawn == 0 && firstFrameParts.done < std::size(parts)) {
             // Parts whose programs are made already take no time: as many as fit a budget.

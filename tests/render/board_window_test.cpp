@@ -431,6 +431,87 @@ TEST_F(BoardWindowTest, FollowingTheArrowAsDrawnMakesThePlannedMoveRoundTheEdgeT
     }
 }
 
+// Before a press, the hovered cell shows what the press will do: the ends of the row and column
+// it slides marked in gold; for a colour lying on its line, which shears the board, the ends of
+// every line in red and a red frame round the path it carries. The keyboard's cursor shows the
+// same. Read where the drawing puts them, in the frame drawn.
+TEST_F(BoardWindowTest, TheHoveredCellShowsWhetherAPressSlidesItsLineOrShearsTheBoard) {
+    open(5, FIXED);
+    // Most colours on their lines: two cells of two colours exchanged.
+    Matrix nearly = game.targetBoard;
+    const auto [tr, tc] = freeCell(nearly);
+    const Cell a{(tr + 1) % 5, (tc + 1) % 5}, b{(tr + 2) % 5, (tc + 1) % 5};
+    std::swap(nearly.cell(a.first, a.second), nearly.cell(b.first, b.second));
+    game.currentBoard = nearly;
+    game.evaluate(false);
+    settle();
+    auto pixel = [&](double ux, double uy) {
+        return wxPoint(5 + static_cast<int>((ux + 1) / 2 * (kCanvasSide - 10)),
+                       5 + static_cast<int>((1 - uy) / 2 * (kCanvasSide - 10)));
+    };
+    auto near = [](const std::array<int, 3>& p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40;
+    };
+    // The ticks drawn in the colour, as many as the shapes name.
+    auto ticksShown = [&](const Frame& shot, const PressPreviewShapes& shapes, int r, int g, int b) {
+        int shown = 0;
+        for (const PreviewTick& t : shapes.ticks) {
+            const wxPoint p = pixel((2 * t.baseX + t.tipX) / 3, (2 * t.baseY + t.tipY) / 3);
+            shown += near(shot.at(p.x, p.y), r, g, b) ? 1 : 0;
+        }
+        return shown;
+    };
+    struct Look {
+        Cell cell;
+        bool shear;
+    };
+    std::vector<Look> looks;
+    for (int r = 0; r < 5 && looks.size() < 2; ++r)
+        for (int c = 0; c < 5; ++c) {
+            const PressStart start = pressStartOn(game, {r, c});
+            const bool shear = start == PressStart::PathMove;
+            if (start == PressStart::BoardDrag || r == freeCell(game.currentBoard)[0] || c == freeCell(game.currentBoard)[1])
+                continue;
+            if (std::none_of(looks.begin(), looks.end(), [&](const Look& l) { return l.shear == shear; }))
+                looks.push_back({{r, c}, shear});
+        }
+    ASSERT_EQ(looks.size(), 2u) << "a cell that slides and one that shears";
+    for (const bool byKeyboard : {false, true})
+        for (const Look& look : looks) {
+            SCOPED_TRACE(::testing::Message() << (byKeyboard ? "cursor" : "pointer") << " on " << look.cell.first << ","
+                                              << look.cell.second << (look.shear ? " (shear)" : " (slide)"));
+            if (byKeyboard) {
+                leaveBoard();
+                canvas()->keyboard.moveCursor(look.cell.first - canvas()->keyboard.row(),
+                                              look.cell.second - canvas()->keyboard.col());
+            } else {
+                moveTo(cellPoint(look.cell.first, look.cell.second));
+            }
+            ASSERT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == look.cell.first && canvas()->input.hoverCol == look.cell.second; }));
+            // A hovered cell never rests (it wobbles); the next frame drawn shows the preview.
+            const Frame shot = capture();
+            const BoardScene scene(game, canvas()->input, kCanvasSide, kCanvasSide);
+            const PressPreviewShapes shapes = scene.pressPreview();
+            EXPECT_EQ(shapes.shear, look.shear);
+            if (look.shear) {
+                EXPECT_EQ(shapes.ticks.size(), 20u) << "both ends of every row and column";
+                EXPECT_EQ(ticksShown(shot, shapes, 237, 77, 56), 20);
+                ASSERT_EQ(shapes.pathFrames.size(), 4u);
+                for (const auto& [x, y] : shapes.pathFrames) {
+                    const wxPoint p = pixel(x + scene.span * 0.06, y + scene.span / 2);
+                    // The keyboard's cursor is drawn over its own cell's frame.
+                    if (byKeyboard && p.x / cell() == look.cell.second && p.y / cell() == look.cell.first) continue;
+                    EXPECT_TRUE(near(shot.at(p.x, p.y), 237, 77, 56)) << "the path's frame";
+                }
+            } else {
+                EXPECT_EQ(shapes.ticks.size(), 4u) << "both ends of the row and the column";
+                EXPECT_EQ(ticksShown(shot, shapes, 255, 219, 107), 4);
+                EXPECT_TRUE(shapes.pathFrames.empty());
+            }
+        }
+    leaveBoard();
+}
+
 TEST_F(BoardWindowTest, TheGoalsLinesCrossTheFreeCellWhileTheSwitchIsOn) {
     open(5);
     ASSERT_TRUE(game.goalLinesOn) << "on unless the player switched them off";
