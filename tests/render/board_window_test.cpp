@@ -81,6 +81,8 @@ TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
         for (int c = 0; c < 5; ++c) {
             // The hovered cell wobbles over its neighbours.
             if (std::abs(r - hr) <= 1 && std::abs(c - hc) <= 1) continue;
+            // The ends of its row and column show what a press would do (a test of their own).
+            if ((r == hr && (c == 0 || c == 4)) || (c == hc && (r == 0 || r == 4))) continue;
             const auto [x0, y0, x1, y1] = drawnCell(r, c);
             const long diff = after.difference(before, x0 + 2, y0 + 2, x1 - 2, y1 - 2);
             if (game.currentBoard.cell(r, c) == value)
