@@ -181,9 +181,9 @@ PressPreview BoardInput::previewAt(Cell cell) const {
         }
         // The path carried is the goal's line through the pressed cell's place (outside ZEN the
         // pressed colour lies on it whole), as the full path move takes it.
+        Cell centred = cell;
+        game.currentBoard.toCentred(centred.first, centred.second);
         for (const std::vector<Cell>& line : game.colourGroups) {
-            Cell centred = cell;
-            game.currentBoard.toCentred(centred.first, centred.second);
             if (std::find(line.begin(), line.end(), centred) == line.end()) continue;
             for (const Cell& place : line)
                 preview.path.push_back({wrapIndex(place.first + zr - n / 2, n), wrapIndex(place.second + zc - n / 2, n)});

@@ -26,8 +26,7 @@ struct PressPreview {
     PressStart start = PressStart::LineDrag;
     // A line drag: the cell's row and column, less a line the game type locks. A full path move:
     // every row and every column, as a drag across the path shears them all and one along it
-    // carries the whole board.
-    // A whole-board drag shows nothing: it is no move.
+    // carries the whole board. A whole-board drag shows nothing: it is no move.
     std::vector<int> rows, cols;
     std::vector<Cell> path;
     bool operator==(const PressPreview&) const = default;
