@@ -47,7 +47,7 @@ public:
     HintPlayer(const HintPlayer&) = delete;
     HintPlayer& operator=(const HintPlayer&) = delete;
 
-    // A new game of the size and type, seeded with the given seconds.
+    // A new game of the size and type, drawn from the seed (as MORVIK_SEED draws it).
     void newGame(std::uint32_t size, std::int32_t type, std::int64_t seedSeconds);
     // Follows hints until the game is solved, stuck, or maxMoves moves are made.
     Result play(std::uint32_t maxMoves);
