@@ -51,7 +51,7 @@ void relabelForZen(GameStart& game, const ColourGroups& groups, Random& random) 
         board = game.goal;
         order.clear();
         for (int g = 1; g <= lines; ++g) order.push_back(g);
-        // The 15-bit range of the generator sets the scale: the last two values never move.
+        // A draw over 32768 is a fraction below 1: j picks one of the first lines - 2 places.
         for (int i = 0; i < 10 * n; ++i) {
             const int j = static_cast<int>(random.next() * (1.0 / 32768.0) * (lines - 2));
             const int picked = order[j];
