@@ -42,15 +42,15 @@ void GameState::endTournament() {
 
 void GameState::startNewGameOf(std::uint32_t size) {
     abandonGame();
+    GameDesc desc = freshGameDesc(size, gameType);
     if (tournamentActive && tournament) {
-        size = tournament->currentSize();
+        desc = freshGameDesc(tournament->currentSize(), tournament->currentType(), tournament->currentLevel);
         tournamentFinished = false;
     }
     const std::uint32_t sizeBefore = boardSize;
     beginBoardChange(true);
-    newGame(size);
-    if (tournamentActive && tournament) setGameType(tournament->currentType());
-    hintTimer.start(size + 3);
+    newGame(desc);
+    hintTimer.start(desc.size + 3);
     finishBoardChange(sizeBefore, false);
 }
 

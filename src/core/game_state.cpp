@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/evaluation.h"
 #include "core/file_lookup.h"
+#include "core/new_game.h"
 
 namespace morvik {
 
@@ -50,105 +51,50 @@ std::string GameState::gameName() const {
 
 void GameState::rebuildColourGroups() { colourGroups = colourGroupsOf(targetBoard); }
 
-void GameState::shuffleStart(std::uint32_t size) {
-    const int n = static_cast<int>(size);
-    for (std::uint32_t i = 0; i < size; ++i) {
-        const int row = random.next() % n;
-        const int col = random.next() % n;
-        startBoard.rotateRow(random.next() % n + 1, row);
-        startBoard.rotateColumn(random.next() % n + 1, col);
-    }
-}
-
-void GameState::newGame(std::uint32_t size) {
+void GameState::newGame(const GameDesc& desc) {
     countChange();
     glReady = false;
     solved = false;
-    hintTimer.start(size);
+    hintTimer.start(desc.size);
     undoList.clear();
     redoList.clear();
-    boardSize = size;
+    boardSize = desc.size;
+    gameType = desc.type;
+    gameDesc = desc;
     loadColours();
     loadCellPictures();
-    setupHidden();
 
-    targetBoard = Matrix(size);
-    targetBoard.fillPattern();
-    for (auto& row : targetBoard.rows)
-        for (int& v : row) v += 1;
-    targetBoard.rows[size / 2][size / 2] = 0;
-
+    GameStart made = morvik::newGame(desc);
+    targetBoard = std::move(made.goal);
     rebuildColourGroups();
-    groupComplete.assign(size + 1, false);
+    groupComplete.assign(desc.size + 1, false);
     unmatchedValues.clear();
     groupColours.clear();
+    // Restart brings back this board; in ZEN its relabelled colours are the ones ZEN moves,
+    // hints and the evaluation work with.
+    startBoard = std::move(made.start);
+    currentBoard = startBoard;
+    hiddenCells = std::move(made.hidden);
+    evaluate(true);
 
-    startBoard = targetBoard;
-    random.seed(static_cast<std::uint32_t>(clock().nowSeconds()));
-    // The shuffle goes on from where it is until the start is not already solved.
-    do {
-        shuffleStart(size);
-        currentBoard = startBoard;
-    } while (evaluate(true));
-
-    setupZen();
-    cellAnimations.assign(size, std::vector<CellAnimation>(size));
+    cellAnimations.assign(desc.size, std::vector<CellAnimation>(desc.size));
     secondsCount = 0;
     movesCount = 0;
     lastSecondClock = clock().nowMs();
 }
 
-void GameState::setupHidden() {
-    hiddenCells.clear();
-    if (gameType != HIDDEN) return;
-    const int n = static_cast<int>(boardSize);
-    const Cell centre{n / 2, n / 2};
-    for (int i = 0; i + 1 < n; ++i) {
-        Cell pos;
-        do {
-            pos.first = random.next() % n;
-            pos.second = random.next() % n;
-        } while (pos == centre || hiddenCells.count(pos));
-        hiddenCells.insert(pos);
-    }
-}
+void GameState::newGame(std::uint32_t size) { newGame(freshGameDesc(size, gameType, tournamentLevel())); }
 
-void GameState::setupZen() {
-    if (gameType != ZEN) return;
-    const int n = static_cast<int>(boardSize);
-    const int groups = n + 1;
-    do {
-        currentBoard = targetBoard;
-        std::vector<int> order;
-        for (int g = 1; g <= groups; ++g) order.push_back(g);
-        for (int i = 0; i < 10 * n; ++i) {
-            const int j = static_cast<int>(random.next() * (1.0 / 32768.0) * (groups - 2));
-            const int picked = order[j];
-            order.erase(order.begin() + j);
-            order.push_back(picked);
-        }
-        for (int g = 0; g < groups; ++g)
-            for (const Cell& cell : colourGroups[g]) currentBoard.rows[cell.first][cell.second] = order[g];
-    } while (currentBoard == targetBoard);
-
-    const int a = random.next() % n;
-    const int c = random.next() % n;
-    currentBoard.rotateAllColumns(a - 1);
-    currentBoard.rotateAllRows(c - 1);
-    // Restart brings back this board: the relabelled colours are the ones ZEN moves, hints
-    // and the evaluation work with.
-    startBoard = currentBoard;
-    evaluate(true);
+std::optional<std::uint32_t> GameState::tournamentLevel() const {
+    if (tournamentActive && tournament) return tournament->currentLevel;
+    return std::nullopt;
 }
 
 void GameState::setGameType(int id) {
     static const std::map<int, GameType> byCommand = {
         {ID_TYPE_BASIC, BASIC}, {ID_TYPE_FIXED, FIXED}, {ID_TYPE_HIDDEN, HIDDEN}, {ID_TYPE_ZEN, ZEN}};
     const auto it = byCommand.find(id);
-    gameType = it != byCommand.end() ? it->second : id;
-    newGame(boardSize);
-    setupHidden();
-    setupZen();
+    newGame(freshGameDesc(boardSize, it != byCommand.end() ? it->second : id, tournamentLevel()));
     host->refreshMainWindow();
 }
 

@@ -14,11 +14,11 @@
 #include "core/colour.h"
 #include "core/commands.h"
 #include "core/evaluation.h"
+#include "core/game_desc.h"
 #include "core/game_type.h"
 #include "core/host.h"
 #include "core/matrix.h"
 #include "core/panel_mode.h"
-#include "core/random.h"
 #include "core/second_click.h"
 #include "core/settings_store.h"
 #include "core/store_notices.h"
@@ -82,10 +82,16 @@ public:
     void loadGame();
 
     // ---- the steps of a new game (the board changes above use them) ----
+    // Puts the game the description makes (core/new_game.h) in play, with fresh counters and
+    // history and the size's colours and pictures.
+    void newGame(const GameDesc& desc);
+    // A fresh game of the size at the type being played, seeded from the clock.
     void newGame(std::uint32_t size);
-    void setupHidden();
-    void setupZen();
+    // A fresh game of the type (a type command's id or the type itself) at the size being
+    // played: a new game built from its description, not the board in play set up again.
     void setGameType(int id);
+    // The level the running tournament plays; none outside a tournament.
+    std::optional<std::uint32_t> tournamentLevel() const;
     std::string gameName() const;
     std::string dataPath(bool common) const;
     // The folder of a board size's own files (dataPath(false) at that size).
@@ -158,7 +164,6 @@ public:
     Host* host;
     SettingsStore* config = nullptr;
     CellPictureLoader* cellPictureLoader = nullptr;
-    Random random;
 
     // ---- fields ----
     Matrix targetBoard, startBoard, pressSnapshot, currentBoard;
@@ -193,6 +198,9 @@ public:
     GamePhase phase = Idle;
     std::int32_t gameType = BASIC;
     std::set<Cell> hiddenCells;
+    // The description the game in play was built from; none before the first game and for a
+    // game loaded from a saved game, whose text holds its boards but not its seed.
+    std::optional<GameDesc> gameDesc;
     std::string playerName;
     DelayTimer hintTimer;
     std::string tempPath, setupFile;
@@ -221,7 +229,6 @@ private:
     std::optional<std::int64_t> writtenAtMs;
     void processWin();
     void rebuildColourGroups();
-    void shuffleStart(std::uint32_t size);
     void sound(SoundId id);
     NullHost nullHost;
 };

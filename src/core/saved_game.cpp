@@ -159,10 +159,9 @@ bool GameState::flushStore(StoreWrite kind) {
 }
 
 void GameState::applySavedGame(const SavedGame& saved) {
-    newGame(saved.size);
-    boardSize = saved.size;
-    setGameType(saved.type);
-    gameType = saved.type;
+    // The size's colours, pictures and fresh counters; the boards are the saved ones.
+    newGame(freshGameDesc(saved.size, saved.type));
+    gameDesc.reset();
     targetBoard = saved.goal;
     currentBoard = saved.current;
     startBoard = saved.start;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <set>
 
 #include "app/seed_hook.h"
 #include "core/clock.h"
@@ -38,6 +39,32 @@ protected:
         return game.currentBoard;
     }
 };
+
+// What a seeded start shows of a game: its board and, in HIDDEN, its covered cells.
+struct Shown {
+    Matrix board;
+    std::set<Cell> hidden;
+    bool operator==(const Shown&) const = default;
+};
+
+TEST_F(SeedHookEnvironment, ASeedGivesTheSameHiddenAndZenGameOnEveryStart) {
+    setenv("MORVIK_SEED", "12345", 1);
+    installSeedFromEnvironment();
+    for (const std::int32_t type : {HIDDEN, ZEN}) {
+        SCOPED_TRACE(gameTypeName(type));
+        // One start plays the type from the start; another plays a game first and picks the
+        // type on the chooser.
+        GameState first;
+        first.gameType = type;
+        first.newGame(5);
+        GameState second;
+        second.newGame(7);
+        second.newGameCommand(ID_NEW_GAME_5);
+        second.chooseGameType(type == HIDDEN ? ID_TYPE_HIDDEN : ID_TYPE_ZEN);
+        EXPECT_EQ((Shown{second.currentBoard, second.hiddenCells}), (Shown{first.currentBoard, first.hiddenCells}));
+        EXPECT_EQ(first.hiddenCells.size(), type == HIDDEN ? 4u : 0u);
+    }
+}
 
 TEST_F(SeedHookEnvironment, ASeedMakesEveryNewGameDrawTheSameBoard) {
     setenv("MORVIK_SEED", "12345", 1);

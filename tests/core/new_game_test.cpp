@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/new_game.h"
 #include "test_support.h"
 
 namespace morvik {
@@ -72,6 +73,51 @@ TEST_F(NewGame, ZenRelabelsTheGoalAndRestartBringsBackTheRelabelledStart) {
         for (const Cell& cell : line)
             EXPECT_EQ(again.cell(cell.first, cell.second), again.cell(line[0].first, line[0].second));
     EXPECT_NE(game.points, 999u) << "restart evaluates the board it brings back";
+}
+
+// The start a description makes, drawn twice and for another seed. The relabelling it reports
+// is the one on the start board: each of the goal's lines, centred on the free cell, carries it.
+TEST(NewGameOfADescription, TheSameDescriptionMakesTheSameStart) {
+    for (std::uint32_t n : {3u, 5u, 13u})
+        for (GameType type : {BASIC, FIXED, HIDDEN, ZEN}) {
+            const GameDesc desc{n, type, test::kTestSeed};
+            SCOPED_TRACE(describe(desc));
+            const auto first = morvik::newGame(desc), again = morvik::newGame(desc);
+            EXPECT_EQ(first.goal, test::goalBoard(n));
+            EXPECT_EQ(again.start, first.start);
+            EXPECT_EQ(again.hidden, first.hidden);
+            EXPECT_EQ(again.relabelling, first.relabelling);
+            EXPECT_EQ(first.hidden.size(), type == HIDDEN ? n - 1 : 0u);
+            EXPECT_EQ(first.relabelling.size(), type == ZEN ? n + 1 : 0u);
+            if (type == ZEN) {
+                const Matrix centred = first.start.centredCopy();
+                const ColourGroups lines = colourGroupsOf(first.goal);
+                for (std::size_t g = 0; g < lines.size(); ++g)
+                    for (const Cell& cell : lines[g])
+                        EXPECT_EQ(centred.cell(cell.first, cell.second), first.relabelling[g]);
+            }
+            const auto other = morvik::newGame(GameDesc{n, type, test::kTestSeed + 1});
+            EXPECT_TRUE(other.start != first.start || other.hidden != first.hidden);
+        }
+}
+
+TEST(NewGameOfADescription, ATextFormForMessagesAndFailures) {
+    EXPECT_EQ(describe(GameDesc{7, HIDDEN, 1700000074}), "7 HIDDEN #1700000074");
+    EXPECT_EQ(describe(GameDesc{5, ZEN, 12, 3u}), "5 ZEN #12 level 3");
+    EXPECT_EQ(describe(GameDesc{3, 9, 0}), "3 9 #0");
+    EXPECT_EQ(GameDesc(5, ZEN, 12, 3u), GameDesc(5, ZEN, 12, 3u));
+    EXPECT_NE(GameDesc(5, ZEN, 12, 3u), GameDesc(5, ZEN, 12));
+    EXPECT_NE(GameDesc(5, ZEN, 12), GameDesc(5, ZEN, 13));
+}
+
+// The clock's second seeds a fresh game; the same second, size and type is the same game.
+TEST_F(NewGame, AFreshGameIsSeededFromTheClocksSecond) {
+    EXPECT_EQ(freshGameDesc(7, FIXED), GameDesc(7, FIXED, test::kTestSeed));
+    game.gameType = HIDDEN;
+    game.newGame(7);
+    EXPECT_EQ(game.gameDesc, GameDesc(7, HIDDEN, test::kTestSeed));
+    EXPECT_EQ(game.startBoard, morvik::newGame(*game.gameDesc).start);
+    EXPECT_EQ(game.hiddenCells, morvik::newGame(*game.gameDesc).hidden);
 }
 
 TEST_F(NewGame, GameNameAndDataPath) {

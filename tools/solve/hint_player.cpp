@@ -39,11 +39,9 @@ HintPlayer::~HintPlayer() = default;
 
 void HintPlayer::newGame(std::uint32_t size, std::int32_t type, std::int64_t seedSeconds) {
     hints.drop();
-    clock.seconds = seedSeconds;
-    game.gameType = type;
     game.wonFlag = false;
     game.panelMode = PANEL_GAME;
-    game.newGame(size);
+    game.newGame(GameDesc{size, type, static_cast<std::uint32_t>(seedSeconds)});
     input.onSize(kCell * static_cast<int>(size), kCell * static_cast<int>(size));
     host.sounds.clear();
 }

@@ -48,7 +48,7 @@ public:
     HintPlayer(const HintPlayer&) = delete;
     HintPlayer& operator=(const HintPlayer&) = delete;
 
-    // A new game of the size and type, seeded with the given seconds.
+    // A new game of the size and type, drawn from the seed (as MORVIK_SEED draws it).
     void newGame(std::uint32_t size, std::int32_t type, std::int64_t seedSeconds);
     // Follows hints until the game is solved, stuck, or maxMoves moves are made. A player who
     // asks before every move presses the hint button (HintSlot::request, the button's own
