@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 
 #ifdef MORVIK_TEST_ARCHIVE
@@ -257,6 +259,113 @@ TEST(DataArchive, ArchiveMadeByTheZipCommand) {
     EXPECT_EQ(readText(run.temp / "MV13/13.png"), "thirteen");
     EXPECT_EQ(readText(run.temp / "Help/GeneralHelp/Help2.png"), "page two");
     EXPECT_EQ(readText(run.temp / "music.ogg"), "music");
+}
+
+// Text that deflates to many blocks, different in every member.
+std::string memberText(const std::string& name, std::size_t lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i) text += name + " line " + std::to_string(i * 7919 % 1000003) + "\n";
+    return text;
+}
+
+TEST(DataArchive, ADamagedMemberCostsItselfAlone) {
+    // A data set in which the damaged member comes early: every member after it must arrive.
+    Scratch tree;
+    std::map<std::string, std::string> files{{"Hint blink.wav", memberText("blink", 4000)}};
+    for (int i = 0; i < 40; ++i) {
+        const std::string number = std::to_string(i);
+        files["after" + number + ".png"] = memberText(number, 300);
+    }
+    for (const char* size : {"3", "5", "7"})
+        files[std::string("MV") + size + "/background.png"] = memberText(std::string("bg") + size, 2000);
+    for (const auto& [name, text] : files) writeText(tree / name, text);
+    const std::string deflated = (tree / "deflated.cst").string();
+    // Listed in this order, the damaged member is the first one in the archive.
+    ASSERT_EQ(std::system(("cd '" + tree.str() + "' && zip -q '" + deflated + "' 'Hint blink.wav' && zip -q -r '" +
+                           deflated + "' . -x '*.cst'")
+                              .c_str()),
+              0);
+    const std::string stored = (tree / "stored.cst").string();
+    {
+        RawZip zip;
+        for (const auto& [name, text] : files) zip.add(name, text);
+        zip.write(stored);
+    }
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::string member;
+        std::function<void(ZipPatch&)> harm;
+    };
+    const std::vector<Case> cases{
+        {"64 bytes damaged in deflated data", deflated, "Hint blink.wav", [](ZipPatch& p) { p.damage("Hint blink.wav"); }},
+        {"64 bytes damaged in a size folder", deflated, "MV7/background.png",
+         [](ZipPatch& p) { p.damage("MV7/background.png"); }},
+        {"64 bytes damaged in stored data", stored, "Hint blink.wav", [](ZipPatch& p) { p.damage("Hint blink.wav"); }},
+        {"more bytes than its entry says", stored, "after3.png", [](ZipPatch& p) { p.claimSize("after3.png", 100); }},
+        {"fewer bytes than its entry says", deflated, "after3.png",
+         [&](ZipPatch& p) { p.claimSize("after3.png", std::uint32_t(files["after3.png"].size() + 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scratch source;
+        const std::string archive = (source / "damaged.cst").string();
+        fs::copy_file(c.archive, archive);
+        c.harm(*std::make_unique<ZipPatch>(archive));
+
+        Unpacking run;
+        ASSERT_TRUE(run.extract(archive)) << "the rest of the data set is there";
+        EXPECT_EQ(run.messages, std::vector<std::string>{damagedMembersMessage(archive, {c.member})}) << "told once";
+        EXPECT_FALSE(run.has(c.member)) << "no half-written file";
+        for (const auto& [name, text] : files)
+            if (name != c.member) {
+                EXPECT_EQ(readText(run.temp / name), text) << name;
+            }
+
+        // In two steps, the damaged members of both are handed over, not told.
+        const auto first = [](const std::string& path) { return path == "after0.png" || path == "Hint blink.wav"; };
+        Unpacking twoSteps;
+        std::unique_ptr<DataUnpacking> rest;
+        std::vector<std::string> damaged;
+        const auto keep = [&](const std::string& text) { twoSteps.messages.push_back(text); };
+        ASSERT_TRUE(startDataArchive(archive, twoSteps.tempPath, true, keep, first, rest, &damaged));
+        ASSERT_TRUE(rest);
+        EXPECT_TRUE(rest->finish(keep, &damaged));
+        EXPECT_TRUE(twoSteps.messages.empty());
+        EXPECT_EQ(damaged, std::vector<std::string>{c.member});
+        EXPECT_EQ(filesUnder(twoSteps.temp.path()), filesUnder(run.temp.path()));
+    }
+}
+
+TEST(DataArchive, AnArchiveThatWouldUnpackTooLargeIsRefusedBeforeAnythingIsWritten) {
+    Scratch tree;
+    // 65 MB of zeros deflate to a few tens of kilobytes.
+    {
+        std::ofstream big(tree / "music.ogg", std::ios::binary);
+        const std::string block(1 << 20, '\0');
+        for (int i = 0; i < 65; ++i) big << block;
+    }
+    for (const char* size : {"3", "5", "7"}) writeText(tree / (std::string("MV") + size + "/boje.dat"), size);
+    const std::string bomb = (tree / "bomb.cst").string();
+    ASSERT_EQ(std::system(("cd '" + tree.str() + "' && zip -q -r '" + bomb + "' music.ogg MV3 MV5 MV7").c_str()), 0);
+    ASSERT_LT(fs::file_size(bomb), 1u << 20);
+    // A member that says it unpacks to 3 GiB.
+    const std::string claims = (tree / "claims.cst").string();
+    {
+        RawZip zip = minimalDataSet();
+        zip.add("intro.avi", "small");
+        zip.write(claims);
+        ZipPatch(claims).claimSize("intro.avi", 3u << 30);
+    }
+    for (const auto& [archive, megabytes] : {std::pair{bomb, 65}, std::pair{claims, 3072}}) {
+        SCOPED_TRACE(archive);
+        Unpacking run;
+        EXPECT_FALSE(run.extract(archive));
+        EXPECT_EQ(run.messages, std::vector<std::string>{"The data archive '" + archive + "' would unpack to " +
+                                                         std::to_string(megabytes) +
+                                                         " MB, more than the 64 MB a data set may take.\nAborting."});
+        EXPECT_TRUE(fs::is_empty(run.temp.path())) << "nothing written";
+    }
 }
 
 TEST(RequiredFiles, OnlyAnotherSizeFails) {
