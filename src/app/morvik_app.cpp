@@ -155,32 +155,35 @@ bool MorvikApp::loadSettings() {
 
 bool MorvikApp::startDataArchive() {
     const auto started = std::chrono::steady_clock::now();
+    std::vector<std::string> damaged;
     const bool done = morvik::startDataArchive(setupFile, tempPath, !privateTempFolder.empty(),
                                                [](const std::string& text) { showGameMessage(text); },
-                                               isFirstDataFile, unpacking);
+                                               isFirstDataFile, unpacking, &damaged);
     extractionMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    return done;
+    // The start screen's own files are checked before it shows; the rest once it is on disk.
+    return done && checkRequiredFiles(damaged, true);
 }
 
 bool MorvikApp::finishDataArchive() {
     if (dataReady) return *dataReady;
-    if (unpacking && !unpacking->finish([](const std::string& text) { showGameMessage(text); })) {
+    std::vector<std::string> damaged;
+    if (unpacking && !unpacking->finish([](const std::string& text) { showGameMessage(text); }, &damaged)) {
         dataReady = false;
         return false;
     }
     unpacking.reset();
-    dataReady = checkRequiredFiles();
+    dataReady = checkRequiredFiles(damaged, false);
     return *dataReady;
 }
 
-bool MorvikApp::checkRequiredFiles() {
-    const std::optional<SizeMismatch> mismatch = firstSizeMismatch(tempPath, requiredFiles());
-    if (!mismatch) return true;
-    // The player is shown nothing, but whoever started the game from a terminal learns why
-    // it ended.
-    std::fprintf(stderr, "morvik: the data file '%s' has %llu bytes instead of %llu\n", mismatch->path.c_str(),
-                 static_cast<unsigned long long>(mismatch->found), static_cast<unsigned long long>(mismatch->expected));
-    return false;
+bool MorvikApp::checkRequiredFiles(const std::vector<std::string>& damaged, bool firstFiles) {
+    const auto which = [firstFiles](const std::string& path) { return isFirstDataFile(path) == firstFiles; };
+    const std::vector<DataFileProblem> problems = dataFileProblems(tempPath, requiredFiles(), damaged, which);
+    if (problems.empty()) return true;
+    // One box for all of them, before any screen needs them: a needed file ends the game here,
+    // instead of a screen failing to draw (again and again) without it.
+    showGameMessage(dataProblemsMessage(problems));
+    return !endsTheGame(problems);
 }
 
 void MorvikApp::loadSounds() {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -396,6 +397,79 @@ TEST(RequiredFiles, OnlyAnotherSizeFails) {
     ASSERT_TRUE(wrong);
     EXPECT_EQ(wrong->expected, 5u);
     EXPECT_EQ(wrong->found, 4u);
+}
+
+TEST(RequiredFiles, EveryProblemIsToldAndOnlyANeededFileEndsTheGame) {
+    using Kind = DataFileProblem::Kind;
+    Scratch folder;
+    writeText(folder / "exact.png", "12345");
+    writeText(folder / "MV3/prozori-shaped.dat", "");
+    writeText(folder / "Hint blink.wav", "");
+    writeText(folder / "MV3/Boje.dat", "1 2 3 4 5");
+    const std::string root = folder.str() + "/";
+    const std::map<std::string, std::uint64_t> table{{"exact.png", 5},      {"MV3/prozori-shaped.dat", 400},
+                                                     {"Hint blink.wav", 9}, {"MV3/boje.dat", 237},
+                                                     {"font.png", 20},      {"music.ogg", 30}};
+    struct Case {
+        const char* what;
+        std::vector<std::string> damaged;
+        std::function<bool(const std::string&)> which;
+        std::vector<DataFileProblem> problems;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"all of them, those that end the game first",
+         {"MV7/background.png"},
+         {},
+         {{"MV7/background.png", Kind::Damaged},
+          {"MV3/boje.dat", Kind::OtherSize, 237, 9},
+          {"MV3/prozori-shaped.dat", Kind::Empty},
+          {"font.png", Kind::Missing},
+          {"Hint blink.wav", Kind::Empty},
+          {"music.ogg", Kind::Missing}},
+         "The data file 'MV7/background.png' is damaged in the data archive.\n"
+         "the data file 'MV3/boje.dat' has 9 bytes instead of 237.\n"
+         "the data file 'MV3/prozori-shaped.dat' is empty.\n"
+         "the data file 'font.png' is missing.\n"
+         "the data file 'Hint blink.wav' is empty.\n"
+         "the data file 'music.ogg' is missing.\n"
+         "Aborting."},
+        {"a damaged member is told as damaged only",
+         {"music.ogg"},
+         [](const std::string& path) { return path == "music.ogg"; },
+         {{"music.ogg", Kind::Damaged}},
+         "The data file 'music.ogg' is damaged in the data archive.\nThe game goes on without it."},
+        {"sounds: the game goes on",
+         {"4-2.wav"},
+         [](const std::string& path) { return path.find(".wav") != std::string::npos; },
+         {{"4-2.wav", Kind::Damaged}, {"Hint blink.wav", Kind::Empty}},
+         "The data file '4-2.wav' is damaged in the data archive.\n"
+         "the data file 'Hint blink.wav' is empty.\nThe game goes on without them."},
+        {"nothing wrong", {}, [](const std::string& path) { return path == "exact.png"; }, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<DataFileProblem> found = dataFileProblems(root, table, c.damaged, c.which);
+        EXPECT_EQ(found, c.problems);
+        if (!found.empty()) {
+            EXPECT_EQ(dataProblemsMessage(found), c.message);
+        }
+    }
+
+    // The rule, file by file.
+    for (const char* needed : {"font.png", "MV3/t1.png", "MV7/background.png", "MV3/prozori-shaped.dat",
+                               "prozori-start.dat", "start.png"})
+        EXPECT_FALSE(gameGoesOnWithout(needed)) << needed;
+    for (const char* spare : {"Hint blink.wav", "music.ogg", "intro.avi", "HELP/GeneralHelp/Help1.png",
+                              "MV3/boje.dat", "Velna.ttf", "Hint Aborted.pk", "MV3/prozori-fs.dat"})
+        EXPECT_TRUE(gameGoesOnWithout(spare)) << spare;
+
+    // A long list stays a box that fits the screen.
+    std::vector<DataFileProblem> many;
+    for (int i = 0; i < 330; ++i) many.push_back({std::to_string(i) + ".wav", Kind::Damaged});
+    const std::string text = dataProblemsMessage(many);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 13) << text;
+    EXPECT_NE(text.find("And 318 more files of the data set.\nThe game goes on without them."), std::string::npos);
 }
 
 #ifdef MORVIK_TEST_ARCHIVE
