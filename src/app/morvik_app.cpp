@@ -36,6 +36,7 @@
 #include "app/required_files.h"
 #include "app/run_folder.h"
 #include "hud/info_panels.h"
+#include "render/picture_store.h"
 #include "render/pictures_ahead.h"
 #include "core/stall_log.h"
 #include "screens/main_dlg.h"
@@ -65,6 +66,22 @@ std::string stallEventName(const wxEvent& event) {
 // board the program starts with.
 bool isFirstDataFile(const std::string& path) {
     return isStartScreenFile(path) || lowerCase(path) == "mv3/boje.dat";
+}
+
+// The files the main window cannot be drawn without, for every board size: its layout, its
+// background, its cell pictures and the pictures of its own folder. The larger sizes count
+// when the data set has them.
+std::vector<std::string> neededSizeFiles(const std::string& dataFolder) {
+    std::vector<std::string> paths;
+    for (const int size : {3, 5, 7, 11, 13}) {
+        const std::string folder = "MV" + std::to_string(size) + "/";
+        std::error_code ec;
+        if (size > 7 && !std::filesystem::is_directory(resolvePath(dataFolder + folder), ec)) continue;
+        paths.push_back(folder + "prozori-shaped.dat");
+        for (const PictureRequest& picture : sizeFolderPictures(dataFolder + folder))
+            if (picture.path.rfind(dataFolder, 0) == 0) paths.push_back(picture.path.substr(dataFolder.size()));
+    }
+    return paths;
 }
 
 // Long enough for the main window to show and fade in first.
@@ -178,7 +195,8 @@ bool MorvikApp::finishDataArchive() {
 
 bool MorvikApp::checkRequiredFiles(const std::vector<std::string>& damaged, bool firstFiles) {
     const auto which = [firstFiles](const std::string& path) { return isFirstDataFile(path) == firstFiles; };
-    const std::vector<DataFileProblem> problems = dataFileProblems(tempPath, requiredFiles(), damaged, which);
+    const std::vector<DataFileProblem> problems = dataFileProblems(
+        tempPath, requiredFiles(), damaged, which, firstFiles ? std::vector<std::string>{} : neededSizeFiles(tempPath));
     if (problems.empty()) return true;
     // One box for all of them, before any screen needs them: a needed file ends the game here,
     // instead of a screen failing to draw (again and again) without it.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "core/file_lookup.h"
+#include "core/text_file.h"
 
 namespace morvik {
 
@@ -22,12 +24,10 @@ std::string describe(const DataFileProblem& problem) {
     case DataFileProblem::Kind::Empty: return named + " is empty";
     case DataFileProblem::Kind::OtherSize:
         return named + " has " + std::to_string(problem.found) + " bytes instead of " + std::to_string(problem.expected);
+    case DataFileProblem::Kind::TooLarge:
+        return named + " has " + std::to_string(problem.found) + " bytes, more than any data file";
     }
     return named;
-}
-
-bool endsTheGame(const DataFileProblem& problem) {
-    return problem.kind == DataFileProblem::Kind::OtherSize || !gameGoesOnWithout(problem.path);
 }
 
 // A box taller than this would not fit a small screen; the rest is counted.
@@ -54,29 +54,40 @@ std::optional<SizeMismatch> firstSizeMismatch(const std::string& folder,
 std::vector<DataFileProblem> dataFileProblems(const std::string& folder,
                                               const std::map<std::string, std::uint64_t>& table,
                                               const std::vector<std::string>& damaged,
-                                              const std::function<bool(const std::string&)>& which) {
+                                              const std::function<bool(const std::string&)>& which,
+                                              const std::vector<std::string>& needed) {
+    using Kind = DataFileProblem::Kind;
+    // Every path checked, by its lower-case spelling, so each file is told once.
+    std::set<std::string> told;
+    std::set<std::string> mustBeThere;
+    for (const auto& [path, size] : table) mustBeThere.insert(lowerCase(path));
+    for (const std::string& path : needed) mustBeThere.insert(lowerCase(path));
+
     std::vector<DataFileProblem> problems;
-    std::vector<std::string> damagedKeys;
     for (const std::string& path : damaged) {
-        if (which && !which(path)) continue;
-        problems.push_back({path, DataFileProblem::Kind::Damaged});
-        damagedKeys.push_back(lowerCase(path));
+        if ((which && !which(path)) || !told.insert(lowerCase(path)).second) continue;
+        problems.push_back({path, Kind::Damaged, 0, 0, mustBeThere.count(lowerCase(path)) && !gameGoesOnWithout(path)});
     }
-    for (const auto& [path, expected] : table) {
-        if (which && !which(path)) continue;
-        if (std::find(damagedKeys.begin(), damagedKeys.end(), lowerCase(path)) != damagedKeys.end()) continue;
+    // A file that is there, looked at: nothing when it is as it should be.
+    const auto look = [&](const std::string& path, std::optional<std::uint64_t> expected) {
+        if ((which && !which(path)) || !told.insert(lowerCase(path)).second) return;
         const std::string file = resolvePath(folder + path);
+        const bool spare = gameGoesOnWithout(path);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) {
-            problems.push_back({path, DataFileProblem::Kind::Missing});
-            continue;
+            problems.push_back({path, Kind::Missing, 0, 0, !spare});
+            return;
         }
         const std::uint64_t found = fileSizeOrZero(file);
-        if (found == 0 && expected != 0) problems.push_back({path, DataFileProblem::Kind::Empty});
-        else if (found != expected) problems.push_back({path, DataFileProblem::Kind::OtherSize, expected, found});
-    }
+        if (found == 0 && expected != std::uint64_t{0}) problems.push_back({path, Kind::Empty, 0, 0, !spare});
+        else if (expected && found != *expected) problems.push_back({path, Kind::OtherSize, *expected, found, true});
+        else if (!expected && endsWith(lowerCase(path), ".dat") && found > kTextFileLimitBytes)
+            problems.push_back({path, Kind::TooLarge, 0, found, true});
+    };
+    for (const auto& [path, expected] : table) look(path, expected);
+    for (const std::string& path : needed) look(path, std::nullopt);
     // Those that end the game first: the player reads why before what else is amiss.
-    std::stable_partition(problems.begin(), problems.end(), [](const DataFileProblem& p) { return endsTheGame(p); });
+    std::stable_partition(problems.begin(), problems.end(), [](const DataFileProblem& p) { return p.ends; });
     return problems;
 }
 
@@ -93,7 +104,7 @@ bool gameGoesOnWithout(const std::string& path) {
 }
 
 bool endsTheGame(const std::vector<DataFileProblem>& problems) {
-    return std::any_of(problems.begin(), problems.end(), [](const DataFileProblem& p) { return endsTheGame(p); });
+    return std::any_of(problems.begin(), problems.end(), [](const DataFileProblem& p) { return p.ends; });
 }
 
 std::string dataProblemsMessage(const std::vector<DataFileProblem>& problems) {

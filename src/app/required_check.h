@@ -27,21 +27,30 @@ std::optional<SizeMismatch> firstSizeMismatch(const std::string& folder,
 
 // What is wrong with one file of the data set.
 struct DataFileProblem {
-    enum class Kind { Missing, Damaged, Empty, OtherSize };
+    enum class Kind { Missing, Damaged, Empty, OtherSize, TooLarge };
     std::string path;  // relative to the data folder, as the table or the archive spells it
     Kind kind = Kind::Missing;
-    std::uint64_t expected = 0, found = 0;  // for OtherSize
+    std::uint64_t expected = 0, found = 0;  // for OtherSize; found for TooLarge
+    // Whether the game cannot go on: see dataFileProblems.
+    bool ends = false;
     bool operator==(const DataFileProblem&) const = default;
 };
 
 // The problems of a data folder: every file of the table that is missing, empty or of another
-// size, and every member the archive could not unpack (`damaged`, paths under the data
-// folder, listed in the table or not). `which` limits the check to the paths it accepts (all
-// when empty). A damaged member is told as damaged, not as missing too.
+// size; every file of `needed` (files that must be there, whatever their size: a size
+// folder's pictures and layout) that is missing, empty or, a text file, larger than
+// kTextFileLimitBytes; and every member the archive could not unpack (`damaged`, paths under
+// the data folder, listed or not). `which` limits the check to the paths it accepts (all when
+// empty). A damaged member is told as damaged, not as missing too. A problem ends the game
+// when the file is of another size or too large (a file of some other data set), or when a
+// listed or needed file the game cannot go on without (gameGoesOnWithout) is missing,
+// damaged or empty; any other damaged member is only left out. Those that end the game come
+// first.
 std::vector<DataFileProblem> dataFileProblems(const std::string& folder,
                                               const std::map<std::string, std::uint64_t>& table,
                                               const std::vector<std::string>& damaged,
-                                              const std::function<bool(const std::string& path)>& which = {});
+                                              const std::function<bool(const std::string& path)>& which = {},
+                                              const std::vector<std::string>& needed = {});
 
 // Whether the game can go on without the file, missing, damaged or empty: a sound (it stays
 // silent), the music, the intro video (the start screen shows its still), a help page, the
@@ -49,8 +58,7 @@ std::vector<DataFileProblem> dataFileProblems(const std::string& folder,
 // the layouts of the screens are needed: without one a screen cannot be drawn.
 bool gameGoesOnWithout(const std::string& path);
 
-// Whether the problems end the game: a file of another size (a file of some other data set),
-// or a needed file that is missing, damaged or empty.
+// Whether any of the problems ends the game.
 bool endsTheGame(const std::vector<DataFileProblem>& problems);
 
 // The one message telling every problem, by file and what is wrong with it, and what happens

@@ -2,6 +2,7 @@
 // by the zip command and by the data-set generator) and hostile entry names.
 #include "app/data_archive.h"
 #include "app/required_check.h"
+#include "core/text_file.h"
 #include "raw_zip.h"
 #include "scratch.h"
 
@@ -406,50 +407,69 @@ TEST(RequiredFiles, EveryProblemIsToldAndOnlyANeededFileEndsTheGame) {
     writeText(folder / "MV3/prozori-shaped.dat", "");
     writeText(folder / "Hint blink.wav", "");
     writeText(folder / "MV3/Boje.dat", "1 2 3 4 5");
+    writeText(folder / "MV7/t1.png", "");
+    writeText(folder / "MV7/prozori-shaped.dat", "");
+    fs::resize_file(folder / "MV7/prozori-shaped.dat", kTextFileLimitBytes + 1);
     const std::string root = folder.str() + "/";
     const std::map<std::string, std::uint64_t> table{{"exact.png", 5},      {"MV3/prozori-shaped.dat", 400},
                                                      {"Hint blink.wav", 9}, {"MV3/boje.dat", 237},
                                                      {"font.png", 20},      {"music.ogg", 30}};
+    const std::vector<std::string> needed{"MV7/background.png", "MV7/t1.png", "MV7/prozori-shaped.dat", "exact.png"};
     struct Case {
         const char* what;
         std::vector<std::string> damaged;
         std::function<bool(const std::string&)> which;
+        std::vector<std::string> needed;
         std::vector<DataFileProblem> problems;
         std::string message;
     };
     const std::vector<Case> cases{
         {"all of them, those that end the game first",
-         {"MV7/background.png"},
+         {"MV7/1@2x.png"},
          {},
-         {{"MV7/background.png", Kind::Damaged},
-          {"MV3/boje.dat", Kind::OtherSize, 237, 9},
-          {"MV3/prozori-shaped.dat", Kind::Empty},
-          {"font.png", Kind::Missing},
-          {"Hint blink.wav", Kind::Empty},
-          {"music.ogg", Kind::Missing}},
-         "The data file 'MV7/background.png' is damaged in the data archive.\n"
-         "the data file 'MV3/boje.dat' has 9 bytes instead of 237.\n"
+         {},
+         {{"MV3/boje.dat", Kind::OtherSize, 237, 9, true},
+          {"MV3/prozori-shaped.dat", Kind::Empty, 0, 0, true},
+          {"font.png", Kind::Missing, 0, 0, true},
+          {"MV7/1@2x.png", Kind::Damaged, 0, 0, false},
+          {"Hint blink.wav", Kind::Empty, 0, 0, false},
+          {"music.ogg", Kind::Missing, 0, 0, false}},
+         "The data file 'MV3/boje.dat' has 9 bytes instead of 237.\n"
          "the data file 'MV3/prozori-shaped.dat' is empty.\n"
          "the data file 'font.png' is missing.\n"
+         "the data file 'MV7/1@2x.png' is damaged in the data archive.\n"
          "the data file 'Hint blink.wav' is empty.\n"
          "the data file 'music.ogg' is missing.\n"
+         "Aborting."},
+        {"a size folder's needed files, whatever their size",
+         {"MV7/background.png"},
+         [](const std::string& path) { return path.rfind("MV7", 0) == 0 || path == "exact.png"; },
+         needed,
+         {{"MV7/background.png", Kind::Damaged, 0, 0, true},
+          {"MV7/t1.png", Kind::Empty, 0, 0, true},
+          {"MV7/prozori-shaped.dat", Kind::TooLarge, 0, kTextFileLimitBytes + 1, true}},
+         "The data file 'MV7/background.png' is damaged in the data archive.\n"
+         "the data file 'MV7/t1.png' is empty.\n"
+         "the data file 'MV7/prozori-shaped.dat' has 1048577 bytes, more than any data file.\n"
          "Aborting."},
         {"a damaged member is told as damaged only",
          {"music.ogg"},
          [](const std::string& path) { return path == "music.ogg"; },
+         {},
          {{"music.ogg", Kind::Damaged}},
          "The data file 'music.ogg' is damaged in the data archive.\nThe game goes on without it."},
         {"sounds: the game goes on",
          {"4-2.wav"},
          [](const std::string& path) { return path.find(".wav") != std::string::npos; },
+         {},
          {{"4-2.wav", Kind::Damaged}, {"Hint blink.wav", Kind::Empty}},
          "The data file '4-2.wav' is damaged in the data archive.\n"
          "the data file 'Hint blink.wav' is empty.\nThe game goes on without them."},
-        {"nothing wrong", {}, [](const std::string& path) { return path == "exact.png"; }, {}, ""},
+        {"nothing wrong", {}, [](const std::string& path) { return path == "exact.png"; }, {"exact.png"}, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<DataFileProblem> found = dataFileProblems(root, table, c.damaged, c.which);
+        const std::vector<DataFileProblem> found = dataFileProblems(root, table, c.damaged, c.which, c.needed);
         EXPECT_EQ(found, c.problems);
         if (!found.empty()) {
             EXPECT_EQ(dataProblemsMessage(found), c.message);
