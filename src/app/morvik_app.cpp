@@ -317,9 +317,12 @@ void MorvikApp::endOnSignal() {
     endedBySignal = true;
     // A screen shown modally is closed as its close box would close it (the start screen then
     // ends the program without a game); the main loop ends once no modal loop runs inside it.
+    // The innermost first, one per turn: a box shown over the start screen runs its loop inside
+    // the screen's, and ending the outer loop while the inner one runs would end the inner one
+    // in its place, leaving the screen's loop running with nothing to end it.
     bool modalOpen = false;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend() && !modalOpen; ++it)
+        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog->IsModal()) {
             dialog->Close();
             modalOpen = true;
         }

@@ -343,6 +343,16 @@ TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
         EXPECT_EQ(errors.find("morvik: The data file"), errors.rfind("morvik: The data file")) << "one box: " << errors;
         EXPECT_TRUE(fs::is_empty(player.temp.path()));
     }
+
+    // SIGTERM while the box stands over the start screen ends the game as at any other moment.
+    Player player;
+    auto game = player.start({cases[0].argument}, "damaged-signal");
+    ASSERT_FALSE(findMessageBox(game->pid).empty()) << game->errors();
+    kill(game->pid, SIGTERM);
+    const std::optional<int> status = game->wait(std::chrono::seconds(30));
+    ASSERT_TRUE(status) << "the game ends";
+    EXPECT_EQ(*status, 0) << game->errors();
+    EXPECT_TRUE(fs::is_empty(player.temp.path()));
 }
 
 TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
