@@ -293,6 +293,12 @@ TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
         writeText(copy / file, text);
         return copy.string();
     };
+    const auto folderWithout = [&](const std::string& name, const std::string& file) {
+        const fs::path copy = where / name;
+        fs::copy(folder, copy, fs::copy_options::recursive);
+        fs::remove(copy / file);
+        return copy.string();
+    };
     struct Case {
         const char* what;
         std::string argument;
@@ -302,6 +308,8 @@ TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
     const std::vector<Case> cases{
         {"a sound damaged in the archive", damagedArchive("Hint blink.wav"),
          "The data file 'Hint blink.wav' is damaged in the data archive. The game goes on without it.", true},
+        {"the intro video missing", folderWithout("no-intro", "intro.avi"),
+         "The data file 'intro.avi' is missing. The game goes on without it.", true},
         {"a size folder's background damaged in the archive", damagedArchive("MV7/background.png"),
          "The data file 'MV7/background.png' is damaged in the data archive. Aborting.", false},
         {"the font damaged in the archive", damagedArchive("font.png"),
@@ -340,6 +348,7 @@ TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
         const std::string errors = game->errors();
         EXPECT_EQ(errors.find("Problem loading"), std::string::npos) << errors;
         EXPECT_EQ(errors.find("Unable to initialize"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("Failed To Open"), std::string::npos) << errors;
         EXPECT_EQ(errors.find("morvik: The data file"), errors.rfind("morvik: The data file")) << "one box: " << errors;
         EXPECT_TRUE(fs::is_empty(player.temp.path()));
     }
