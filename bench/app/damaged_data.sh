@@ -5,6 +5,19 @@
 # text (the game's stderr line).
 #
 #   bench/app/damaged_data.sh [BUILD_DIR]
+#
+# Measured on 2 January 2027 (Release build, Xvfb, the 15-core shared machine under load):
+#
+#   case            shown     peak memory   temporary folder at that moment   told
+#   shipped         174 ms    96,104 kB     307 files (being unpacked)        -
+#   damaged-sound   192 ms    45,640 kB     422 of 423 files, 11,264,738 B    'Hint blink.wav' is damaged ... goes on
+#   claims-3gib     102 ms    41,716 kB     nothing                           would unpack to 3082 MB ... Aborting.
+#   bomb-200mb      104 ms    41,488 kB     nothing                           would unpack to 210 MB ... Aborting.
+#   huge-colours     93 ms    41,408 kB     (a folder: nothing unpacked)      'MV3/boje.dat' has 3221225472 bytes ...
+#
+# Before: a damaged 'Hint blink.wav' lost the 330 members after it and ended in a loop of
+# message boxes; a 3 GiB 'MV3/boje.dat' took 6 GB of memory for 26 s before it was refused,
+# without a box; a member of 3 GiB was written into the temporary folder until it was full.
 set -u
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")/../.." && pwd)
