@@ -339,6 +339,25 @@ TEST(DataArchive, ADamagedMemberCostsItselfAlone) {
     }
 }
 
+TEST(DataArchive, TenThousandMembersAndDoubledNamesStayInTheDataFolder) {
+    Scratch source;
+    RawZip zip = minimalDataSet();
+    for (int i = 0; i < 10000; ++i) zip.add("Help/GeneralHelp/p" + std::to_string(i) + ".png", std::to_string(i));
+    // The same name twice (and once more in another spelling of its folder): one file, the last.
+    zip.add("MV3/boje.dat", "second");
+    zip.add("mv3/boje.dat", "third");
+    zip.write((source / "many.cst").string());
+
+    Unpacking run;
+    ASSERT_TRUE(run.extract((source / "many.cst").string()));
+    EXPECT_TRUE(run.messages.empty());
+    const std::vector<std::string> files = filesUnder(run.temp.path());
+    EXPECT_EQ(files.size(), 10000u + 5u);
+    for (const std::string& file : files) EXPECT_EQ(file.find(".."), std::string::npos) << file;
+    EXPECT_EQ(readText(run.temp / "Help/GeneralHelp/p9999.png"), "9999");
+    EXPECT_EQ(readText(run.temp / "MV3/boje.dat"), "third");
+}
+
 TEST(DataArchive, AnArchiveThatWouldUnpackTooLargeIsRefusedBeforeAnythingIsWritten) {
     Scratch tree;
     // 65 MB of zeros deflate to a few tens of kilobytes.
