@@ -289,6 +289,11 @@ bool startDataArchive(const std::string& setupFile, std::string& tempPath, bool 
         show(folderNotWritableMessage(tempPath));
         return false;
     }
+    // A pipe or a device would block the first read for good.
+    if (struct stat info {}; ::stat(setupFile.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        show("The data archive '" + setupFile + "' is not a file.\nAborting.");
+        return false;
+    }
 
     auto work = std::make_unique<DataUnpacking::Work>(setupFile);
     Archive& archive = work->archive;

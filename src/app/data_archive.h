@@ -19,7 +19,8 @@ using MessageSink = std::function<void(const std::string& text)>;
 // setupFile is a zip archive unpacked into tempPath: its root files, the size folders MV3, MV5
 // and MV7 (all three required), MV11 and MV13 when present, and the help folder with its
 // sub-folders. mayWrite false means the run has no private folder to unpack into.
-// A missing, unreadable, empty or non-zip setupFile is named in its message, and so is one
+// A missing, unreadable, empty or non-zip setupFile, or one that is no regular file (a pipe,
+// a device: never read), is named in its message, and so is one
 // whose members would unpack to more than kUnpackedLimitBytes.
 // Every check of the archive is made before a file is written. Returns false after showing
 // why; files unpacked before a failure to write stay. Each member is read by itself: one that

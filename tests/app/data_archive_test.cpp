@@ -99,6 +99,8 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
         zip.add("MV7/boje.dat", "7");
         zip.write((source / "empty5.cst").string());
     }
+    const std::string pipe = (source / "pipe.cst").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string notWritable = "Problem writing to folder: '%'\n Aborting (sorry).... ";
     struct Case {
         const char* what;
@@ -118,6 +120,8 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
         {"empty MV5", (source / "empty5.cst").string(), true, "MV5missing\nAborting.",
          {"MV3/boje.dat", "MV5/sub", "MV7"}},
         {"no private folder", (source / "full.cst").string(), false, notWritable, {"4-2.wav"}},
+        {"a pipe, never read", pipe, true, "The data archive '" + pipe + "' is not a file.\nAborting.", {"MV3"}},
+        {"a device", "/dev/zero", true, "The data archive '/dev/zero' is not a file.\nAborting.", {"MV3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
