@@ -30,8 +30,9 @@ def put(target, name, data):
 
 
 # ---- layout: 5 bytes choose main window, full screen and the screen size; the rest is the file
-def screen(main, full, width, height):
-    return bytes([(1 if main else 0) | (2 if full else 0), width & 0xFF, width >> 8, height & 0xFF, height >> 8])
+def screen(main, full, width, height, from_file=False):
+    return bytes([(1 if main else 0) | (2 if full else 0) | (4 if from_file else 0),
+                  width & 0xFF, width >> 8, height & 0xFF, height >> 8])
 
 
 for name in ["MV3/prozori-shaped.dat", "MV3/prozori-fs.dat", "prozori-start.dat"]:
@@ -39,6 +40,7 @@ for name in ["MV3/prozori-shaped.dat", "MV3/prozori-fs.dat", "prozori-start.dat"
     base = os.path.basename(name).replace(".dat", "")
     put("fuzz_layout", base + "_main_full", screen(True, True, 1280, 1024) + text)
     put("fuzz_layout", base + "_plain", screen(False, False, 0, 0) + text)
+    put("fuzz_layout", base + "_main_from_file", screen(True, False, 1920, 1080, True) + text)
 put("fuzz_layout", "broken_numbers", screen(True, True, 800, 600) +
     b"Background: 0 0 2147483647 -2147483648\nframe: 12x 4 99999999999 -7\n# comment\n  \t\n\xff\xfe: 1\r\nlast: +3 -0")
 put("fuzz_layout", "zero_background", screen(True, True, 1024, 768) + b"background: 5 5 0 0\nx: 1 2 3 4\n")
@@ -141,3 +143,28 @@ put("fuzz_archive", "escaping_names", zip_bytes(complete + [
 damaged = bytearray(zip_bytes(complete))
 damaged[40] ^= 0xFF
 put("fuzz_archive", "damaged_entry", bytes(damaged))
+
+
+def member_data_span(archive, name):
+    """Where the stored (compressed) data of a member lies in the archive's bytes."""
+    info = zipfile.ZipFile(io.BytesIO(archive)).getinfo(name)
+    name_length, extra_length = struct.unpack("<HH", archive[info.header_offset + 26:info.header_offset + 30])
+    start = info.header_offset + 30 + name_length + extra_length
+    return start, start + info.compress_size
+
+
+# A member damaged in the middle of its deflated data, with members after it that must still
+# arrive; one whose entries say it holds fewer bytes than it does; the same name twice.
+long_sound = ("Hint blink.wav", "".join(f"sample {i * 7919 % 10007}\n" for i in range(2000)))
+independent = zip_bytes([long_sound] + complete)
+start, end = member_data_span(independent, long_sound[0])
+damaged_middle = bytearray(independent)
+for i in range((start + end) // 2, (start + end) // 2 + 64):
+    damaged_middle[i] ^= 0x55
+put("fuzz_archive", "damaged_middle_member", bytes(damaged_middle))
+claims_less = bytearray(zip_bytes(complete, zipfile.ZIP_STORED))
+# The first member (local header at 0, first central entry) says it unpacks to 3 bytes.
+central = claims_less.find(b"PK\x01\x02")
+claims_less[22:26] = claims_less[central + 24:central + 28] = struct.pack("<I", 3)
+put("fuzz_archive", "member_claims_fewer_bytes", bytes(claims_less))
+put("fuzz_archive", "duplicate_names", zip_bytes(complete + [("MV3/boje.dat", "7 8 9\n"), ("MV3/boje.dat", "")]))

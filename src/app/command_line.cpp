@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "program_info.h"
 
@@ -30,6 +31,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         } else {
             line.archive = arg;
         }
+    }
+    // A pipe or a device would block the first read of the archive, before any window could
+    // tell why and beyond the reach of the game's own handling of SIGTERM. A missing file
+    // passes: the game names it in its message.
+    struct stat info {};
+    if (line.action == CommandLine::Action::Play && line.archive && ::stat(line.archive->c_str(), &info) == 0 &&
+        !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        line.action = CommandLine::Action::Misuse;
+        line.problem = "'" + *line.archive + "' is neither a data archive nor a data folder";
     }
     return line;
 }

@@ -17,7 +17,8 @@ struct CommandLine {
 };
 
 // Options: -h/--help, -V/--version, and "--" to end them; at most one archive argument.
-// Anything else that starts with "-" is an unknown option.
+// Anything else that starts with "-" is an unknown option, and an archive that is there but is
+// neither a regular file nor a folder (a pipe, a device) is refused too.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // The text of --help: usage, the archive argument, options, files, environment and keys.

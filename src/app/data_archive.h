@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace morvik {
 
@@ -17,9 +19,14 @@ using MessageSink = std::function<void(const std::string& text)>;
 // setupFile is a zip archive unpacked into tempPath: its root files, the size folders MV3, MV5
 // and MV7 (all three required), MV11 and MV13 when present, and the help folder with its
 // sub-folders. mayWrite false means the run has no private folder to unpack into.
-// A missing, unreadable, empty or non-zip setupFile is named in its message.
+// A missing, unreadable, empty or non-zip setupFile, or one that is no regular file (a pipe,
+// a device: never read), is named in its message, and so is one
+// whose members would unpack to more than kUnpackedLimitBytes.
 // Every check of the archive is made before a file is written. Returns false after showing
-// why; files unpacked before a failure to write stay.
+// why; files unpacked before a failure to write stay. Each member is read by itself: one that
+// is damaged (its data does not check out, or it holds other than the bytes its entry says)
+// is left out, the others are unpacked all the same, and the damaged ones are named in one
+// message (damagedMembersMessage).
 bool extractDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite,
                         const MessageSink& show);
 
@@ -34,8 +41,9 @@ public:
     DataUnpacking& operator=(const DataUnpacking&) = delete;
 
     // Waits until everything is on disk. False, after showing why once, when a file could not
-    // be written; later calls give the same answer without a message.
-    bool finish(const MessageSink& show);
+    // be written; later calls give the same answer without a message. The damaged members of
+    // the rest are added to `damaged`, or told in one message when it is null.
+    bool finish(const MessageSink& show, std::vector<std::string>* damaged = nullptr);
 
 private:
     std::unique_ptr<Work> work;
@@ -49,10 +57,18 @@ private:
 // `first` accepts (e.g. "start.png", "MV3/boje.dat") are written before it returns; the rest
 // is left in `rest`, being unpacked on a thread, null when nothing is left. Its messages and
 // result are those of extractDataArchive, except a file of the rest that cannot be written,
-// which rest->finish reports.
+// which rest->finish reports. The damaged members among the first files are added to
+// `damaged` (their paths under the data folder), or told in one message when it is null.
 bool startDataArchive(const std::string& setupFile, std::string& tempPath, bool mayWrite, const MessageSink& show,
                       const std::function<bool(const std::string& path)>& first,
-                      std::unique_ptr<DataUnpacking>& rest);
+                      std::unique_ptr<DataUnpacking>& rest, std::vector<std::string>* damaged = nullptr);
+
+// The most a data archive may unpack to, all members together: several times the shipped data
+// set, far below what a small temporary folder holds.
+inline constexpr std::uint64_t kUnpackedLimitBytes = std::uint64_t{64} << 20;
+
+// The message naming the damaged members of an archive (paths under the data folder).
+std::string damagedMembersMessage(const std::string& setupFile, const std::vector<std::string>& paths);
 
 // The text shown when the data folder cannot take the data set.
 std::string folderNotWritableMessage(const std::string& folder);

@@ -36,6 +36,7 @@
 #include "app/required_files.h"
 #include "app/run_folder.h"
 #include "hud/info_panels.h"
+#include "render/picture_store.h"
 #include "render/pictures_ahead.h"
 #include "core/stall_log.h"
 #include "screens/main_dlg.h"
@@ -65,6 +66,22 @@ std::string stallEventName(const wxEvent& event) {
 // board the program starts with.
 bool isFirstDataFile(const std::string& path) {
     return isStartScreenFile(path) || lowerCase(path) == "mv3/boje.dat";
+}
+
+// The files the main window cannot be drawn without, for every board size: its layout, its
+// background, its cell pictures and the pictures of its own folder. The larger sizes count
+// when the data set has them.
+std::vector<std::string> neededSizeFiles(const std::string& dataFolder) {
+    std::vector<std::string> paths;
+    for (const int size : {3, 5, 7, 11, 13}) {
+        const std::string folder = "MV" + std::to_string(size) + "/";
+        std::error_code ec;
+        if (size > 7 && !std::filesystem::is_directory(resolvePath(dataFolder + folder), ec)) continue;
+        paths.push_back(folder + "prozori-shaped.dat");
+        for (const PictureRequest& picture : sizeFolderPictures(dataFolder + folder))
+            if (picture.path.rfind(dataFolder, 0) == 0) paths.push_back(picture.path.substr(dataFolder.size()));
+    }
+    return paths;
 }
 
 // Long enough for the main window to show and fade in first.
@@ -155,32 +172,36 @@ bool MorvikApp::loadSettings() {
 
 bool MorvikApp::startDataArchive() {
     const auto started = std::chrono::steady_clock::now();
+    std::vector<std::string> damaged;
     const bool done = morvik::startDataArchive(setupFile, tempPath, !privateTempFolder.empty(),
                                                [](const std::string& text) { showGameMessage(text); },
-                                               isFirstDataFile, unpacking);
+                                               isFirstDataFile, unpacking, &damaged);
     extractionMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    return done;
+    // The start screen's own files are checked before it shows; the rest once it is on disk.
+    return done && checkRequiredFiles(damaged, true);
 }
 
 bool MorvikApp::finishDataArchive() {
     if (dataReady) return *dataReady;
-    if (unpacking && !unpacking->finish([](const std::string& text) { showGameMessage(text); })) {
+    std::vector<std::string> damaged;
+    if (unpacking && !unpacking->finish([](const std::string& text) { showGameMessage(text); }, &damaged)) {
         dataReady = false;
         return false;
     }
     unpacking.reset();
-    dataReady = checkRequiredFiles();
+    dataReady = checkRequiredFiles(damaged, false);
     return *dataReady;
 }
 
-bool MorvikApp::checkRequiredFiles() {
-    const std::optional<SizeMismatch> mismatch = firstSizeMismatch(tempPath, requiredFiles());
-    if (!mismatch) return true;
-    // The player is shown nothing, but whoever started the game from a terminal learns why
-    // it ended.
-    std::fprintf(stderr, "morvik: the data file '%s' has %llu bytes instead of %llu\n", mismatch->path.c_str(),
-                 static_cast<unsigned long long>(mismatch->found), static_cast<unsigned long long>(mismatch->expected));
-    return false;
+bool MorvikApp::checkRequiredFiles(const std::vector<std::string>& damaged, bool firstFiles) {
+    const auto which = [firstFiles](const std::string& path) { return isFirstDataFile(path) == firstFiles; };
+    const std::vector<DataFileProblem> problems = dataFileProblems(
+        tempPath, requiredFiles(), damaged, which, firstFiles ? std::vector<std::string>{} : neededSizeFiles(tempPath));
+    if (problems.empty()) return true;
+    // One box for all of them, before any screen needs them: a needed file ends the game here,
+    // instead of a screen failing to draw (again and again) without it.
+    showGameMessage(dataProblemsMessage(problems));
+    return !endsTheGame(problems);
 }
 
 void MorvikApp::loadSounds() {
@@ -296,9 +317,12 @@ void MorvikApp::endOnSignal() {
     endedBySignal = true;
     // A screen shown modally is closed as its close box would close it (the start screen then
     // ends the program without a game); the main loop ends once no modal loop runs inside it.
+    // The innermost first, one per turn: a box shown over the start screen runs its loop inside
+    // the screen's, and ending the outer loop while the inner one runs would end the inner one
+    // in its place, leaving the screen's loop running with nothing to end it.
     bool modalOpen = false;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend() && !modalOpen; ++it)
+        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog->IsModal()) {
             dialog->Close();
             modalOpen = true;
         }

@@ -44,7 +44,9 @@ public:
     // Makes the data set available in the data folder: the start screen's own files at once,
     // the rest on a thread of its own while the start screen shows.
     bool startDataArchive();
-    bool checkRequiredFiles();
+    // Tells the problems of the data files (the start screen's, or the others) and the members
+    // the archive could not unpack; false when they end the game.
+    bool checkRequiredFiles(const std::vector<std::string>& damaged, bool firstFiles);
     // Waits for the rest of the data set and checks the required files (once); false when
     // the game cannot go on (the player has been told).
     bool finishDataArchive();

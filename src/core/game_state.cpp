@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <sstream>
 
 #include "core/clock.h"
 #include "core/evaluation.h"
 #include "core/file_lookup.h"
 #include "core/new_game.h"
+#include "core/text_file.h"
 
 namespace morvik {
 
@@ -102,8 +104,15 @@ void GameState::setGameType(int id) {
 
 void GameState::loadColours() {
     colourTable.clear();
-    std::ifstream file(resolvePath(dataPath(false) + "boje.dat"));
-    if (file) colourTable = readColourFile(file);
+    const std::string path = resolvePath(dataPath(false) + "boje.dat");
+    std::string text;
+    const TextFileRead read = readTextFile(path, text);
+    if (read == TextFileRead::Read) {
+        std::istringstream in(text);
+        colourTable = readColourFile(in);
+    } else if (const std::string problem = textFileProblem(path, read); !problem.empty()) {
+        std::fprintf(stderr, "morvik: %s; the built-in colours stand in\n", problem.c_str());
+    }
     if (colourTable.size() >= boardSize + 2) return;
     colourTable = builtInColours(boardSize);
 }

@@ -1,11 +1,13 @@
 #include "layout/layout.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "core/file_lookup.h"
+#include "core/text_file.h"
 
 namespace morvik {
 
@@ -87,8 +89,13 @@ void fitLayout(LayoutTable& table, ScreenArea screen, bool fullScreen) {
 }
 
 LayoutTable loadLayout(const std::string& path, bool mainWindow, ScreenArea screen, bool fullScreen) {
-    std::ifstream file(resolvePath(path), std::ios::binary);
-    LayoutTable table = file ? readLayout(file, mainWindow) : LayoutTable{};
+    const std::string resolved = resolvePath(path);
+    std::string text;
+    const TextFileRead read = readTextFile(resolved, text);
+    if (const std::string problem = textFileProblem(resolved, read); !problem.empty())
+        std::fprintf(stderr, "morvik: %s; the layout is left empty\n", problem.c_str());
+    std::istringstream in(text);
+    LayoutTable table = readLayout(in, mainWindow);
     if (mainWindow) fitLayout(table, screen, fullScreen);
     return table;
 }

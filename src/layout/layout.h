@@ -31,7 +31,8 @@ LayoutTable readLayout(std::istream& in, bool mainWindow);
 // scales them all by one factor (see LayoutView). A background without a size is left unscaled.
 void fitLayout(LayoutTable& table, ScreenArea screen, bool fullScreen);
 
-// Reads a layout file; a missing or unreadable file gives an empty table. The main window's
+// Reads a layout file; a missing or unreadable file, or one larger than any layout
+// (kTextFileLimitBytes), gives an empty table. The main window's
 // table is fitted to the screen.
 LayoutTable loadLayout(const std::string& path, bool mainWindow, ScreenArea screen = {}, bool fullScreen = false);
 

@@ -13,7 +13,9 @@ bool BitmapFont::LoadFont() {
     BuildGlyphTable();
     wxImage image;
     if (!loadPicture(game.dataPath(true) + "font.png", image, pictureSet)) {
-        reportPictureProblem("font.png");
+        // Every string drawn tries again, many a frame: the player is told once.
+        if (!problemTold) reportPictureProblem("font.png");
+        problemTold = true;
         return false;
     }
     // Texture coordinate t = 0 is the bottom of the picture.

@@ -17,7 +17,8 @@ public:
     // Draws `text` one unit high from the origin with the caller's colour and matrices; leaves
     // the matrix moved by a quarter unit to the left (callers push and pop around it).
     bool DrawString(const std::string& text);
-    // Reads "font.png" from the common folder into `glyphTexture`.
+    // Reads "font.png" from the common folder into `glyphTexture`; a picture that does not load
+    // is reported the first time only, and read again at the next string.
     bool LoadFont();
 
     bool loaded = false;
@@ -28,6 +29,8 @@ public:
 
 private:
     const GameState& game;
+    // Whether the player has been told that "font.png" does not load.
+    bool problemTold = false;
 };
 
 } // namespace morvik

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <wx/dcclient.h>
 #include <wx/log.h>
@@ -107,7 +109,12 @@ GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
         nameOffered = !game.playerName.empty();
         nameChanged();
     }
-    if (!exitScreen) video = std::make_unique<AviReader>(resolvePath(game.dataPath(true) + "intro.avi"), reportVideoFailure);
+    // A missing or empty video was told with the data set's other problems before this screen
+    // showed: the intro is skipped without a second box.
+    const std::string intro = resolvePath(game.dataPath(true) + "intro.avi");
+    std::error_code ec;
+    if (!exitScreen && std::filesystem::file_size(intro, ec) > 0 && !ec)
+        video = std::make_unique<AviReader>(intro, reportVideoFailure);
     lastFarewellMs = clock().nowMs();
 
     Bind(wxEVT_PAINT, &GlStartWin::onPaint, this);

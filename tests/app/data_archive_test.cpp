@@ -2,12 +2,16 @@
 // by the zip command and by the data-set generator) and hostile entry names.
 #include "app/data_archive.h"
 #include "app/required_check.h"
+#include "core/text_file.h"
 #include "raw_zip.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 
 #ifdef MORVIK_TEST_ARCHIVE
@@ -95,6 +99,8 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
         zip.add("MV7/boje.dat", "7");
         zip.write((source / "empty5.cst").string());
     }
+    const std::string pipe = (source / "pipe.cst").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string notWritable = "Problem writing to folder: '%'\n Aborting (sorry).... ";
     struct Case {
         const char* what;
@@ -114,6 +120,8 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
         {"empty MV5", (source / "empty5.cst").string(), true, "MV5missing\nAborting.",
          {"MV3/boje.dat", "MV5/sub", "MV7"}},
         {"no private folder", (source / "full.cst").string(), false, notWritable, {"4-2.wav"}},
+        {"a pipe, never read", pipe, true, "The data archive '" + pipe + "' is not a file.\nAborting.", {"MV3"}},
+        {"a device", "/dev/zero", true, "The data archive '/dev/zero' is not a file.\nAborting.", {"MV3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,6 +267,132 @@ TEST(DataArchive, ArchiveMadeByTheZipCommand) {
     EXPECT_EQ(readText(run.temp / "music.ogg"), "music");
 }
 
+// Text that deflates to many blocks, different in every member.
+std::string memberText(const std::string& name, std::size_t lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i) text += name + " line " + std::to_string(i * 7919 % 1000003) + "\n";
+    return text;
+}
+
+TEST(DataArchive, ADamagedMemberCostsItselfAlone) {
+    // A data set in which the damaged member comes early: every member after it must arrive.
+    Scratch tree;
+    std::map<std::string, std::string> files{{"Hint blink.wav", memberText("blink", 4000)}};
+    for (int i = 0; i < 40; ++i) {
+        const std::string number = std::to_string(i);
+        files["after" + number + ".png"] = memberText(number, 300);
+    }
+    for (const char* size : {"3", "5", "7"})
+        files[std::string("MV") + size + "/background.png"] = memberText(std::string("bg") + size, 2000);
+    for (const auto& [name, text] : files) writeText(tree / name, text);
+    const std::string deflated = (tree / "deflated.cst").string();
+    // Listed in this order, the damaged member is the first one in the archive.
+    ASSERT_EQ(std::system(("cd '" + tree.str() + "' && zip -q '" + deflated + "' 'Hint blink.wav' && zip -q -r '" +
+                           deflated + "' . -x '*.cst'")
+                              .c_str()),
+              0);
+    const std::string stored = (tree / "stored.cst").string();
+    {
+        RawZip zip;
+        for (const auto& [name, text] : files) zip.add(name, text);
+        zip.write(stored);
+    }
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::string member;
+        std::function<void(ZipPatch&)> harm;
+    };
+    const std::vector<Case> cases{
+        {"64 bytes damaged in deflated data", deflated, "Hint blink.wav", [](ZipPatch& p) { p.damage("Hint blink.wav"); }},
+        {"64 bytes damaged in a size folder", deflated, "MV7/background.png",
+         [](ZipPatch& p) { p.damage("MV7/background.png"); }},
+        {"64 bytes damaged in stored data", stored, "Hint blink.wav", [](ZipPatch& p) { p.damage("Hint blink.wav"); }},
+        {"more bytes than its entry says", stored, "after3.png", [](ZipPatch& p) { p.claimSize("after3.png", 100); }},
+        {"fewer bytes than its entry says", deflated, "after3.png",
+         [&](ZipPatch& p) { p.claimSize("after3.png", std::uint32_t(files["after3.png"].size() + 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scratch source;
+        const std::string archive = (source / "damaged.cst").string();
+        fs::copy_file(c.archive, archive);
+        c.harm(*std::make_unique<ZipPatch>(archive));
+
+        Unpacking run;
+        ASSERT_TRUE(run.extract(archive)) << "the rest of the data set is there";
+        EXPECT_EQ(run.messages, std::vector<std::string>{damagedMembersMessage(archive, {c.member})}) << "told once";
+        EXPECT_FALSE(run.has(c.member)) << "no half-written file";
+        for (const auto& [name, text] : files)
+            if (name != c.member) {
+                EXPECT_EQ(readText(run.temp / name), text) << name;
+            }
+
+        // In two steps, the damaged members of both are handed over, not told.
+        const auto first = [](const std::string& path) { return path == "after0.png" || path == "Hint blink.wav"; };
+        Unpacking twoSteps;
+        std::unique_ptr<DataUnpacking> rest;
+        std::vector<std::string> damaged;
+        const auto keep = [&](const std::string& text) { twoSteps.messages.push_back(text); };
+        ASSERT_TRUE(startDataArchive(archive, twoSteps.tempPath, true, keep, first, rest, &damaged));
+        ASSERT_TRUE(rest);
+        EXPECT_TRUE(rest->finish(keep, &damaged));
+        EXPECT_TRUE(twoSteps.messages.empty());
+        EXPECT_EQ(damaged, std::vector<std::string>{c.member});
+        EXPECT_EQ(filesUnder(twoSteps.temp.path()), filesUnder(run.temp.path()));
+    }
+}
+
+TEST(DataArchive, TenThousandMembersAndDoubledNamesStayInTheDataFolder) {
+    Scratch source;
+    RawZip zip = minimalDataSet();
+    for (int i = 0; i < 10000; ++i) zip.add("Help/GeneralHelp/p" + std::to_string(i) + ".png", std::to_string(i));
+    // The same name twice (and once more in another spelling of its folder): one file, the last.
+    zip.add("MV3/boje.dat", "second");
+    zip.add("mv3/boje.dat", "third");
+    zip.write((source / "many.cst").string());
+
+    Unpacking run;
+    ASSERT_TRUE(run.extract((source / "many.cst").string()));
+    EXPECT_TRUE(run.messages.empty());
+    const std::vector<std::string> files = filesUnder(run.temp.path());
+    EXPECT_EQ(files.size(), 10000u + 5u);
+    for (const std::string& file : files) EXPECT_EQ(file.find(".."), std::string::npos) << file;
+    EXPECT_EQ(readText(run.temp / "Help/GeneralHelp/p9999.png"), "9999");
+    EXPECT_EQ(readText(run.temp / "MV3/boje.dat"), "third");
+}
+
+TEST(DataArchive, AnArchiveThatWouldUnpackTooLargeIsRefusedBeforeAnythingIsWritten) {
+    Scratch tree;
+    // 65 MB of zeros deflate to a few tens of kilobytes.
+    {
+        std::ofstream big(tree / "music.ogg", std::ios::binary);
+        const std::string block(1 << 20, '\0');
+        for (int i = 0; i < 65; ++i) big << block;
+    }
+    for (const char* size : {"3", "5", "7"}) writeText(tree / (std::string("MV") + size + "/boje.dat"), size);
+    const std::string bomb = (tree / "bomb.cst").string();
+    ASSERT_EQ(std::system(("cd '" + tree.str() + "' && zip -q -r '" + bomb + "' music.ogg MV3 MV5 MV7").c_str()), 0);
+    ASSERT_LT(fs::file_size(bomb), 1u << 20);
+    // A member that says it unpacks to 3 GiB.
+    const std::string claims = (tree / "claims.cst").string();
+    {
+        RawZip zip = minimalDataSet();
+        zip.add("intro.avi", "small");
+        zip.write(claims);
+        ZipPatch(claims).claimSize("intro.avi", 3u << 30);
+    }
+    for (const auto& [archive, megabytes] : {std::pair{bomb, 65}, std::pair{claims, 3072}}) {
+        SCOPED_TRACE(archive);
+        Unpacking run;
+        EXPECT_FALSE(run.extract(archive));
+        EXPECT_EQ(run.messages, std::vector<std::string>{"The data archive '" + archive + "' would unpack to " +
+                                                         std::to_string(megabytes) +
+                                                         " MB, more than the 64 MB a data set may take.\nAborting."});
+        EXPECT_TRUE(fs::is_empty(run.temp.path())) << "nothing written";
+    }
+}
+
 TEST(RequiredFiles, OnlyAnotherSizeFails) {
     Scratch folder;
     writeText(folder / "exact.png", "12345");
@@ -287,6 +421,98 @@ TEST(RequiredFiles, OnlyAnotherSizeFails) {
     ASSERT_TRUE(wrong);
     EXPECT_EQ(wrong->expected, 5u);
     EXPECT_EQ(wrong->found, 4u);
+}
+
+TEST(RequiredFiles, EveryProblemIsToldAndOnlyANeededFileEndsTheGame) {
+    using Kind = DataFileProblem::Kind;
+    Scratch folder;
+    writeText(folder / "exact.png", "12345");
+    writeText(folder / "MV3/prozori-shaped.dat", "");
+    writeText(folder / "Hint blink.wav", "");
+    writeText(folder / "MV3/Boje.dat", "1 2 3 4 5");
+    writeText(folder / "MV7/t1.png", "");
+    writeText(folder / "MV7/prozori-shaped.dat", "");
+    fs::resize_file(folder / "MV7/prozori-shaped.dat", kTextFileLimitBytes + 1);
+    const std::string root = folder.str() + "/";
+    const std::map<std::string, std::uint64_t> table{{"exact.png", 5},      {"MV3/prozori-shaped.dat", 400},
+                                                     {"Hint blink.wav", 9}, {"MV3/boje.dat", 237},
+                                                     {"font.png", 20},      {"music.ogg", 30}};
+    const std::vector<std::string> needed{"MV7/background.png", "MV7/t1.png", "MV7/prozori-shaped.dat", "exact.png"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> damaged;
+        std::function<bool(const std::string&)> which;
+        std::vector<std::string> needed;
+        std::vector<DataFileProblem> problems;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"all of them, those that end the game first",
+         {"MV7/1@2x.png"},
+         {},
+         {},
+         {{"MV3/boje.dat", Kind::OtherSize, 237, 9, true},
+          {"MV3/prozori-shaped.dat", Kind::Empty, 0, 0, true},
+          {"font.png", Kind::Missing, 0, 0, true},
+          {"MV7/1@2x.png", Kind::Damaged, 0, 0, false},
+          {"Hint blink.wav", Kind::Empty, 0, 0, false},
+          {"music.ogg", Kind::Missing, 0, 0, false}},
+         "The data file 'MV3/boje.dat' has 9 bytes instead of 237.\n"
+         "the data file 'MV3/prozori-shaped.dat' is empty.\n"
+         "the data file 'font.png' is missing.\n"
+         "the data file 'MV7/1@2x.png' is damaged in the data archive.\n"
+         "the data file 'Hint blink.wav' is empty.\n"
+         "the data file 'music.ogg' is missing.\n"
+         "Aborting."},
+        {"a size folder's needed files, whatever their size",
+         {"MV7/background.png"},
+         [](const std::string& path) { return path.rfind("MV7", 0) == 0 || path == "exact.png"; },
+         needed,
+         {{"MV7/background.png", Kind::Damaged, 0, 0, true},
+          {"MV7/t1.png", Kind::Empty, 0, 0, true},
+          {"MV7/prozori-shaped.dat", Kind::TooLarge, 0, kTextFileLimitBytes + 1, true}},
+         "The data file 'MV7/background.png' is damaged in the data archive.\n"
+         "the data file 'MV7/t1.png' is empty.\n"
+         "the data file 'MV7/prozori-shaped.dat' has 1048577 bytes, more than any data file.\n"
+         "Aborting."},
+        {"a damaged member is told as damaged only",
+         {"music.ogg"},
+         [](const std::string& path) { return path == "music.ogg"; },
+         {},
+         {{"music.ogg", Kind::Damaged}},
+         "The data file 'music.ogg' is damaged in the data archive.\nThe game goes on without it."},
+        {"sounds: the game goes on",
+         {"4-2.wav"},
+         [](const std::string& path) { return path.find(".wav") != std::string::npos; },
+         {},
+         {{"4-2.wav", Kind::Damaged}, {"Hint blink.wav", Kind::Empty}},
+         "The data file '4-2.wav' is damaged in the data archive.\n"
+         "the data file 'Hint blink.wav' is empty.\nThe game goes on without them."},
+        {"nothing wrong", {}, [](const std::string& path) { return path == "exact.png"; }, {"exact.png"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<DataFileProblem> found = dataFileProblems(root, table, c.damaged, c.which, c.needed);
+        EXPECT_EQ(found, c.problems);
+        if (!found.empty()) {
+            EXPECT_EQ(dataProblemsMessage(found), c.message);
+        }
+    }
+
+    // The rule, file by file.
+    for (const char* needed : {"font.png", "MV3/t1.png", "MV7/background.png", "MV3/prozori-shaped.dat",
+                               "prozori-start.dat", "start.png"})
+        EXPECT_FALSE(gameGoesOnWithout(needed)) << needed;
+    for (const char* spare : {"Hint blink.wav", "music.ogg", "intro.avi", "HELP/GeneralHelp/Help1.png",
+                              "MV3/boje.dat", "Velna.ttf", "Hint Aborted.pk", "MV3/prozori-fs.dat"})
+        EXPECT_TRUE(gameGoesOnWithout(spare)) << spare;
+
+    // A long list stays a box that fits the screen.
+    std::vector<DataFileProblem> many;
+    for (int i = 0; i < 330; ++i) many.push_back({std::to_string(i) + ".wav", Kind::Damaged});
+    const std::string text = dataProblemsMessage(many);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 13) << text;
+    EXPECT_NE(text.find("And 318 more files of the data set.\nThe game goes on without them."), std::string::npos);
 }
 
 #ifdef MORVIK_TEST_ARCHIVE

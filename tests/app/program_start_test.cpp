@@ -98,17 +98,29 @@ TEST(ProgramStart, SetupFileAndFolders) {
     EXPECT_EQ(fromFolder->wait(), 0) << fromFolder->errors();
     EXPECT_TRUE(fs::is_empty(player.temp.path()));
 
-    // A listed file that is missing is accepted; one of another size ends the start silently.
+    // A listed file the game can do without is told, and the game goes on: the colours.
     fs::remove(fs::path(data) / "MV3/boje.dat");
     auto missing = player.start({data}, "missing");
+    const std::string missingBox = findMessageBox(missing->pid);
+    ASSERT_FALSE(missingBox.empty()) << missing->errors();
+    EXPECT_NE(missing->errors().find("morvik: The data file 'MV3/boje.dat' is missing. The game goes on without it.\n"),
+              std::string::npos)
+        << missing->errors();
+    pressKey(missingBox, "Return");
     EXPECT_TRUE(leaveGame(*missing));
     EXPECT_EQ(missing->wait(), 0) << missing->errors();
+
+    // One of another size ends the start, told in a box.
     writeText(fs::path(data) / "MV3/boje.dat", "1 2 3");
     auto resized = player.start({data}, "resized");
+    const std::string resizedBox = findMessageBox(resized->pid);
+    ASSERT_FALSE(resizedBox.empty()) << resized->errors();
+    EXPECT_NE(resized->errors().find("morvik: The data file 'MV3/boje.dat' has 5 bytes instead of "), std::string::npos)
+        << resized->errors();
+    pressKey(resizedBox, "Return");
     const std::optional<int> status = resized->wait();
     ASSERT_TRUE(status);
     EXPECT_NE(*status, 0);
-    EXPECT_NE(resized->errors().find("'MV3/boje.dat' has 5 bytes"), std::string::npos) << resized->errors();
 
     // In an archive, a file unpacked while the start screen shows is checked as well: the
     // start ends before the screen goes on, and nothing is left behind.
@@ -117,11 +129,14 @@ TEST(ProgramStart, SetupFileAndFolders) {
     writeText(where / "2-0.wav", "1 2 3");
     ASSERT_EQ(std::system(("cd '" + where.str() + "' && zip -q '" + archive.string() + "' 2-0.wav").c_str()), 0);
     auto resizedInArchive = player.start({archive.string()}, "resized archive");
+    const std::string archiveBox = findMessageBox(resizedInArchive->pid);
+    ASSERT_FALSE(archiveBox.empty()) << resizedInArchive->errors();
+    EXPECT_NE(resizedInArchive->errors().find("'2-0.wav' has 5 bytes"), std::string::npos)
+        << resizedInArchive->errors();
+    pressKey(archiveBox, "Return");
     const std::optional<int> archiveStatus = resizedInArchive->wait();
     ASSERT_TRUE(archiveStatus);
     EXPECT_NE(*archiveStatus, 0);
-    EXPECT_NE(resizedInArchive->errors().find("'2-0.wav' has 5 bytes"), std::string::npos)
-        << resizedInArchive->errors();
     EXPECT_TRUE(fs::is_empty(player.temp.path()));
 }
 
@@ -254,6 +269,99 @@ std::string enterMainWindow(Process& game, const std::string& screen) {
         }
     }
     return main;
+}
+
+// A damaged data set as a player meets it: one box naming every damaged file and what is wrong
+// with it, then the game goes on without a file it can spare, or ends at once without one it
+// needs. Never a second box.
+TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
+    Scratch where;
+    const auto damagedArchive = [&](const std::string& member) {
+        const fs::path archive = where / ("damaged-" + std::to_string(std::hash<std::string>{}(member)) + ".cst");
+        fs::copy_file(MORVIK_TEST_ARCHIVE, archive);
+        ZipPatch(archive.string()).damage(member);
+        return archive.string();
+    };
+    const std::string folder = unpackedDataSet(where);
+    const auto sizeOfShipped = [&](const std::string& file) { return std::to_string(fs::file_size(fs::path(folder) / file)); };
+    const std::string shapedSize = sizeOfShipped("MV3/prozori-shaped.dat");
+    const std::string introSize = sizeOfShipped("intro.avi");
+    // The changed copies of the unpacked folder, each with one file changed.
+    const auto changedFolder = [&](const std::string& name, const std::string& file, const std::string& text) {
+        const fs::path copy = where / name;
+        fs::copy(folder, copy, fs::copy_options::recursive);
+        writeText(copy / file, text);
+        return copy.string();
+    };
+    const auto folderWithout = [&](const std::string& name, const std::string& file) {
+        const fs::path copy = where / name;
+        fs::copy(folder, copy, fs::copy_options::recursive);
+        fs::remove(copy / file);
+        return copy.string();
+    };
+    struct Case {
+        const char* what;
+        std::string argument;
+        std::string line;  // the box's text as one line on stderr
+        bool goesOn;
+    };
+    const std::vector<Case> cases{
+        {"a sound damaged in the archive", damagedArchive("Hint blink.wav"),
+         "The data file 'Hint blink.wav' is damaged in the data archive. The game goes on without it.", true},
+        {"the intro video missing", folderWithout("no-intro", "intro.avi"),
+         "The data file 'intro.avi' is missing. The game goes on without it.", true},
+        {"a size folder's background damaged in the archive", damagedArchive("MV7/background.png"),
+         "The data file 'MV7/background.png' is damaged in the data archive. Aborting.", false},
+        {"the font damaged in the archive", damagedArchive("font.png"),
+         "The data file 'font.png' is damaged in the data archive. Aborting.", false},
+        {"an empty layout", changedFolder("empty-layout", "MV3/prozori-shaped.dat", ""),
+         "The data file 'MV3/prozori-shaped.dat' is empty. Aborting.", false},
+        {"a video of another size", changedFolder("long-intro", "intro.avi", std::string(5000, 'v')),
+         "The data file 'intro.avi' has 5000 bytes instead of " + introSize + ". Aborting.", false},
+        {"a layout of another size", changedFolder("long-layout", "MV3/prozori-shaped.dat", std::string(5000, ' ')),
+         "The data file 'MV3/prozori-shaped.dat' has 5000 bytes instead of " + shapedSize + ". Aborting.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player;
+        auto game = player.start({c.argument}, "damaged", {{"MORVIK_TIMING", "1"}});
+        const std::string box = findMessageBox(game->pid);
+        ASSERT_FALSE(box.empty()) << "no message box; stderr: " << game->errors();
+        EXPECT_NE(game->errors().find("morvik: " + c.line + "\n"), std::string::npos) << game->errors();
+        pressKey(box, "Return");
+        if (c.goesOn) {
+            // The player plays on: the main window draws its first frame, and nothing more is told.
+            const std::string screen = firstWindow(*game);
+            ASSERT_FALSE(screen.empty()) << game->errors();
+            ASSERT_FALSE(enterMainWindow(*game, screen).empty()) << game->errors();
+            for (int i = 0; i < 600 && game->errors().find("main window first frame") == std::string::npos; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_NE(game->errors().find("main window first frame"), std::string::npos) << game->errors();
+            EXPECT_EQ(visibleWindow(game->pid, "Message"), "") << "a second box";
+            ASSERT_TRUE(leaveGame(*game)) << game->errors();
+            EXPECT_EQ(game->wait(), 0) << game->errors();
+        } else {
+            const std::optional<int> status = game->wait(std::chrono::seconds(10));
+            ASSERT_TRUE(status) << "the box closed and the program ended";
+            EXPECT_NE(*status, 0);
+        }
+        const std::string errors = game->errors();
+        EXPECT_EQ(errors.find("Problem loading"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("Unable to initialize"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("Failed To Open"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("morvik: The data file"), errors.rfind("morvik: The data file")) << "one box: " << errors;
+        EXPECT_TRUE(fs::is_empty(player.temp.path()));
+    }
+
+    // SIGTERM while the box stands over the start screen ends the game as at any other moment.
+    Player player;
+    auto game = player.start({cases[0].argument}, "damaged-signal");
+    ASSERT_FALSE(findMessageBox(game->pid).empty()) << game->errors();
+    kill(game->pid, SIGTERM);
+    const std::optional<int> status = game->wait(std::chrono::seconds(30));
+    ASSERT_TRUE(status) << "the game ends";
+    EXPECT_EQ(*status, 0) << game->errors();
+    EXPECT_TRUE(fs::is_empty(player.temp.path()));
 }
 
 TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {

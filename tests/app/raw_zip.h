@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,54 @@ private:
     }
 
     std::vector<ZipItem> items;
+};
+
+// Changes a zip file that the zip command or RawZip wrote, member by member, as a damaged
+// disk or a hostile hand would: its headers stay readable.
+class ZipPatch {
+public:
+    explicit ZipPatch(std::string path) : path(std::move(path)) {
+        std::ifstream in(this->path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ~ZipPatch() { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; }
+    ZipPatch(const ZipPatch&) = delete;
+    ZipPatch& operator=(const ZipPatch&) = delete;
+
+    // Flips `count` bytes in the middle of the member's stored (compressed) data.
+    void damage(const std::string& name, std::size_t count = 64) {
+        const std::size_t central = centralEntry(name);
+        const std::size_t local = get32(central + 42);
+        const std::size_t start = local + 30 + get16(local + 26) + get16(local + 28);
+        const std::size_t stored = get32(central + 20);
+        const std::size_t from = start + (stored > count ? (stored - count) / 2 : 0);
+        for (std::size_t i = from; i < from + count && i < start + stored; ++i) bytes[i] = char(bytes[i] ^ 0x55);
+    }
+    // Makes the member's entries (central and local) say it unpacks to `size` bytes.
+    void claimSize(const std::string& name, std::uint32_t size) {
+        const std::size_t central = centralEntry(name);
+        put32(central + 24, size);
+        put32(get32(central + 42) + 22, size);
+    }
+
+private:
+    std::size_t centralEntry(const std::string& name) const {
+        for (std::size_t at = 0; at + 46 <= bytes.size(); ++at)
+            if (get32(at) == 0x02014b50 && bytes.compare(at + 46, get16(at + 28), name) == 0 &&
+                get16(at + 28) == name.size())
+                return at;
+        throw std::runtime_error("no member " + name + " in " + path);
+    }
+    std::uint32_t get16(std::size_t at) const {
+        return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8;
+    }
+    std::uint32_t get32(std::size_t at) const { return get16(at) | get16(at + 2) << 16; }
+    void put32(std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char((v >> (8 * i)) & 0xff);
+    }
+
+    std::string path;
+    std::string bytes;
 };
 
 // A small data set in the archive's layout: root files and the size folders 3, 5 and 7.

@@ -55,6 +55,14 @@ TEST_F(ColourTable, TooFewColoursOrNoFileSelectTheBuiltInTable) {
     EXPECT_EQ(game.colourFor(5), game.colourTable[0]);
 }
 
+TEST_F(ColourTable, AFileLargerThanAnyColourFileIsNotReadAndTheBuiltInTableStandsIn) {
+    // 3 GiB of colours, sparse on disk: read whole, it once took twice its size in memory.
+    writeColourFile("1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 5 5\n6 6 6\n");
+    std::filesystem::resize_file(std::filesystem::path(game.tempPath) / "MV3/boje.dat", std::uintmax_t{3} << 30);
+    game.newGame(3);
+    EXPECT_EQ(game.colourTable, builtInColours(3));
+}
+
 TEST_F(ColourTable, TheFileNameIsMatchedWithoutRegardToCase) {
     const auto folder = std::filesystem::path(game.tempPath) / "mv3";
     std::filesystem::create_directories(folder);

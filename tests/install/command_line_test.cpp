@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace morvik {
 namespace {
 
@@ -39,6 +41,9 @@ TEST(CommandLine, OptionsAndTheArchive) {
         {{"-x"}, Action::Misuse, std::nullopt},
         {{"--help", "--frobnicate"}, Action::Misuse, std::nullopt},
         {{"a.cst", "b.cst"}, Action::Misuse, "a.cst"},
+        {{"/dev/null"}, Action::Misuse, "/dev/null"},
+        {{"/"}, Action::Play, "/"},
+        {{"/no/such/archive.cst"}, Action::Play, "/no/such/archive.cst"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -71,6 +76,9 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     Scratch logs;
     const std::map<std::string, std::string> env{{"DISPLAY", ""}, {"HOME", logs.str()},
                                                  {"XDG_CONFIG_HOME", (logs / "config").string()}};
+    // Read as an archive, a pipe nobody writes to would block the game before any window.
+    const std::string pipe = (logs / "p").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -83,6 +91,8 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         {{"--version"}, 0, false, false, "morvik (Morvik Game) " MORVIK_TEST_VERSION},
         {{"--frobnicate"}, 2, false, true, "morvik: unknown option '--frobnicate'"},
         {{"one.cst", "two.cst"}, 2, false, true, "morvik: more than one archive: 'one.cst' and 'two.cst'"},
+        {{pipe}, 2, false, true, "morvik: '" + pipe + "' is neither a data archive nor a data folder"},
+        {{"/dev/null"}, 2, false, true, "morvik: '/dev/null' is neither a data archive nor a data folder"},
         // Past the command line the game needs its display, and says so.
         {{"--", "some.cst"}, 1, false, false, "morvik: no display found; set DISPLAY or start it with xvfb-run"},
     };

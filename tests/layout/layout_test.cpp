@@ -163,6 +163,11 @@ TEST(LayoutFile, AMissingFileGivesAnEmptyTableAndTheNameIgnoresCase) {
     std::ofstream(folder / "Prozori-Start.dat") << "size: 0 0 480 640";  // no final line end
     const LayoutTable table = loadLayout((folder / "prozori-start.dat").string(), false);
     EXPECT_EQ(table.at("size:"), (LayoutRect{0, 0, 640, 480}));
+
+    // A file larger than any layout is not read: 3 GiB, sparse on disk, of one endless line.
+    std::ofstream(folder / "huge.dat") << "size: 0 0 480 640 ";
+    std::filesystem::resize_file(folder / "huge.dat", std::uintmax_t{3} << 30);
+    EXPECT_TRUE(loadLayout((folder / "huge.dat").string(), false).empty());
     std::filesystem::remove_all(folder);
 }
 

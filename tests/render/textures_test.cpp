@@ -606,7 +606,10 @@ TEST_F(TexturesTest, FontReportsAMissingPictureAndLoadsOnceItIsBack) {
     state.tempPath = data;
     fs::rename(data + "font.png", data + "font.hidden");
     BitmapFont font(state);
-    inContext([&] { font.DrawString("00:01:02"); });
+    inContext([&] {
+        // Frame after frame: told once.
+        for (int frame = 0; frame < 3; ++frame) font.DrawString("00:01:02");
+    });
     EXPECT_FALSE(font.loaded);
     expectOnlyMessage("Problem loading 'font.png'");
 
