@@ -64,6 +64,7 @@ void GameState::newGame(std::uint32_t size) {
     countChange();
     glReady = false;
     solved = false;
+    restoredWithMoves = false;
     hintTimer.start(size);
     undoList.clear();
     redoList.clear();
@@ -210,6 +211,7 @@ void GameState::processWin() {
     host->updateMainWindow();
     completion = 1.0;
     moveMade = false;
+    restoredWithMoves = false;
 
     const WinScore score = scoreWin(ScoreTables{movesPar, timePar, typeMultiplier}, boardSize, gameType, points,
                                     movesCount, secondsCount);
