@@ -188,12 +188,16 @@ bool MainDlg::layOut() {
     const LayoutRect setup = table["setup:"];
     place(setupPanel, setup);
     const std::pair<const char*, GlSetup::Switch> switchKeys[] = {
-        {"setup-sound:", GlSetup::Sounds}, {"setup-full-screen:", GlSetup::FullScreen},
-        {"setup-autohint:", GlSetup::AutoHint}, {"setup-goal-lines:", GlSetup::GoalLines}};
+        {"setup-music:", GlSetup::Music},         {"setup-sound:", GlSetup::Sounds},
+        {"setup-full-screen:", GlSetup::FullScreen}, {"setup-autohint:", GlSetup::AutoHint},
+        {"setup-goal-lines:", GlSetup::GoalLines}};
     for (const auto& [key, which] : switchKeys) {
-        const LayoutRect r = offsetBy(table[key], setup);
-        place(setupPanel->highlightButtons[which], r);
-        place(setupPanel->checkButtons[which], r);
+        // The whole row lights and switches; the mark stays in its box. A layout without the
+        // key leaves the switch unplaced.
+        const LayoutRect box = table[key];
+        const bool placed = box.width > 0 && box.height > 0;
+        place(setupPanel->highlightButtons[which], placed ? setupRow(box, setup) : box);
+        place(setupPanel->checkButtons[which], offsetBy(box, setup));
     }
 
     const LayoutRect stat = table["stat:"];

@@ -58,6 +58,46 @@ TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetAsksOnceMoreThenWritesZ
     EXPECT_EQ(app.panelMode, 1);
 }
 
+// Every row of the setup panel switches its switch from its label as well as from its box, the
+// pointer on the label lights the whole row, and the switch is stored at once. The music has a
+// row of its own.
+TEST_F(PanelsTest, EverySetupRowSwitchesFromItsLabelAndIsStored) {
+    const LayoutTable t = table();
+    struct Row {
+        GlSetup::Switch which;
+        const char* key;
+        bool MorvikApp::*field;
+    };
+    const Row rows[] = {{GlSetup::Music, "MusicOn", &MorvikApp::musicOn},
+                        {GlSetup::Sounds, "SoundsOn", &MorvikApp::soundsOn},
+                        {GlSetup::AutoHint, "HintOn", &MorvikApp::hintOn},
+                        {GlSetup::GoalLines, "GoalLinesOn", &MorvikApp::goalLinesOn}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        click(centre(menuStrip(t.at("menu:"), 0)));
+        ASSERT_EQ(app.panelMode, 16);
+        const LayoutRect box = window->setupPanel->checkButtons[row.which]->rect;
+        const LayoutRect line = window->setupPanel->highlightButtons[row.which]->rect;
+        ASSERT_GT(box.width, 0) << "the switch is placed";
+        EXPECT_GT(line.width, 4 * box.width) << "the row reaches over its label";
+        // On the label, half way along the row.
+        const wxPoint label{box.x + box.width + (line.x + line.width - box.x - box.width) / 2, box.y + box.height / 2};
+        moveTo({line.x + line.width / 2, line.y - 30});
+        const Frame away = capture();
+        moveTo(label);
+        const Frame lit = capture();
+        EXPECT_GT(lit.difference(away, line), 1.0) << "the row lights";
+        const bool before = app.*row.field;
+        click(label);
+        EXPECT_TRUE(pumpUntil([&] { return app.*row.field != before; }, 3000));
+        EXPECT_NE(configFileText().find(std::string(row.key) + "=" + (before ? "0" : "1")), std::string::npos);
+        if (row.which == GlSetup::Music) screenshot("setup-music-row");
+        click(label);
+        EXPECT_TRUE(pumpUntil([&] { return app.*row.field == before; }, 3000));
+        awayFromPanels();
+    }
+}
+
 TEST_F(PanelsTest, ASetupSwitchFlipsShowsItsMarkAndIsStoredAtOnce) {
     const LayoutTable t = table();
     click(centre(menuStrip(t.at("menu:"), 0)));

@@ -54,10 +54,11 @@ PanelLayout panelLayout() {
     p.bonusTime = {226, 124, 150, 26};
     p.bonusTotal = {226, 162, 150, 30};
     // Setup check boxes, relative to the panel.
-    p.setupSound = {32, 92, 40, 40};
-    p.setupFullScreen = {32, 148, 40, 40};
-    p.setupAutoHint = {32, 204, 40, 40};
-    p.setupGoalLines = {32, 260, 40, 40};
+    p.setupMusic = {32, 80, 40, 40};
+    p.setupSound = {32, 130, 40, 40};
+    p.setupFullScreen = {32, 180, 40, 40};
+    p.setupAutoHint = {32, 230, 40, 40};
+    p.setupGoalLines = {32, 280, 40, 40};
     // The hint window below the menu.
     p.hintWin = {812, 526, 404, 200};
     p.hintMatrix = {834, 562, 148, 148};
@@ -101,6 +102,7 @@ MainLayout mainLayout(int n) {
     f.add("moves:", {830, 50, 92, 32}, "");
     f.add("points:", {946, 50, 104, 32}, "");
     f.add("setup:", p.panel, "setup panel");
+    f.add("setup-music:", p.setupMusic.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-sound:", p.setupSound.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-full-screen:", p.setupFullScreen.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-autohint:", p.setupAutoHint.offset(p.panel.x, p.panel.y), "", "setup:");

@@ -168,19 +168,25 @@ void writeStatistics(const fs::path& tree) {
 void writeBonus(const fs::path& tree) {
     const PanelLayout p = panelLayout();
     const int w = p.menu.w, h = p.menu.h;
+    // A tournament's cards show the series' running totals, not the level's own figures (the
+    // POINTS counter shows those): the card says so. After the last level the next click
+    // starts the series again from its first level, and the card says that too.
     const struct {
         const char* file;
         const char* heading;
+        const char* note;
         const char* footer;
-    } kinds[] = {{"bonus.png", "SOLVED!", "Click for the next game."},
-                 {"tour-bonus.png", "LEVEL COMPLETE", "Click for the next level."},
-                 {"tour-bonus-total.png", "TOURNAMENT WON", "Click to play on."}};
+    } kinds[] = {{"bonus.png", "SOLVED!", "", "Click for the next game."},
+                 {"tour-bonus.png", "LEVEL COMPLETE", "tournament so far", "Click for the next level."},
+                 {"tour-bonus-total.png", "TOURNAMENT WON", "all four levels",
+                  "Click to play the tournament again from level 1."}};
     for (const auto& k : kinds) {
         Canvas c(w, h, Channels::Rgba);
         cairo_t* cr = c.cr();
         panelCard(cr, w, h);
         fillRounded(cr, 12, 10, w - 30, 34, 10, palette::goldPale);
         title(cr, k.heading, 24, 36, 20);
+        if (*k.note) text(cr, k.note, w - 30, 33, Face::Sans, 13, palette::inkSoft, Align::Right);
         const std::pair<Rect, const char*> rows[] = {{p.bonusBasic, "Basic points"},
                                                      {p.bonusMoves, "Move bonus"},
                                                      {p.bonusTime, "Time bonus"},
@@ -235,7 +241,8 @@ void writeSetup(const fs::path& tree) {
     panelCard(cr, w, h);
     title(cr, "SETUP", 28, 48);
     const std::pair<Rect, const char*> rows[] = {
-        {p.setupSound, "Sound effects"}, {p.setupFullScreen, "Full screen"}, {p.setupAutoHint, "Automatic hint"},
+        {p.setupMusic, "Music"},          {p.setupSound, "Sound effects"},
+        {p.setupFullScreen, "Full screen"}, {p.setupAutoHint, "Automatic hint"},
         {p.setupGoalLines, "Lines of the goal"}};
     for (const auto& [r, label] : rows) {
         fillRounded(cr, r.x, r.y, r.w, r.h, 8, Rgb::bytes(0xFB, 0xF9, 0xF4));
@@ -245,8 +252,8 @@ void writeSetup(const fs::path& tree) {
         cairo_stroke(cr);
         text(cr, label, r.right() + 18, r.y + r.h / 2.0 + 7, Face::Sans, 20, palette::ink);
     }
-    text(cr, "Click a box to switch it.", 32, 336, Face::Sans, 15, palette::inkSoft);
-    text(cr, "Every change is kept at once.", 32, 358, Face::Sans, 15, palette::inkSoft);
+    text(cr, "Click a line to switch it.", 32, 360, Face::Sans, 15, palette::inkSoft);
+    text(cr, "Every change is kept at once.", 32, 382, Face::Sans, 15, palette::inkSoft);
     text(cr, "Point elsewhere to close.", w / 2.0, h - 18, Face::Sans, 13, palette::inkSoft, Align::Centre);
     c.save(tree / "setup.png");
 
@@ -271,6 +278,17 @@ void writeSetup(const fs::path& tree) {
     cairo_set_line_width(over.cr(), 3);
     cairo_stroke(over.cr());
     over.save(tree / "CheckBoxOver.png", Orientation::FlippedVertically);
+    // The light over a whole row, box and label, while the pointer is on it: translucent, so
+    // the row's own box and words show through.
+    const Rect row = p.setupRow(p.setupSound);
+    Canvas rowOver(row.w, row.h, Channels::Rgba);
+    roundedRect(rowOver.cr(), 1.5, 1.5, row.w - 3, row.h - 3, 10);
+    setColour(rowOver.cr(), palette::goldPale, 0.45);
+    cairo_fill_preserve(rowOver.cr());
+    setColour(rowOver.cr(), palette::gold);
+    cairo_set_line_width(rowOver.cr(), 2.5);
+    cairo_stroke(rowOver.cr());
+    rowOver.save(tree / "setup-row-over.png", Orientation::FlippedVertically);
     Canvas both(2 * s, s, Channels::Rgba);
     for (int i = 0; i < 2; ++i) {
         roundedRect(both.cr(), i * s + 1.5, 1.5, s - 3, s - 3, 8);
