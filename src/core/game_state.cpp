@@ -104,7 +104,7 @@ void GameState::setupHidden() {
     if (gameType != HIDDEN) return;
     const int n = static_cast<int>(boardSize);
     const Cell centre{n / 2, n / 2};
-    for (int i = 0; i + 1 < n; ++i) {
+    for (std::uint32_t i = 0; i < hiddenPlaceCount(boardSize); ++i) {
         Cell pos;
         do {
             pos.first = random.next() % n;
