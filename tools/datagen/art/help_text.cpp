@@ -13,8 +13,8 @@ std::string hiddenText() {
     const std::uint32_t small = morvik::kBoardSizes.front(), large = morvik::kBoardSizes.back();
     return "Hidden: " + std::to_string(morvik::hiddenPlaceCount(small)) + " places of the " + sizeText(small) +
            " board are covered, " + std::to_string(morvik::hiddenPlaceCount(large)) + " of the " + sizeText(large) +
-           ". A cover belongs to its place: a cell that moves onto it is covered, and the covers stay on the "
-           "solved board.";
+           ". A cover belongs to its place around the free cell, not to a cell: a cell that moves onto it is "
+           "covered, and the covers stay on the solved board.";
 }
 
 std::string typeText(morvik::GameType type) {
