@@ -55,6 +55,11 @@ void expectEveryKeyPlaced(MainDlg& w, LayoutTable t) {
         {"mv_3_y:", {w.choiceButtons[2]->rect, at("mv_3_y:")}},
         {"mv_3_b:", {w.choiceButtons[3]->rect, at("mv_3_b:")}},
         {"mv_3_z:", {w.choiceButtons[4]->rect, at("mv_3_z:")}},
+        {"size_3:", {w.sizeButtons[0]->rect, at("size_3:")}},
+        {"size_5:", {w.sizeButtons[1]->rect, at("size_5:")}},
+        {"size_7:", {w.sizeButtons[2]->rect, at("size_7:")}},
+        {"size_11:", {w.sizeButtons[3]->rect, at("size_11:")}},
+        {"size_13:", {w.sizeButtons[4]->rect, at("size_13:")}},
     };
     for (const auto& [key, rects] : cases) {
         EXPECT_EQ(rects.first, rects.second) << key;

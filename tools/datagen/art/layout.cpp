@@ -1,5 +1,7 @@
 #include "art/layout.h"
 
+#include "art/colours.h"
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -68,9 +70,12 @@ PanelLayout panelLayout() {
 
 MatrixMenuLayout matrixMenuLayout() {
     MatrixMenuLayout m;
+    // All of it inside the game card: passing over the menu opens it, so it may reach over
+    // no other panel.
     m.whole = {0, 0, 404, 150};
-    m.title = {0, 0, 404, 30};
-    for (int i = 0; i < 5; ++i) m.tiles[i] = {8 + i * 79, 36, 72, 106};
+    m.title = {0, 0, 404, 26};
+    for (int i = 0; i < 5; ++i) m.tiles[i] = {8 + i * 79, 26, 72, 86};
+    for (int i = 0; i < 5; ++i) m.sizes[i] = {8 + i * 79, 114, 72, 32};
     return m;
 }
 
@@ -136,6 +141,10 @@ MainLayout mainLayout(int n) {
     f.add("mv_3_z:", mm.tiles[kChoiceZen].offset(gx, gy), "zen");
     f.add("mv_3_h:", mm.tiles[kChoiceHidden].offset(gx, gy), "hidden");
     f.add("mv_3_y:", mm.tiles[kChoiceFixed].offset(gx, gy), "fixed");
+    for (int i = 0; i < 5; ++i) {
+        const std::string size = std::to_string(kBoardSizes[std::size_t(i)]);
+        f.add("size_" + size + ":", mm.sizes[i].offset(gx, gy), "new game " + size + " x " + size);
+    }
     return m;
 }
 

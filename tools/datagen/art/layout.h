@@ -47,11 +47,11 @@ MainLayout mainLayout(int boardSize);
 LayoutFile startLayout();
 LayoutFile endLayout();
 
-// The matrix menu's own rectangles relative to its top-left corner: a title band and five
-// tiles of one shape, BASIC, FIXED, HIDDEN, ZEN and the tournament, so one hover and one
-// selection frame fit every choice.
+// The matrix menu's own rectangles relative to its top-left corner: a title band, five tiles
+// of one shape, BASIC, FIXED, HIDDEN, ZEN and the tournament, so one hover and one selection
+// frame fit every choice, and below them a row of the five board sizes, smallest first.
 struct MatrixMenuLayout {
-    Rect whole, title, tiles[5];
+    Rect whole, title, tiles[5], sizes[5];
 };
 enum MatrixChoice { kChoiceBasic, kChoiceFixed, kChoiceHidden, kChoiceZen, kChoiceTournament };
 MatrixMenuLayout matrixMenuLayout();

@@ -1,5 +1,6 @@
 #include "art/panels.h"
 
+#include "art/colours.h"
 #include "art/layout.h"
 #include "art/paint.h"
 #include "art/pieces.h"
@@ -212,9 +213,10 @@ void writeMatrixMenu(const fs::path& tree) {
     Canvas c(m.whole.w, m.whole.h, Channels::Rgba);
     cairo_t* cr = c.cr();
     panelCard(cr, m.whole.w, m.whole.h);
-    // One picture serves every size: the chooser starts its games at the size being played.
-    text(cr, "NEW GAME", 16, 24, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
-    text(cr, "same board size", m.whole.w - 16, 24, Face::Sans, 12, palette::inkSoft, Align::Right);
+    // One picture serves every size: a type starts its game at the size being played, a size
+    // its game of the type being played.
+    text(cr, "NEW GAME", 16, 20, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
+    text(cr, "a type, a tournament or a size", m.whole.w - 16, 20, Face::Sans, 12, palette::inkSoft, Align::Right);
     const struct {
         char glyph;
         const char* label;
@@ -222,13 +224,19 @@ void writeMatrixMenu(const fs::path& tree) {
     for (int i = 0; i < 5; ++i) {
         const Rect r = m.tiles[i];
         fillRounded(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 10, palette::paper);
-        drawTypeGlyph(cr, choices[i].glyph, r.x + r.w / 2.0, r.y + 38, 24, i == 4 ? palette::goldDeep : palette::ink,
+        drawTypeGlyph(cr, choices[i].glyph, r.x + r.w / 2.0, r.y + 34, 21, i == 4 ? palette::goldDeep : palette::ink,
                       palette::card);
         // The hover and selection frames take the tile's outer 6 pixels; a long label shrinks
         // to stay clear of them.
         const double room = r.w - 2 * 8, wide = textWidth(cr, choices[i].label, Face::SansBold, 13);
         const double size = wide > room ? 13 * room / wide : 13;
-        text(cr, choices[i].label, r.x + r.w / 2.0, r.y + r.h - 16, Face::SansBold, size, palette::ink, Align::Centre);
+        text(cr, choices[i].label, r.x + r.w / 2.0, r.y + r.h - 11, Face::SansBold, size, palette::ink, Align::Centre);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const Rect r = m.sizes[i];
+        const std::string n = std::to_string(kBoardSizes[std::size_t(i)]);
+        fillRounded(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 8, palette::paper);
+        textInBox(cr, n + " \xC3\x97 " + n, r.x, r.y, r.w, r.h, Face::SansBold, 14, palette::ink);
     }
     c.save(tree / "MatrixMenu.png");
 }
@@ -283,7 +291,7 @@ void writeSetup(const fs::path& tree) {
     const Rect row = p.setupRow(p.setupSound);
     Canvas rowOver(row.w, row.h, Channels::Rgba);
     roundedRect(rowOver.cr(), 1.5, 1.5, row.w - 3, row.h - 3, 10);
-    setColour(rowOver.cr(), palette::goldPale, 0.45);
+    setColour(rowOver.cr(), palette::goldPale, 0.3);
     cairo_fill_preserve(rowOver.cr());
     setColour(rowOver.cr(), palette::gold);
     cairo_set_line_width(rowOver.cr(), 2.5);
