@@ -5,6 +5,8 @@
 
 #include "main_window_fixture.h"
 
+#include "hud/badge_choice.h"
+
 namespace morvik::mainwindow_test {
 namespace {
 
@@ -234,6 +236,41 @@ TEST_F(PanelsTest, AWinShowsTheBonusAndAClickStartsTheNextGame) {
     EXPECT_EQ(app.movesCount, 0u);
     EXPECT_FALSE(app.currentBoard == app.targetBoard);
     EXPECT_EQ(app.boardSize, 3u);
+}
+
+// A tournament played through on the real window: each level's card is the tournament's card
+// (its running totals), the badge names the level just won, the last card is the tournament's
+// own and the click after it starts the tournament again from its first level.
+TEST_F(PanelsTest, TournamentCardsNameTheLevelJustWonAndTheLastSaysWhatComesNext) {
+    const LayoutRect menu = table().at("menu:");
+    app.startTournament();
+    settle();
+    const char* levels[] = {"1/4 BASIC", "2/4 HIDDEN", "3/4 FIXED", "4/4 ZEN"};
+    Frame levelCard;
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(levels[i]);
+        EXPECT_EQ(tournamentBadgeCaption(app), levels[i]) << "during play";
+        app.currentBoard = app.targetBoard;
+        app.movesCount = 4;
+        app.evaluate(false);
+        ASSERT_TRUE(app.wonFlag);
+        EXPECT_EQ(tournamentBadgeCaption(app), levels[i]) << "on its card";
+        moveTo(centre(menu));
+        settle();
+        if (i == 0) {
+            levelCard = capture();
+            screenshot("tournament-level-card");
+        }
+        if (i == 3) {
+            EXPECT_TRUE(app.tournamentFinished);
+            EXPECT_GT(capture().difference(levelCard, menu), 2.0) << "the tournament's own card";
+            screenshot("tournament-won-card");
+        }
+        click(centre(menu));
+        ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
+    }
+    EXPECT_TRUE(app.tournamentActive);
+    EXPECT_EQ(tournamentBadgeCaption(app), "1/4 BASIC") << "the tournament again from its first level";
 }
 
 } // namespace

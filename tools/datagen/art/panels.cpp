@@ -179,7 +179,7 @@ void writeBonus(const fs::path& tree) {
         const char* footer;
     } kinds[] = {{"bonus.png", "SOLVED!", "", "Click for the next game."},
                  {"tour-bonus.png", "LEVEL COMPLETE", "tournament so far", "Click for the next level."},
-                 {"tour-bonus-total.png", "TOURNAMENT WON", "all four levels",
+                 {"tour-bonus-total.png", "TOURNAMENT WON", "all its levels",
                   "Click to play the tournament again from level 1."}};
     for (const auto& k : kinds) {
         Canvas c(w, h, Channels::Rgba);
