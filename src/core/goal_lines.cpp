@@ -57,11 +57,9 @@ int lineThrough(const std::vector<LineStep>& steps, int n, int rows, int cols) {
 }
 
 GoalLineLook goalLineLook(int n, bool picked) {
-    // Up to 5 x 5: every line as the plain look.
-    constexpr int kPlainUpTo = 5;
+    if (n <= kGoalLinesPlainUpTo) return {0.075, 0.30, 0.03, 0.38};
     if (picked) return {0.09, 0.42, 0.04, 0.62};
-    if (n <= kPlainUpTo) return {0.075, 0.30, 0.03, 0.38};
-    const double fade = double(kPlainUpTo) / n;
+    const double fade = double(kGoalLinesPlainUpTo) / n;
     return {0.075 * fade, 0.30 * fade, 0.03 * fade, 0.38 * fade};
 }
 

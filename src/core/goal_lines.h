@@ -28,6 +28,8 @@ int lineThrough(const std::vector<LineStep>& steps, int n, int rows, int cols);
 // from 7 x 7 up the lines cross so often that drawn alike they would make a web over the
 // board, so they grow thinner and fainter with the size, and only the line through the cell
 // under the pointer (`picked`) is drawn plainly.
+// Up to this size every line is drawn plainly and none is picked out.
+constexpr int kGoalLinesPlainUpTo = 5;
 struct GoalLineLook {
     double haloWidth = 0, haloAlpha = 0, strokeWidth = 0, strokeAlpha = 0;
 };

@@ -32,7 +32,8 @@ void drawGoalLines(const GameState& game, const BoardScene& scene, int hoverRow,
     const double span = scene.span;
     const std::vector<LineStep> steps = goalLineSteps(game.colourGroups, n);
     if (steps.empty()) return;
-    const int picked = hoverRow >= 0 && hoverCol >= 0 ? lineThrough(steps, n, hoverRow - scene.zr, hoverCol - scene.zc) : -1;
+    const bool picks = n > kGoalLinesPlainUpTo && hoverRow >= 0 && hoverCol >= 0;
+    const int picked = picks ? lineThrough(steps, n, hoverRow - scene.zr, hoverCol - scene.zc) : -1;
     // The free cell's centre; board row 0 is the top row, drawing units count from the bottom.
     const double cx = (scene.zc + 0.5) * span - 1, cy = (n - 1 - scene.zr + 0.5) * span - 1;
     glDisable(GL_TEXTURE_2D);

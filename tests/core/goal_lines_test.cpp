@@ -77,6 +77,7 @@ TEST(GoalLines, ThePlaceUnderThePointerPicksItsOwnLine) {
 TEST(GoalLines, LinesGrowThinnerAndFainterWithTheSizeButThePickedOneStaysPlain) {
     const GoalLineLook plain = goalLineLook(3, false);
     EXPECT_EQ(goalLineLook(5, false).strokeAlpha, plain.strokeAlpha);
+    EXPECT_EQ(goalLineLook(5, true).strokeAlpha, plain.strokeAlpha) << "none picked out where all are plain";
     GoalLineLook before = goalLineLook(5, false);
     for (const int n : {7, 11, 13}) {
         SCOPED_TRACE(n);
