@@ -92,6 +92,8 @@ bool menuEntryCanAct(const GameState& game, int id) {
     switch (id) {
     case ID_UNDO: return !game.wonFlag && !game.undoList.empty();
     case ID_REDO: return !game.wonFlag && !game.redoList.empty();
+    // A solved board has no next move to show.
+    case kHintButton: return !game.wonFlag && !game.solved;
     default: return true;
     }
 }

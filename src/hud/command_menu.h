@@ -39,7 +39,8 @@ struct CommandMenuEntry {
 const std::vector<CommandMenuEntry>& commandMenuEntries();
 
 // Whether an entry can do anything in the game as it is: Undo and Redo only with a step to
-// take back or to do again, and not on a won board, which takes neither. A disabled entry
+// take back or to do again, and not on a won board, which takes neither; the hint not on a
+// solved board. A disabled entry
 // tells the player so before the choice rather than by nothing happening.
 bool menuEntryCanAct(const GameState& game, int id);
 // Whether a switch entry shows its mark (the switch is on).

@@ -163,8 +163,10 @@ TEST_F(CommandsTest, TheMenuOffersOnlyWhatCanActAndShowsTheSwitches) {
     app.undo();
     EXPECT_FALSE(enabled(ID_UNDO));
     EXPECT_TRUE(enabled(ID_REDO));
+    EXPECT_TRUE(enabled(BTN_HINT));
     app.wonFlag = true;
     EXPECT_FALSE(enabled(ID_REDO)) << "a won board takes neither";
+    EXPECT_FALSE(enabled(BTN_HINT)) << "nor a hint";
     app.wonFlag = false;
 
     for (const bool on : {false, true}) {
