@@ -134,6 +134,14 @@ TEST(HelpBook, HiddenSaysWhatItCovers) {
     EXPECT_EQ(text.find("until solved"), std::string::npos);
 }
 
+// The sizes the board page names are the sizes the game offers.
+TEST(HelpBook, TheBoardPageNamesTheSizesOnOffer) {
+    const std::string text = bookPage("rules.html");
+    const auto size = [](std::uint32_t n) { return std::to_string(n) + " x " + std::to_string(n); };
+    EXPECT_NE(text.find(size(morvik::kBoardSizes.front()) + " to " + size(morvik::kBoardSizes.back())), std::string::npos);
+    EXPECT_NE(text.find("Ctrl+" + std::to_string(morvik::kBoardSizes.size())), std::string::npos);
+}
+
 // "The board" and "The goal" each show their own picture.
 TEST(HelpBook, TheBoardAndTheGoalShowPicturesOfTheirOwn) {
     const ZipFiles& book = helpBook();

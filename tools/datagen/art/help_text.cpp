@@ -33,6 +33,16 @@ std::vector<std::string> typeParagraphs() {
     return paragraphs;
 }
 
+// The sizes the game offers, from its own list: how many, the smallest, the largest, the keys.
+std::string sizesText() {
+    const auto& sizes = morvik::kBoardSizes;
+    const char* counts[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+    const std::string count = sizes.size() < std::size(counts) ? counts[sizes.size()] : std::to_string(sizes.size());
+    return "Boards come in " + count + " sizes, " + sizeText(sizes.front()) + " to " + sizeText(sizes.back()) +
+           ": choose one in the game chooser beside the game types, or with Ctrl+1 to Ctrl+" +
+           std::to_string(sizes.size()) + ".";
+}
+
 std::string levelCount() { return std::to_string(tournamentOrder().size()); }
 
 } // namespace
@@ -45,8 +55,7 @@ const std::vector<HelpTopic>& generalHelp() {
           "every row and every column is a closed loop.",
           "One cell is free (the yin-yang). Every other cell has a colour and its own symbol, so the board "
           "reads without telling colours apart.",
-          "Boards come in five sizes, 3 x 3 to 13 x 13: choose one in the game chooser beside the game "
-          "types, or with Ctrl+1 to Ctrl+5."},
+          sizesText()},
          Diagram::Board},
         {"goal.html",
          "The goal",
