@@ -2,6 +2,9 @@
 
 #include "art/help_boards.h"
 
+#include <iterator>
+#include <string>
+
 namespace art {
 namespace {
 
