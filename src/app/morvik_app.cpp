@@ -284,8 +284,9 @@ bool MorvikApp::OnInit() {
     // The game just chosen is on disk already (or the fresh one will be after its first move).
     markSavedGameCurrent();
     collectHelpPages();
-    // The start-up music plays to its end once; the music switch turns the looping on.
-    musicOn = false;
+    // The music goes on as the stored switch says: while it is on, the per-frame update starts
+    // it again each time it ends, so it loops through play; the setup panel and the menu switch
+    // it, and the switch is kept for the next start.
     if (!openMainWindow()) CallAfter([this] { ExitMainLoop(); });
     return true;
 }

@@ -110,7 +110,7 @@ void GameState::undo() {
     redoList.push_back(currentBoard);
     currentBoard = undoList.back();
     undoList.pop_back();
-    if (undoList.empty()) moveMade = false;
+    if (undoList.empty()) moveMade = restoredWithMoves;
     finishBoardChange(boardSize, true);
 }
 
@@ -144,6 +144,10 @@ bool GameState::loadGameText(const std::string& text) {
     beginBoardChange(true);
     applySavedGame(saved);
     finishBoardChange(sizeBefore, false);
+    // A game brought back with moves in it is a game being played, as it was when it was
+    // left: giving it up counts as a loss, as it does for a fresh game after its first move.
+    restoredWithMoves = movesCount > 0 && !solved;
+    moveMade = restoredWithMoves;
     // A game read back as the store holds it has nothing new to write until it changes.
     std::string stored;
     if (config && config->readString(savedGameKey(playerName), stored) && stored == text) markSavedGameCurrent();

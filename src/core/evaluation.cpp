@@ -112,6 +112,19 @@ ScoreTables standardScoreTables() {
     return t;
 }
 
+std::uint32_t pointsPerLine(std::uint32_t boardSize, std::int32_t gameType) {
+    return gameType == ZEN ? 1 : std::max<std::uint32_t>(boardSize, 1);
+}
+
+std::int32_t basicPointsOf(const std::map<std::int32_t, double>& typeMultiplier, std::uint32_t boardSize,
+                           std::int32_t gameType, std::uint32_t points) {
+    const auto it = typeMultiplier.find(gameType);
+    const double k = it == typeMultiplier.end() ? 0.0 : it->second;
+    const std::uint32_t perLine = pointsPerLine(boardSize, gameType);
+    const double lineWorth = std::trunc(perLine * k);
+    return static_cast<std::int32_t>(std::trunc(double(points / perLine) * lineWorth + double(points % perLine) * k));
+}
+
 WinScore scoreWin(const ScoreTables& tables, std::uint32_t boardSize, std::int32_t gameType, std::uint32_t points,
                   std::uint32_t moves, std::uint32_t seconds) {
     auto lookup = [](const auto& table, auto key) {
@@ -122,10 +135,11 @@ WinScore scoreWin(const ScoreTables& tables, std::uint32_t boardSize, std::int32
     const double M = std::trunc(lookup(tables.timePar, boardSize) / (seconds > 0 ? seconds : 1) * 0.5 * points);
     const double k = lookup(tables.typeMultiplier, gameType);
     WinScore s;
-    s.basicPoints = static_cast<std::int32_t>(std::trunc(points * k));
+    s.basicPoints = basicPointsOf(tables.typeMultiplier, boardSize, gameType, points);
     s.timeBonus = static_cast<std::int32_t>(std::trunc(M * k));
     s.movesBonus = static_cast<std::int32_t>(std::trunc(T * k));
-    s.total = static_cast<std::uint32_t>(std::trunc((points + M + T) * k));
+    // The card adds up its rows: the score kept in the statistics is the one the player saw.
+    s.total = static_cast<std::uint32_t>(std::int64_t(s.basicPoints) + s.timeBonus + s.movesBonus);
     return s;
 }
 

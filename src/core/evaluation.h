@@ -47,8 +47,17 @@ ScoreTables standardScoreTables();
 
 struct WinScore {
     std::int32_t basicPoints = 0, movesBonus = 0, timeBonus = 0;
-    std::uint32_t total = 0;  // the whole score, rounded once (not the sum of the rounded parts)
+    std::uint32_t total = 0;  // the sum of the three parts, as the win card adds them up
 };
+
+// The points a finished line is worth before the type's weight: its length (the board size),
+// or one in ZEN, where a line counts once its own colour stands on it.
+std::uint32_t pointsPerLine(std::uint32_t boardSize, std::int32_t gameType);
+// The weighted points of the lines finished so far: every line is worth the same whole number
+// (its points times the type's weight, truncated), so the POINTS counter grows by one amount a
+// line and, at the win, shows what the card's "Basic points" shows.
+std::int32_t basicPointsOf(const std::map<std::int32_t, double>& typeMultiplier, std::uint32_t boardSize,
+                           std::int32_t gameType, std::uint32_t points);
 WinScore scoreWin(const ScoreTables& tables, std::uint32_t boardSize, std::int32_t gameType, std::uint32_t points,
                   std::uint32_t moves, std::uint32_t seconds);
 

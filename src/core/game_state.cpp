@@ -57,6 +57,7 @@ void GameState::newGame(const GameDesc& desc) {
     countChange();
     glReady = false;
     solved = false;
+    restoredWithMoves = false;
     hintTimer.start(desc.size);
     undoList.clear();
     redoList.clear();
@@ -165,6 +166,7 @@ void GameState::processWin() {
     host->updateMainWindow();
     completion = 1.0;
     moveMade = false;
+    restoredWithMoves = false;
 
     const WinScore score = scoreWin(ScoreTables{movesPar, timePar, typeMultiplier}, boardSize, gameType, points,
                                     movesCount, secondsCount);

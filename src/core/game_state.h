@@ -185,6 +185,9 @@ public:
     std::map<int, Colour> groupColours;
     bool altCellView = false;
     bool moveMade = false;
+    // A restored game that had moves before it was saved: moves are already in it, so undoing
+    // back to where it was restored still leaves a game that giving up counts as a loss.
+    bool restoredWithMoves = false;
     bool musicOn = true, soundsOn = true, fullScreenOn = false, hintOn = false;
     // The goal's lines drawn faintly through the free cell (a setup switch, on for a new player).
     bool goalLinesOn = true;

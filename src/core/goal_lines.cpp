@@ -46,4 +46,21 @@ std::vector<LineStep> goalLineSteps(const ColourGroups& groups, int n) {
     return steps;
 }
 
+int lineThrough(const std::vector<LineStep>& steps, int n, int rows, int cols) {
+    if (n < 2) return -1;
+    const int r = centred(rows, n), c = centred(cols, n);
+    if (r == 0 && c == 0) return -1;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        for (int t = 1; t < n; ++t)
+            if (centred(t * steps[i].rows, n) == r && centred(t * steps[i].cols, n) == c) return static_cast<int>(i);
+    return -1;
+}
+
+GoalLineLook goalLineLook(int n, bool picked) {
+    if (n <= kGoalLinesPlainUpTo) return {0.075, 0.30, 0.03, 0.38};
+    if (picked) return {0.09, 0.42, 0.04, 0.62};
+    const double fade = double(kGoalLinesPlainUpTo) / n;
+    return {0.075 * fade, 0.30 * fade, 0.03 * fade, 0.38 * fade};
+}
+
 } // namespace morvik

@@ -19,4 +19,20 @@ struct LineStep {
 // a line has no step.
 std::vector<LineStep> goalLineSteps(const ColourGroups& groups, int n);
 
+// Of `steps`, the one whose line runs from the free cell through the place `rows` down and
+// `cols` to the right of it (wrapping); -1 for the free cell itself or a place on none.
+int lineThrough(const std::vector<LineStep>& steps, int n, int rows, int cols);
+
+// How strongly the lines are drawn over a board of size n: a light halo and a dark stroke,
+// their widths in cell sides and their opacities. The small boards show every line plainly;
+// from 7 x 7 up the lines cross so often that drawn alike they would make a web over the
+// board, so they grow thinner and fainter with the size, and only the line through the cell
+// under the pointer (`picked`) is drawn plainly.
+// Up to this size every line is drawn plainly and none is picked out.
+constexpr int kGoalLinesPlainUpTo = 5;
+struct GoalLineLook {
+    double haloWidth = 0, haloAlpha = 0, strokeWidth = 0, strokeAlpha = 0;
+};
+GoalLineLook goalLineLook(int n, bool picked);
+
 } // namespace morvik

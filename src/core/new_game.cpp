@@ -1,5 +1,6 @@
 #include "core/new_game.h"
 
+#include "core/game_type.h"
 #include "core/random.h"
 
 namespace morvik {
@@ -30,7 +31,7 @@ std::set<Cell> drawHiddenCells(std::uint32_t size, Random& random) {
     std::set<Cell> hidden;
     const int n = static_cast<int>(size);
     const Cell centre{n / 2, n / 2};
-    for (int i = 0; i + 1 < n; ++i) {
+    for (std::uint32_t i = 0; i < hiddenPlaceCount(size); ++i) {
         Cell pos;
         do {
             pos.first = random.next() % n;

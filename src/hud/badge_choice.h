@@ -39,14 +39,26 @@ inline std::int32_t runningTournamentKind(const GameState& game) {
     return game.tournamentActive && game.tournament ? game.tournament->kind : 0;
 }
 
-// The line over a tournament's badge: the level being played out of all of them and its game
-// type ("2/4 HIDDEN"); empty outside a tournament. The picture alone says only "a tournament".
+// The number (1-based) of the tournament level the badge speaks of: the level being played,
+// or, while a won level's card is on show, the level just won. The win has already moved the
+// tournament on (to the next level, or back to the first after the last one), so the level
+// just won is the one before the current one, and the last one when the series is complete.
+inline std::uint32_t badgeLevelNumber(const GameState& game) {
+    const Tournament& t = *game.tournament;
+    if (!game.wonFlag) return t.currentLevel + 1;
+    if (game.tournamentFinished) return static_cast<std::uint32_t>(t.levels.size());
+    return t.currentLevel > 0 ? t.currentLevel : 1;
+}
+
+// The line over a tournament's badge: the level out of all of them and its game type
+// ("2/4 HIDDEN"), the level being played during play and the level just won on its card;
+// empty outside a tournament. The picture alone says only "a tournament".
 inline std::string tournamentBadgeCaption(const GameState& game) {
     if (runningTournamentKind(game) == 0) return "";
     const Tournament& t = *game.tournament;
     std::string type = gameTypeName(game.gameType);
     if (type.empty()) type = gameTypeName(BASIC);  // a type without a name plays by the BASIC rules
-    return std::to_string(t.currentLevel + 1) + "/" + std::to_string(t.levels.size()) + " " + type;
+    return std::to_string(badgeLevelNumber(game)) + "/" + std::to_string(t.levels.size()) + " " + type;
 }
 
 } // namespace morvik

@@ -148,4 +148,25 @@ void GlButton::Draw() {
     if (selectedChoice == this) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
 }
 
+GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_t boardSize)
+    : GlChoiceBase(owner, 64, newGameCommand, true, -1), size(boardSize) {}
+
+void GlSizeButton::Draw() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    const PanelTextures& t = resources().textures;
+    glColor4d(1, 1, 1, 1);
+    if (over) texturedQuad(t.buttonOverTexture, 0, 0, 1, 1);
+    if (game().boardSize == size) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
+}
+
+void GlSizeButton::OnClick() {
+    if (game().soundsOn) game().host->playSound(SoundId::ButtonClick);
+    // The way the menu's and the keys' new games go: the new size's pictures are decoded
+    // before the board changes.
+    game().host->queueChosenCommand(id);
+}
+
 } // namespace morvik

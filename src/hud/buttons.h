@@ -69,4 +69,16 @@ public:
     void Draw() override;
 };
 
+// A board size of the matrix menu: a new game of that size, of the type being played, started
+// as the right-click menu's and the keys' new-game command starts it (another size ends a
+// tournament). The size being played wears the selection frame.
+class GlSizeButton final : public GlChoiceBase {
+public:
+    GlSizeButton(MasterWindow* master, int newGameCommand, std::uint32_t size);
+    void Draw() override;
+    void OnClick() override;
+
+    std::uint32_t size;
+};
+
 } // namespace morvik

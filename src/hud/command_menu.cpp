@@ -13,6 +13,7 @@ namespace {
 // Panel buttons offered by the menu too (their ids are the buttons' own).
 constexpr int kHintButton = BTN_HINT;
 constexpr int kFullScreenButton = BTN_FULL_SCREEN;
+constexpr int kMusicButton = BTN_MUSIC;
 constexpr int kFirstButton = BTN_FIRST, kLastButton = BTN_LAST;
 
 } // namespace
@@ -73,6 +74,7 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
         {0, ""},
         // The alternative view is not offered: it only keeps the pieces from tilting while the
         // whole board is dragged, and nothing tilts then, so a player would see no change.
+        {kMusicButton, "&Music", true},
         {kFullScreenButton, "&Full screen", true},
         {0, ""},
         {ID_SAVE_GAME, "&Save game"},
@@ -86,6 +88,24 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
     return entries;
 }
 
+bool menuEntryCanAct(const GameState& game, int id) {
+    switch (id) {
+    case ID_UNDO: return !game.wonFlag && !game.undoList.empty();
+    case ID_REDO: return !game.wonFlag && !game.redoList.empty();
+    // A solved board has no next move to show.
+    case kHintButton: return !game.wonFlag && !game.solved;
+    default: return true;
+    }
+}
+
+bool menuSwitchOn(const GameState& game, int id) {
+    switch (id) {
+    case kMusicButton: return game.musicOn;
+    case kFullScreenButton: return game.fullScreenOn;
+    default: return false;
+    }
+}
+
 std::unique_ptr<wxMenu> makeCommandMenu(GameState& game) {
     auto menu = std::make_unique<wxMenu>();
     for (const CommandMenuEntry& entry : commandMenuEntries()) {
@@ -97,12 +117,10 @@ std::unique_ptr<wxMenu> makeCommandMenu(GameState& game) {
         // The hint key is played on the board, not a numbered command: shown all the same.
         const std::string keys = entry.id == kHintButton ? "H" : shortcutText(entry.id);
         if (!keys.empty()) label += "\t" + keys;
-        if (entry.check) {
-            wxMenuItem* item = menu->AppendCheckItem(entry.id, wxString::FromUTF8(label));
-            item->Check(game.fullScreenOn);
-        } else {
-            menu->Append(entry.id, wxString::FromUTF8(label));
-        }
+        wxMenuItem* item = entry.check ? menu->AppendCheckItem(entry.id, wxString::FromUTF8(label))
+                                       : menu->Append(entry.id, wxString::FromUTF8(label));
+        if (entry.check) item->Check(menuSwitchOn(game, entry.id));
+        item->Enable(menuEntryCanAct(game, entry.id));
     }
     // The choice is carried out once the menu has closed, through the same way as the keys
     // and the buttons: a dialog it opens (About, help) then never runs inside the menu.

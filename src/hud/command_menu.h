@@ -34,9 +34,17 @@ std::string shortcutText(int command);
 struct CommandMenuEntry {
     int id;
     const char* label;
-    bool check = false;  // shows a switch (full screen)
+    bool check = false;  // shows a switch (music, full screen)
 };
 const std::vector<CommandMenuEntry>& commandMenuEntries();
+
+// Whether an entry can do anything in the game as it is: Undo and Redo only with a step to
+// take back or to do again, and not on a won board, which takes neither; the hint not on a
+// solved board. A disabled entry
+// tells the player so before the choice rather than by nothing happening.
+bool menuEntryCanAct(const GameState& game, int id);
+// Whether a switch entry shows its mark (the switch is on).
+bool menuSwitchOn(const GameState& game, int id);
 
 // The right-click menu for the game as it is now (the switches show their state). Choosing an
 // entry queues its command for the application, which carries it out after the menu has closed.

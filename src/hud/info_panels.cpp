@@ -233,7 +233,7 @@ void GlSetup::loadSetup() {
     freshName(checkTexture);
     uploadFile(folder + "setup.png", backgroundTexture, resources().pictures.pictureSet);
     uploadFile(folder + "CheckBoxOn.png", checkTexture, resources().pictures.pictureSet);
-    uploadFile(folder + "CheckBoxOver.png", hoverTexture, resources().pictures.pictureSet);
+    uploadFile(folder + "setup-row-over.png", hoverTexture, resources().pictures.pictureSet);
     for (GlSlaveButton* b : highlightButtons)
         if (b) b->normalTexture = 0, b->highlightTexture = hoverTexture;
 }

@@ -31,6 +31,11 @@ LayoutRect menuStrip(const LayoutRect& menu, int i) {
 
 std::pair<float, float> menuStripBand(int i) { return {1.0f - float(i + 1) / 4.0f, 1.0f - float(i) / 4.0f}; }
 
+LayoutRect setupRow(const LayoutRect& box, const LayoutRect& panel) {
+    const int margin = std::max(box.x - 8, 0);
+    return {panel.x + margin, panel.y + box.y - 4, std::max(panel.width - 2 * margin, box.width), box.height + 8};
+}
+
 std::pair<LayoutRect, LayoutRect> pageButtons(const LayoutRect& stat) {
     const int f = stat.width / 5;
     return {{stat.x, stat.y, f, stat.height}, {stat.x + 4 * f, stat.y, f, stat.height}};
@@ -43,10 +48,9 @@ std::string clockText(std::uint32_t seconds) {
 }
 
 std::string scoreText(const GameState& game) {
-    const auto it = game.typeMultiplier.find(game.gameType);
-    const double multiplier = it == game.typeMultiplier.end() ? 0.0 : it->second;
     char text[32];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(game.points * multiplier)));
+    std::snprintf(text, sizeof text, "%d",
+                  static_cast<int>(basicPointsOf(game.typeMultiplier, game.boardSize, game.gameType, game.points)));
     return text;
 }
 

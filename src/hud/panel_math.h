@@ -37,6 +37,11 @@ LayoutRect menuStrip(const LayoutRect& menu, int i);
 // The band of the menu picture strip i shows: (bottom, top) in texture heights.
 std::pair<float, float> menuStripBand(int i);
 
+// A setup switch's whole row, its box and its label, from the box (relative to its panel) and the
+// panel: the same margin on both sides of the panel, a little taller than the box. The row is
+// what a click switches and what the pointer lights.
+LayoutRect setupRow(const LayoutRect& boxInPanel, const LayoutRect& panel);
+
 // The help panel's previous- and next-page buttons: the first and the last fifth of "stat:".
 std::pair<LayoutRect, LayoutRect> pageButtons(const LayoutRect& stat);
 
@@ -53,7 +58,8 @@ TextPlacement rightAlignedText(double boxAspect, double textWidth, double maxHei
 
 // The time panel's text: hours, minutes and seconds, each at least two digits.
 std::string clockText(std::uint32_t seconds);
-// The points panel's text: the points weighted by the game type's multiplier, truncated.
+// The points panel's text: the weighted points of the lines finished so far, counted as the
+// win card's "Basic points" counts them.
 std::string scoreText(const GameState& game);
 
 // Where the progress bar's right edge is heading, -1 (nothing done) .. 1 (solved).

@@ -18,9 +18,13 @@ std::array<QuadVertex, 4> pieceVertices(double x, double y, double span, double 
     const double half = span / 2;
     const double cosTurn = std::cos(turn * kRadians);
     const double cosTilt = std::cos(wobble * kRadians), sinTilt = std::sin(wobble * kRadians);
+    // A square tilted by an angle reaches half its side times (|cos| + |sin|) from its centre:
+    // the tilted piece is drawn that much smaller, so its corners stay inside its own cell and
+    // never over its neighbours.
+    const double fit = 1.0 / (std::abs(cosTilt) + std::abs(sinTilt));
     auto corners = cellQuadVertices(span, bend);
     for (QuadVertex& v : corners) {
-        const double px = (v.x - half) * cosTurn, py = v.y - half;
+        const double px = (v.x - half) * cosTurn * fit, py = (v.y - half) * fit;
         v.x = x + half + px * cosTilt - py * sinTilt;
         v.y = y + half + px * sinTilt + py * cosTilt;
     }

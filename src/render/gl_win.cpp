@@ -431,7 +431,7 @@ void GLWin::drawFrame() {
         dragOffsetY = scene.dragOffsetY;
         const std::function<void()> parts[] = {
             [&] { drawTargetUnderlay(scene); }, [&] { drawCells(scene); },
-            [&] { drawHiddenTiles(scene); },    [&] { drawGoalLines(game, scene); },
+            [&] { drawHiddenTiles(scene); },    [&] { drawGoalLines(game, scene, input.hoverRow, input.hoverCol); },
             [&] { drawMarks(scene); },          [&] { drawHint(scene); },
             [&] { drawPressPreviewFrames(scene); },
             [&] { drawKeyboardCursor(keyboard, scene); },

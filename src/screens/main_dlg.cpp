@@ -106,6 +106,9 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     const int choiceCodes[5] = {63, 53, 52, 51, 54};
     for (int i = 0; i < 5; ++i) choiceButtons[std::size_t(i)] = m.make<GlButton>(choiceIds[i], choiceCodes[i]);
     selectedChoice = choiceButtons[3];
+    const int sizeCommands[5] = {ID_NEW_GAME_3, ID_NEW_GAME_5, ID_NEW_GAME_7, ID_NEW_GAME_11, ID_NEW_GAME_13};
+    for (std::size_t i = 0; i < sizeButtons.size(); ++i)
+        sizeButtons[i] = m.make<GlSizeButton>(sizeCommands[i], GameState::sizeOfNewGameCommand(sizeCommands[i]));
     redoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_REDO);
     undoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_UNDO);
     hintButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_HINT);
@@ -188,12 +191,16 @@ bool MainDlg::layOut() {
     const LayoutRect setup = table["setup:"];
     place(setupPanel, setup);
     const std::pair<const char*, GlSetup::Switch> switchKeys[] = {
-        {"setup-sound:", GlSetup::Sounds}, {"setup-full-screen:", GlSetup::FullScreen},
-        {"setup-autohint:", GlSetup::AutoHint}, {"setup-goal-lines:", GlSetup::GoalLines}};
+        {"setup-music:", GlSetup::Music},         {"setup-sound:", GlSetup::Sounds},
+        {"setup-full-screen:", GlSetup::FullScreen}, {"setup-autohint:", GlSetup::AutoHint},
+        {"setup-goal-lines:", GlSetup::GoalLines}};
     for (const auto& [key, which] : switchKeys) {
-        const LayoutRect r = offsetBy(table[key], setup);
-        place(setupPanel->highlightButtons[which], r);
-        place(setupPanel->checkButtons[which], r);
+        // The whole row lights and switches; the mark stays in its box. A layout without the
+        // key leaves the switch unplaced.
+        const LayoutRect box = table[key];
+        const bool placed = box.width > 0 && box.height > 0;
+        place(setupPanel->highlightButtons[which], placed ? setupRow(box, setup) : box);
+        place(setupPanel->checkButtons[which], offsetBy(box, setup));
     }
 
     const LayoutRect stat = table["stat:"];
@@ -242,6 +249,7 @@ bool MainDlg::layOut() {
     const std::pair<const char*, int> choiceKeys[5] = {
         {"mv3:", 0}, {"mv_3_b:", 3}, {"mv_3_z:", 4}, {"mv_3_h:", 1}, {"mv_3_y:", 2}};
     for (const auto& [key, index] : choiceKeys) place(choiceButtons[std::size_t(index)], table[key]);
+    for (GlSizeButton* b : sizeButtons) place(b, table["size_" + std::to_string(b->size) + ":"]);
 
     Refresh();
     return true;

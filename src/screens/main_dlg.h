@@ -71,6 +71,8 @@ public:
     GlSlaveButton* matrixMenuButton = nullptr;
     // Tournament, HIDDEN, FIXED, BASIC, ZEN.
     std::array<GlButton*, 5> choiceButtons{};
+    // The matrix menu's board sizes, smallest first.
+    std::array<GlSizeButton*, 5> sizeButtons{};
     GlSlaveButton* redoButton = nullptr;
     GlSlaveButton* undoButton = nullptr;
     GlSlaveButton* hintButton = nullptr;

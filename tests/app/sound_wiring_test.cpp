@@ -66,5 +66,30 @@ TEST(SoundWiring, MusicPlaysAtOnceAndFollowsTheSwitch) {
     EXPECT_FALSE(app.host->musicPlaying()) << "a closed device plays nothing";
 }
 
+// While the switch is on, the music that has ended is started again by the per-frame update,
+// so it loops through play; switched off, it stays off; the switch is stored for the next start.
+TEST(SoundWiring, TheMusicLoopsWhileItsSwitchIsOnAndTheSwitchIsKept) {
+    ASSERT_TRUE(initialiseAudio());
+    MorvikApp& app = freshApp();
+    app.musicOn = true;
+    app.loadSounds();
+    ASSERT_TRUE(app.host->musicPlaying());
+    app.host->stopMusic();  // as at its end
+    ASSERT_FALSE(app.host->musicPlaying());
+    app.frameUpdate(-1, -1);
+    EXPECT_TRUE(app.host->musicPlaying()) << "started again: it loops";
+
+    app.runPanelCommand(BTN_MUSIC);  // off
+    EXPECT_FALSE(app.host->musicPlaying());
+    app.frameUpdate(-1, -1);
+    EXPECT_FALSE(app.host->musicPlaying()) << "off stays off";
+    EXPECT_FALSE(app.config->readBool("MusicOn", true)) << "kept for the next start";
+    app.runPanelCommand(BTN_MUSIC);  // on again
+    EXPECT_TRUE(app.config->readBool("MusicOn", false));
+    app.host->stopMusic();
+    app.musicOn = false;
+    shutdownAudio();
+}
+
 } // namespace
 } // namespace morvik

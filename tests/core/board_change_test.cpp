@@ -116,6 +116,57 @@ TEST_F(BoardChangeCases, ALoadedGameAbandonedAfterAMoveCountsAsALoss) {
     EXPECT_EQ(store->readLong("p/MV3/BASIC/TotalLoses", 0), 2);
 }
 
+// A game left with moves and brought back by Last game is the game being played: giving it up
+// (a new size, a new game, another type, loading again) counts the loss a fresh game with moves
+// counts, and undoing back to where it came back does not make it free. One left without moves,
+// or left won, gives nothing up.
+TEST_F(BoardChangeCases, ARestoredGameWithMovesCountsAsAGameBeingPlayed) {
+    struct Case {
+        const char* name;
+        std::uint32_t savedMoves;
+        bool savedWon;
+        std::function<void(GameState&)> giveUp;
+        long losses;
+    };
+    const Case cases[] = {
+        {"other size", 4, false, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }, 1},
+        {"same size", 4, false, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_3); }, 1},
+        {"other type", 4, false, [](GameState& g) { g.chooseGameType(ID_TYPE_ZEN); }, 1},
+        {"load again", 4, false, [](GameState& g) { g.loadGame(); }, 1},
+        {"a move and its undo", 4, false,
+         [](GameState& g) {
+             g.pressSnapshot = g.currentBoard;
+             g.pushUndo();
+             g.currentBoard.rotateRow(1, 0);
+             g.moveMade = true;
+             g.undo();
+             g.newGameCommand(ID_NEW_GAME_5);
+         },
+         1},
+        {"left without moves", 0, false, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }, 0},
+        {"left won", 4, true, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }, 0},
+    };
+    game.playerName = std::string("p");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->writeLong("p/MV3/BASIC/TotalLoses", 0);
+        GameState left;
+        left.config = store.get();
+        left.playerName = game.playerName;
+        left.newGame(3);
+        left.movesCount = c.savedMoves;
+        if (c.savedWon) left.currentBoard = left.targetBoard;
+        store->writeString("p/OldGameData", left.savedGameText());
+
+        game.newGame(3);
+        game.moveMade = false;
+        game.loadGame();
+        ASSERT_EQ(game.movesCount, c.savedMoves);
+        c.giveUp(game);
+        EXPECT_EQ(store->readLong("p/MV3/BASIC/TotalLoses", 0), c.losses);
+    }
+}
+
 TEST_F(BoardChangeCases, ZenListsOnlyTheColoursNotYetOnTheirLines) {
     game.gameType = ZEN;
     game.newGame(3);

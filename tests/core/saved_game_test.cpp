@@ -32,7 +32,8 @@ protected:
         EXPECT_EQ(loaded.secondsCount, game.secondsCount);
         EXPECT_EQ(loaded.movesCount, game.movesCount);
         EXPECT_EQ(loaded.hiddenCells, game.hiddenCells);
-        EXPECT_FALSE(loaded.moveMade);
+        // A game brought back with moves in it counts as one being played.
+        EXPECT_EQ(loaded.moveMade, game.movesCount > 0 && !loaded.solved);
         EXPECT_TRUE(loaded.undoList.empty());
     }
     GameState loaded;

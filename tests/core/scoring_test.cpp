@@ -42,11 +42,12 @@ TEST_F(Scoring, TheSameWinAsZenScoresItsLines) {
 
 TEST_F(Scoring, AWinBeforeTheFirstSecondDividesByOneSecond) {
     winSizeThree(FIXED, 1, 0);
-    // T = trunc(2.4 / 1 * 0.5 * 12) = 14, M = trunc(2.4 / 1 * 0.5 * 12) = 14, k = 15.1
+    // T = trunc(2.4 / 1 * 0.5 * 12) = 14, M = trunc(2.4 / 1 * 0.5 * 12) = 14, k = 15.1; a line
+    // of 3 is worth trunc(3 * 15.1) = 45, four of them 180; the card's rows add up to the score.
     EXPECT_EQ(game.movesBonus, 211);
     EXPECT_EQ(game.timeBonus, 211);
-    EXPECT_EQ(game.basicPoints, 181);
-    EXPECT_EQ(store->readLong("/MV3/FIXED/BestWin", 0), 604);
+    EXPECT_EQ(game.basicPoints, 180);
+    EXPECT_EQ(store->readLong("/MV3/FIXED/BestWin", 0), 602);
 }
 
 TEST_F(Scoring, SoundsOffKeepsTheWinSilent) {

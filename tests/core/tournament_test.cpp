@@ -40,7 +40,9 @@ TEST_F(TournamentPlay, SameLevelSeriesRecordsOneWinWithTheSum) {
         const std::uint32_t points = played.back() == ZEN ? 4 : 12;
         // T = 3 and M = 1 for 12 points; for ZEN's 4 points T = trunc(1.2) = 1 and M = trunc(0.48) = 0.
         const double T = points == 12 ? 3 : 1, M = points == 12 ? 1 : 0;
-        expectedTotal += std::int32_t(points * k) + std::int32_t(T * k) + std::int32_t(M * k);
+        // A line of 3 is worth trunc(3 * k); ZEN's lines trunc(1 * k).
+        const std::int32_t lineWorth = std::int32_t((points == 12 ? 3 : 1) * k);
+        expectedTotal += 4 * lineWorth + std::int32_t(T * k) + std::int32_t(M * k);
         if (level < 3) {
             EXPECT_EQ(store->readLong("P/TOURNAMENT/MV3/TotalWins", 0), 0) << "earlier levels record nothing";
             EXPECT_FALSE(game.tournamentFinished);

@@ -9,6 +9,9 @@
 #include <iterator>
 #include <regex>
 
+#include "core/game_type.h"
+#include "core/tournament.h"
+
 using namespace datatest;
 
 namespace {
@@ -76,4 +79,79 @@ TEST(GamePage, HoldsTheRulesTheKeysAndTheCredits) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
     // One self-contained file: nothing it refers to could be missing.
     for (const char* outside : {"<img", "<script", "src=", "href="}) EXPECT_EQ(text.find(outside), std::string::npos) << outside;
+}
+
+namespace {
+
+// A page of the book as plain text: its tags taken out, its spaces made single.
+std::string pageText(const std::string& html) {
+    std::string text = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+std::string bookPage(const std::string& name) {
+    const ZipFiles& book = helpBook();
+    const auto it = book.find(name);
+    return it == book.end() ? std::string() : pageText(it->second);
+}
+
+std::string title(morvik::GameType type) {
+    std::string name = morvik::gameTypeName(type);
+    for (std::size_t i = 1; i < name.size(); ++i) name[i] = char(name[i] - 'A' + 'a');
+    return name;
+}
+
+} // namespace
+
+// Every page that names the tournament's types names them in the order the game plays them, at
+// the size being played, never on one fixed board.
+TEST(HelpBook, TournamentsArePlayedInTheGamesOrderAtTheSizeBeingPlayed) {
+    std::string order;
+    for (const auto& level : morvik::SameLevelTournament(5).levels)
+        order += (order.empty() ? "" : ", ") + title(level.second);
+    order = std::regex_replace(order, std::regex(", ([A-Za-z]+)$"), ", then $1");
+    for (const char* page : {"tournaments.html", "controls.html"}) {
+        SCOPED_TRACE(page);
+        const std::string text = bookPage(page);
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.find(order), std::string::npos) << order;
+        EXPECT_NE(text.find("at the size being played"), std::string::npos);
+        EXPECT_EQ(lower(text).find("on the 3 x 3 board"), std::string::npos);
+    }
+    EXPECT_NE(bookPage("tournaments.html").find("starts the tournament again"), std::string::npos)
+        << "what the click after the last level does";
+}
+
+// HIDDEN's covers as the game deals them: their count, that they belong to the places, and
+// that they stay on the solved board.
+TEST(HelpBook, HiddenSaysWhatItCovers) {
+    const std::string text = bookPage("types.html");
+    for (const std::uint32_t n : {morvik::kBoardSizes.front(), morvik::kBoardSizes.back()})
+        EXPECT_NE(text.find(std::to_string(morvik::hiddenPlaceCount(n)) + " "), std::string::npos) << n;
+    EXPECT_NE(text.find("belongs to its place"), std::string::npos);
+    EXPECT_NE(text.find("moves onto it is covered"), std::string::npos);
+    EXPECT_NE(text.find("stay on the solved board"), std::string::npos);
+    EXPECT_EQ(text.find("until solved"), std::string::npos);
+}
+
+// The sizes the board page names are the sizes the game offers.
+TEST(HelpBook, TheBoardPageNamesTheSizesOnOffer) {
+    const std::string text = bookPage("rules.html");
+    const auto size = [](std::uint32_t n) { return std::to_string(n) + " x " + std::to_string(n); };
+    EXPECT_NE(text.find(size(morvik::kBoardSizes.front()) + " to " + size(morvik::kBoardSizes.back())), std::string::npos);
+    EXPECT_NE(text.find("Ctrl+" + std::to_string(morvik::kBoardSizes.size())), std::string::npos);
+}
+
+// "The board" and "The goal" each show their own picture.
+TEST(HelpBook, TheBoardAndTheGoalShowPicturesOfTheirOwn) {
+    const ZipFiles& book = helpBook();
+    auto pictureOf = [&](const std::string& page) {
+        std::smatch m;
+        const std::string& html = book.at(page);
+        return std::regex_search(html, m, std::regex("<img src=\"([^\"]+)\"")) ? book.at(m[1].str()) : std::string();
+    };
+    const std::string board = pictureOf("rules.html"), goal = pictureOf("goal.html");
+    ASSERT_FALSE(board.empty());
+    ASSERT_FALSE(goal.empty());
+    EXPECT_NE(board, goal);
 }

@@ -15,15 +15,16 @@ using namespace datatest;
 namespace {
 
 const std::vector<std::string> kMainKeys{
-    "background:", "frame:", "start:", "end:", "bar:", "time:", "moves:", "points:", "setup:", "setup-sound:",
+    "background:", "frame:", "start:", "end:", "bar:", "time:", "moves:", "points:", "setup:", "setup-music:", "setup-sound:",
     "setup-full-screen:", "setup-autohint:", "setup-goal-lines:", "stat:", "stat_reset:", "stat_game_name:", "stat_average_win:",
     "stat_best_win:", "stat_win_no:", "stat_loss_no:", "bonus:", "bonus_basic:", "bonus_time:", "bonus_moves:",
     "bonus_total:", "hint_win:", "hint_win_matrix:", "hint_win_monitor:", "menu:", "undo:", "redo:", "hint:",
-    "game_badge:", "matrix_menu:", "mv3:", "mv_3_b:", "mv_3_z:", "mv_3_h:", "mv_3_y:"};
+    "game_badge:", "matrix_menu:", "mv3:", "mv_3_b:", "mv_3_z:", "mv_3_h:", "mv_3_y:", "size_3:", "size_5:",
+    "size_7:", "size_11:", "size_13:"};
 
 // Keys whose numbers count from another key's corner, as the main window and the panels use them.
 const std::map<std::string, std::string> kParents{
-    {"setup-sound:", "setup:"},       {"setup-full-screen:", "setup:"},  {"setup-autohint:", "setup:"},
+    {"setup-music:", "setup:"},      {"setup-sound:", "setup:"},       {"setup-full-screen:", "setup:"},  {"setup-autohint:", "setup:"},
     {"setup-goal-lines:", "setup:"},
     {"stat_reset:", "stat:"},         {"stat_game_name:", "stat:"},      {"stat_average_win:", "stat:"},
     {"stat_best_win:", "stat:"},      {"stat_win_no:", "stat:"},         {"stat_loss_no:", "stat:"},

@@ -89,5 +89,27 @@ TEST(BadgeChoice, ATournamentBadgeSaysTheLevelAndTheType) {
     EXPECT_EQ(tournamentBadgeCaption(f.game), "2/3 BASIC") << "a type value without a name";
 }
 
+// Played through the rules: during play the badge names the level being played, on a won
+// level's card the level just won (the win has already moved the series on), and on the last
+// card the last level, not the first one the next click starts.
+TEST(BadgeChoice, TheBadgeNamesTheLevelBeingPlayedAndOnItsCardTheLevelJustWon) {
+    test::GameFixture f;
+    GameState& g = f.game;
+    g.startTournament();
+    const char* playing[] = {"1/4 BASIC", "2/4 HIDDEN", "3/4 FIXED", "4/4 ZEN"};
+    for (const char* caption : playing) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(tournamentBadgeCaption(g), caption) << "during play";
+        g.currentBoard = g.targetBoard;
+        g.movesCount = 4;
+        g.evaluate(false);
+        ASSERT_TRUE(g.wonFlag);
+        EXPECT_EQ(tournamentBadgeCaption(g), caption) << "on the level's card";
+        g.wonFlag = false;
+        g.startNextGame();
+    }
+    EXPECT_EQ(tournamentBadgeCaption(g), "1/4 BASIC") << "the series played again";
+}
+
 } // namespace
 } // namespace morvik

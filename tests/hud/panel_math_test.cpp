@@ -63,11 +63,42 @@ TEST(CounterText, TimeAndPoints) {
     test::GameFixture f;
     f.game.fillScoreTables();
     f.game.gameType = FIXED;
-    f.game.points = 2;
-    EXPECT_EQ(scoreText(f.game), "30");  // 2 x 15.1 truncated
+    f.game.boardSize = 3;
+    f.game.points = 6;
+    EXPECT_EQ(scoreText(f.game), "90");  // two lines of 3, each worth trunc(3 x 15.1) = 45
     f.game.gameType = BASIC;
     f.game.points = 0;
     EXPECT_EQ(scoreText(f.game), "0");
+}
+
+// The POINTS counter and the win card count one way at every size and type: each finished line
+// adds the same whole amount, the counter at the win shows the card's "Basic points", and the
+// card's rows add up to the score the statistics keep.
+TEST(CounterText, TheCounterCountsAsTheWinCardDoes) {
+    for (std::uint32_t size : {3u, 5u, 7u, 11u, 13u})
+        for (std::int32_t type : {BASIC, FIXED, HIDDEN, ZEN}) {
+            SCOPED_TRACE("size " + std::to_string(size) + " type " + std::to_string(type));
+            test::GameFixture f;
+            GameState& g = f.game;
+            g.fillScoreTables();
+            g.gameType = type;
+            g.newGame(size);
+            const std::uint32_t lines = size + 1, perLine = pointsPerLine(size, type);
+            const int step = basicPointsOf(g.typeMultiplier, size, type, perLine);
+            for (std::uint32_t done = 0; done <= lines; ++done) {
+                g.points = done * perLine;
+                EXPECT_EQ(scoreText(g), std::to_string(step * int(done))) << done << " lines";
+            }
+            g.currentBoard = g.targetBoard;
+            g.movesCount = 3 * size;
+            g.secondsCount = 7 * size;
+            g.evaluate(false);
+            ASSERT_TRUE(g.wonFlag);
+            EXPECT_EQ(scoreText(g), std::to_string(g.basicPoints)) << "the counter at the win";
+            EXPECT_EQ(f.store->readLong(g.statisticsPrefix() + "BestWin", 0),
+                      long(g.basicPoints) + g.timeBonus + g.movesBonus)
+                << "the card's total is the score kept";
+        }
 }
 
 TEST(CounterText, FiguresEndInsideTheRightEdgeWithRoomAround) {

@@ -24,8 +24,9 @@ void expectEveryKeyPlaced(MainDlg& w, LayoutTable t) {
         {"moves:", {w.movesPanel->rect, at("moves:")}},
         {"points:", {w.scorePanel->rect, at("points:")}},
         {"setup:", {w.setupPanel->rect, at("setup:")}},
+        {"setup-music:", {w.setupPanel->checkButtons[GlSetup::Music]->rect, rel("setup-music:", "setup:")}},
         {"setup-sound:", {w.setupPanel->checkButtons[GlSetup::Sounds]->rect, rel("setup-sound:", "setup:")}},
-        {"setup-full-screen:", {w.setupPanel->highlightButtons[GlSetup::FullScreen]->rect, rel("setup-full-screen:", "setup:")}},
+        {"setup-full-screen:", {w.setupPanel->checkButtons[GlSetup::FullScreen]->rect, rel("setup-full-screen:", "setup:")}},
         {"setup-autohint:", {w.setupPanel->checkButtons[GlSetup::AutoHint]->rect, rel("setup-autohint:", "setup:")}},
         {"setup-goal-lines:", {w.setupPanel->checkButtons[GlSetup::GoalLines]->rect, rel("setup-goal-lines:", "setup:")}},
         {"stat:", {w.statPanel->rect, at("stat:")}},
@@ -54,6 +55,11 @@ void expectEveryKeyPlaced(MainDlg& w, LayoutTable t) {
         {"mv_3_y:", {w.choiceButtons[2]->rect, at("mv_3_y:")}},
         {"mv_3_b:", {w.choiceButtons[3]->rect, at("mv_3_b:")}},
         {"mv_3_z:", {w.choiceButtons[4]->rect, at("mv_3_z:")}},
+        {"size_3:", {w.sizeButtons[0]->rect, at("size_3:")}},
+        {"size_5:", {w.sizeButtons[1]->rect, at("size_5:")}},
+        {"size_7:", {w.sizeButtons[2]->rect, at("size_7:")}},
+        {"size_11:", {w.sizeButtons[3]->rect, at("size_11:")}},
+        {"size_13:", {w.sizeButtons[4]->rect, at("size_13:")}},
     };
     for (const auto& [key, rects] : cases) {
         EXPECT_EQ(rects.first, rects.second) << key;

@@ -6,6 +6,8 @@
 
 #include "main_window_fixture.h"
 
+#include "hud/badge_choice.h"
+
 namespace morvik::mainwindow_test {
 namespace {
 
@@ -57,6 +59,46 @@ TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetAsksOnceMoreThenWritesZ
     EXPECT_LT(reset.difference(zero, wins), 1.0);
     awayFromPanels();
     EXPECT_EQ(app.panelMode, 1);
+}
+
+// Every row of the setup panel switches its switch from its label as well as from its box, the
+// pointer on the label lights the whole row, and the switch is stored at once. The music has a
+// row of its own.
+TEST_F(PanelsTest, EverySetupRowSwitchesFromItsLabelAndIsStored) {
+    const LayoutTable t = table();
+    struct Row {
+        GlSetup::Switch which;
+        const char* key;
+        bool MorvikApp::*field;
+    };
+    const Row rows[] = {{GlSetup::Music, "MusicOn", &MorvikApp::musicOn},
+                        {GlSetup::Sounds, "SoundsOn", &MorvikApp::soundsOn},
+                        {GlSetup::AutoHint, "HintOn", &MorvikApp::hintOn},
+                        {GlSetup::GoalLines, "GoalLinesOn", &MorvikApp::goalLinesOn}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        click(centre(menuStrip(t.at("menu:"), 0)));
+        ASSERT_EQ(app.panelMode, 16);
+        const LayoutRect box = window->setupPanel->checkButtons[row.which]->rect;
+        const LayoutRect line = window->setupPanel->highlightButtons[row.which]->rect;
+        ASSERT_GT(box.width, 0) << "the switch is placed";
+        EXPECT_GT(line.width, 4 * box.width) << "the row reaches over its label";
+        // On the label, half way along the row.
+        const wxPoint label{box.x + box.width + (line.x + line.width - box.x - box.width) / 2, box.y + box.height / 2};
+        moveTo({line.x + line.width / 2, line.y - 30});
+        const Frame away = capture();
+        moveTo(label);
+        const Frame lit = capture();
+        EXPECT_GT(lit.difference(away, line), 1.0) << "the row lights";
+        const bool before = app.*row.field;
+        click(label);
+        EXPECT_TRUE(pumpUntil([&] { return app.*row.field != before; }, 3000));
+        EXPECT_NE(configFileText().find(std::string(row.key) + "=" + (before ? "0" : "1")), std::string::npos);
+        if (row.which == GlSetup::Music) screenshot("setup-music-row");
+        click(label);
+        EXPECT_TRUE(pumpUntil([&] { return app.*row.field == before; }, 3000));
+        awayFromPanels();
+    }
 }
 
 TEST_F(PanelsTest, ASetupSwitchFlipsShowsItsMarkAndIsStoredAtOnce) {
@@ -242,6 +284,41 @@ TEST_F(PanelsTest, AWinShowsTheBonusAndAClickStartsTheNextGame) {
     EXPECT_EQ(app.movesCount, 0u);
     EXPECT_FALSE(app.currentBoard == app.targetBoard);
     EXPECT_EQ(app.boardSize, 3u);
+}
+
+// A tournament played through on the real window: each level's card is the tournament's card
+// (its running totals), the badge names the level just won, the last card is the tournament's
+// own and the click after it starts the tournament again from its first level.
+TEST_F(PanelsTest, TournamentCardsNameTheLevelJustWonAndTheLastSaysWhatComesNext) {
+    const LayoutRect menu = table().at("menu:");
+    app.startTournament();
+    settle();
+    const char* levels[] = {"1/4 BASIC", "2/4 HIDDEN", "3/4 FIXED", "4/4 ZEN"};
+    Frame levelCard;
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(levels[i]);
+        EXPECT_EQ(tournamentBadgeCaption(app), levels[i]) << "during play";
+        app.currentBoard = app.targetBoard;
+        app.movesCount = 4;
+        app.evaluate(false);
+        ASSERT_TRUE(app.wonFlag);
+        EXPECT_EQ(tournamentBadgeCaption(app), levels[i]) << "on its card";
+        moveTo(centre(menu));
+        settle();
+        if (i == 0) {
+            levelCard = capture();
+            screenshot("tournament-level-card");
+        }
+        if (i == 3) {
+            EXPECT_TRUE(app.tournamentFinished);
+            EXPECT_GT(capture().difference(levelCard, menu), 2.0) << "the tournament's own card";
+            screenshot("tournament-won-card");
+        }
+        click(centre(menu));
+        ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
+    }
+    EXPECT_TRUE(app.tournamentActive);
+    EXPECT_EQ(tournamentBadgeCaption(app), "1/4 BASIC") << "the tournament again from its first level";
 }
 
 } // namespace

@@ -144,6 +144,42 @@ TEST_F(CommandsTest, MenuShowsTheWorkingKeys) {
     EXPECT_EQ(commandForKey(13, false, false), 0) << "Return is no Ctrl+M";
 }
 
+// Undo and Redo are offered only with a step to take back or to do again; the music and full
+// screen entries show their switches as they are.
+TEST_F(CommandsTest, TheMenuOffersOnlyWhatCanActAndShowsTheSwitches) {
+    app.runCommand(ID_NEW_GAME_3);
+    settle();
+    const auto enabled = [&](int id) {
+        std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+        wxMenuItem* item = menu->FindItem(id);
+        return item && item->IsEnabled();
+    };
+    EXPECT_FALSE(enabled(ID_UNDO)) << "a fresh game has nothing to undo";
+    EXPECT_FALSE(enabled(ID_REDO));
+    EXPECT_TRUE(enabled(ID_RESTART));
+    makeMove(app);
+    EXPECT_TRUE(enabled(ID_UNDO));
+    EXPECT_FALSE(enabled(ID_REDO));
+    app.undo();
+    EXPECT_FALSE(enabled(ID_UNDO));
+    EXPECT_TRUE(enabled(ID_REDO));
+    EXPECT_TRUE(enabled(BTN_HINT));
+    app.wonFlag = true;
+    EXPECT_FALSE(enabled(ID_REDO)) << "a won board takes neither";
+    EXPECT_FALSE(enabled(BTN_HINT)) << "nor a hint";
+    app.wonFlag = false;
+
+    for (const bool on : {false, true}) {
+        app.musicOn = on;
+        std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+        wxMenuItem* music = menu->FindItem(BTN_MUSIC);
+        ASSERT_NE(music, nullptr);
+        EXPECT_TRUE(music->IsCheckable());
+        EXPECT_EQ(music->IsChecked(), on);
+    }
+    app.musicOn = false;
+}
+
 TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     // About: from the menu; the box is closed by the watcher as a player would.
     const auto titles = closingDialogs([&] {

@@ -51,6 +51,37 @@ TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
     }
 }
 
+// The matrix menu offers the five sizes beside the types: a size starts a game of the type being
+// played at that size, laid out for it, and the size being played is framed; a size chosen in
+// a tournament ends it, as the keys and the menu do.
+TEST_F(SizesTest, TheMatrixMenuOffersEverySizeBesideTheTypes) {
+    app.runCommand(ID_NEW_GAME_3);
+    settle();
+    chooseFromMatrixMenu("mv_3_h:");
+    ASSERT_EQ(app.gameType, HIDDEN);
+    awayFromPanels();
+    moveTo(centre(table()["matrix_menu:"]));
+    ASSERT_TRUE(pumpUntil([&] { return app.panelMode == 64; }, 2000));
+    screenshot("chooser-with-sizes");
+    for (const std::uint32_t n : {7u, 13u, 5u, 3u}) {
+        SCOPED_TRACE(n);
+        const std::string key = "size_" + std::to_string(n) + ":";
+        ASSERT_GT(table()[key].width, 0) << key << " is in the layout";
+        chooseFromMatrixMenu(key.c_str());
+        ASSERT_TRUE(pumpUntil([&] { return app.boardSize == n; }, 10000));
+        settle();
+        EXPECT_EQ(app.gameType, HIDDEN) << "the type being played";
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(window->GetSize(), picture.GetSize()) << "laid out for the size";
+    }
+    chooseFromMatrixMenu("mv3:");
+    ASSERT_TRUE(app.tournamentActive);
+    chooseFromMatrixMenu("size_5:");
+    ASSERT_TRUE(pumpUntil([&] { return app.boardSize == 5u; }, 10000));
+    EXPECT_FALSE(app.tournamentActive) << "another size ends the tournament";
+}
+
 // The switch is stored at once: every test leaves it off again for the tests after it.
 class FullScreenTest : public ReachTest {
 protected:

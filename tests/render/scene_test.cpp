@@ -40,6 +40,25 @@ TEST(CellQuad, PlainQuadShowsThePictureTransposedAndABendTiltsIt) {
     EXPECT_NE(c, 0);
 }
 
+// The hovered cell's tilt stays inside its own cell at every angle it swings through (and
+// upright it keeps the whole cell): it never covers a neighbour.
+TEST(CellQuad, ATiltedPieceStaysInsideItsCell) {
+    const double x = 0.25, y = -0.5, span = 0.4;
+    for (const double degrees : {0.0, 3.0, 10.0, 20.0, -15.0, 45.0, -45.0, 90.0}) {
+        SCOPED_TRACE(degrees);
+        const auto corners = pieceVertices(x, y, span, degrees, 0, 0);
+        double reach = 0;
+        for (const QuadVertex& v : corners) {
+            EXPECT_GE(v.x, x - kEps);
+            EXPECT_LE(v.x, x + span + kEps);
+            EXPECT_GE(v.y, y - kEps);
+            EXPECT_LE(v.y, y + span + kEps);
+            reach = std::max({reach, std::abs(v.x - (x + span / 2)), std::abs(v.y - (y + span / 2))});
+        }
+        EXPECT_NEAR(reach, span / 2, kEps) << "as large as fits";
+    }
+}
+
 class BoardSceneTest : public SceneFixture {};
 
 TEST_F(BoardSceneTest, AtRestExactlyTheBoardIsDrawnWithATileRingUnderIt) {
@@ -148,6 +167,30 @@ TEST_F(BoardSceneTest, HiddenCoversSitOnTheirPlaceRelativeToTheFreeCellInTheTarg
     }
     // The free cell is at (1, 1): relative (0, 0) is board (4, 4), relative (4, 3) is (3, 2).
     EXPECT_EQ(onBoard, (std::set<std::pair<long, long>>{{4, 4}, {3, 2}}));
+}
+
+// What the help says of HIDDEN: the covers stay on the solved board, and a slide that leaves
+// the free cell where it is moves cells under the covers, not the covers.
+TEST_F(BoardSceneTest, HiddenCoversStayOnTheSolvedBoardAndCellsMoveUnderThem) {
+    start(5, HIDDEN);
+    game.hiddenCells = {{0, 0}, {4, 3}};
+    game.currentBoard = game.targetBoard;
+    game.evaluate(true);
+    ASSERT_TRUE(game.solved);
+    const auto places = [&] {
+        std::set<std::pair<double, double>> at;
+        const BoardScene scene(game, input, kSide, kSide);
+        for (const TintedTile& t : scene.hiddenTiles())
+            if (t.x >= -1 - kEps && t.x <= 1 - scene.span + kEps && t.y >= -1 - kEps && t.y <= 1 - scene.span + kEps)
+                at.insert({std::round(t.x * 1000), std::round(t.y * 1000)});
+        return at;
+    };
+    const auto solved = places();
+    EXPECT_EQ(solved.size(), 2u) << "both covers on the solved board";
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
+    game.currentBoard.rotateRow(1, zr + 1);  // a row without the free cell
+    EXPECT_EQ(places(), solved) << "the covers stay on their places";
 }
 
 TEST_F(BoardSceneTest, MarksFollowTheirCellsAndTheLockStaysOnTheFreeCell) {

@@ -1,6 +1,7 @@
 #include "art/help_pages.h"
 
 #include "art/colours.h"
+#include "art/help_boards.h"
 #include "art/layout.h"
 #include "art/panels.h"
 #include "art/pieces.h"
@@ -14,28 +15,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The value of a cell in the goal of an n x n board (0 for the free cell at the centre): one
-// value per straight line through the centre.
-int goalValue(int n, int row, int col) {
-    const int dr = ((row - n / 2) % n + n) % n, dc = ((col - n / 2) % n + n) % n;
-    if (dr == 0 && dc == 0) return 0;
-    if (dc == 0) return 1;
-    if (dr == 0) return n + 1;
-    for (int k = 1; k < n; ++k)
-        if ((k * dc) % n == dr) return k + 1;
-    return 0;
-}
-
-void miniBoard(cairo_t* cr, int n, double x, double y, double side, bool shuffled) {
+// A board as the game shows it: each place's tile tinted with the line of the goal it belongs
+// to, the cell on it drawn with its own colour and symbol, the free cell as the yin-yang.
+void miniBoard(cairo_t* cr, const morvik::Matrix& goal, const morvik::Matrix& board, double x, double y, double side) {
+    const int n = static_cast<int>(board.size());
     const double cell = side / n;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-            int v = goalValue(n, r, c);
-            if (shuffled && v != 0) v = (v + r + 2 * c) % (n + 1) + 1;
-            drawTile(cr, x + c * cell, y + r * cell, cell, cellColour(n, goalValue(n, r, c)));
+            const int v = board.cell(r, c);
+            drawTile(cr, x + c * cell, y + r * cell, cell, cellColour(n, goal.cell(r, c)));
             if (v == 0) drawYinYang(cr, x + (c + 0.5) * cell, y + (r + 0.5) * cell, cell * 0.4);
             else drawCell(cr, x + c * cell + cell * 0.08, y + r * cell + cell * 0.08, cell * 0.84, cellColour(n, v), v - 1);
         }
+}
+
+// A dashed curve from (x0, y0) to (x1, y1) through two control points, ending in an arrow head
+// at (x1, y1) pointing at `angle` degrees: a cell leaving one edge and coming back at the other.
+void wrapCurve(cairo_t* cr, double x0, double y0, double c1x, double c1y, double c2x, double c2y, double x1, double y1,
+               double angle) {
+    cairo_set_line_width(cr, 2.5);
+    setColour(cr, palette::inkSoft);
+    const double dash[] = {5, 5};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, c1x, c1y, c2x, c2y, x1, y1);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const double a = angle * M_PI / 180;
+    cairo_move_to(cr, x1 + 8 * std::cos(a), y1 + 8 * std::sin(a));
+    cairo_line_to(cr, x1 + 8 * std::cos(a + 2.5), y1 + 8 * std::sin(a + 2.5));
+    cairo_line_to(cr, x1 + 8 * std::cos(a - 2.5), y1 + 8 * std::sin(a - 2.5));
+    cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
 void keyCap(cairo_t* cr, const std::string& label, double x, double y, double h) {
@@ -148,11 +159,27 @@ void drawDiagram(cairo_t* cr, Diagram diagram, double x, double y, double w, dou
     const double cx = x + w / 2, cy = y + h / 2;
     switch (diagram) {
     case Diagram::None: break;
+    case Diagram::Board: {
+        // A shuffled board whose edges join: what leaves the top row at the right comes back
+        // at its left, what leaves the right column at the bottom comes back at its top.
+        const HelpBoard b = shuffledBoard();
+        const double side = std::min(h - 30, w * 0.45), bx = cx - side / 2, by = y + 24;
+        miniBoard(cr, b.goal, b.board, bx, by, side);
+        const double cell = side / double(b.board.size());
+        const double rowY = by + cell / 2, colX = bx + side - cell / 2;
+        wrapCurve(cr, bx + side + 2, rowY, bx + side + 40, by - 30, bx - 40, by - 30, bx - 4, rowY, 0);
+        wrapCurve(cr, colX, by + side + 2, bx + side + 70, by + side + 20, bx + side + 70, by - 10, colX + cell / 2 + 4,
+                  by + cell * 0.2, 180);
+        break;
+    }
     case Diagram::Goal: {
+        // From a shuffled board to its goal: every colour on one straight line through the
+        // free cell.
+        const HelpBoard b = shuffledBoard();
         const double side = std::min(h, w * 0.45);
-        miniBoard(cr, 5, cx - side - 14, cy - side / 2, side, true);
+        miniBoard(cr, b.goal, b.board, cx - side - 14, cy - side / 2, side);
         arrow(cr, cx, cy, 20, 3, 0, palette::gold);
-        miniBoard(cr, 5, cx + 14, cy - side / 2, side, false);
+        miniBoard(cr, b.goal, b.goal, cx + 14, cy - side / 2, side);
         break;
     }
     case Diagram::Move: {
@@ -176,19 +203,23 @@ void drawDiagram(cairo_t* cr, Diagram diagram, double x, double y, double w, dou
         break;
     }
     case Diagram::Types: {
-        const char glyphs[4] = {'B', 'F', 'H', 'Z'};
-        const char* names[4] = {"Basic", "Fixed", "Hidden", "Zen"};
-        const double step = w / 4, r = std::min(h * 0.28, step * 0.3);
-        for (int i = 0; i < 4; ++i) {
-            drawTypeGlyph(cr, glyphs[i], x + step * (i + 0.5), cy - r * 0.4, r, palette::ink, palette::card);
-            text(cr, names[i], x + step * (i + 0.5), cy + r + 18, Face::SansBold, 14, palette::ink, Align::Centre);
+        // The types in the order the game's tournament plays them, each with its badge letter.
+        const auto order = tournamentOrder();
+        const double step = w / double(order.size()), r = std::min(h * 0.28, step * 0.3);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const std::string name = typeTitle(order[i]);
+            drawTypeGlyph(cr, name[0], x + step * (i + 0.5), cy - r * 0.4, r, palette::ink, palette::card);
+            text(cr, name, x + step * (i + 0.5), cy + r + 18, Face::SansBold, 14, palette::ink, Align::Centre);
         }
         break;
     }
     case Diagram::Hint: {
-        const double side = std::min(h, w * 0.45);
-        miniBoard(cr, 3, cx - side - 10, cy - side / 2, side, true);
-        arrow(cr, cx - side - 10 + side / 6, cy - side / 3, side * 0.62, 6, 0, palette::gold);
+        // A board one slide from its goal, and the arrow of the slide that solves it: the top
+        // row was moved one cell to the right, so the hint moves it back to the left.
+        const HelpBoard b = quickStartBoard();
+        const double side = std::min(h, w * 0.45), bx = cx - side - 10, by = cy - side / 2;
+        miniBoard(cr, b.goal, b.board, bx, by, side);
+        arrow(cr, bx + side * 0.82, by + side / 6, side * 0.62, 6, 180, palette::gold);
         drawBulb(cr, cx + side * 0.5, cy, side * 0.8, palette::gold);
         break;
     }
@@ -205,13 +236,17 @@ void drawDiagram(cairo_t* cr, Diagram diagram, double x, double y, double w, dou
         break;
     }
     case Diagram::Tournament: {
-        const char glyphs[4] = {'B', 'F', 'H', 'Z'};
-        const double step = w / 5, r = std::min(h * 0.22, step * 0.3);
-        for (int i = 0; i < 4; ++i) {
-            drawTypeGlyph(cr, glyphs[i], x + step * (i + 0.5), cy, r, palette::ink, palette::card);
-            if (i < 3) arrow(cr, x + step * (i + 1), cy, step * 0.3, 2.5, 0, palette::gold);
+        // The levels in the order the game plays them, numbered as the badge numbers them.
+        const auto order = tournamentOrder();
+        const double step = w / double(order.size() + 1), r = std::min(h * 0.22, step * 0.3);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const double gx = x + step * (i + 0.5);
+            drawTypeGlyph(cr, typeTitle(order[i])[0], gx, cy, r, palette::ink, palette::card);
+            text(cr, std::to_string(i + 1) + "/" + std::to_string(order.size()), gx, cy + r + 18, Face::Sans, 12,
+                 palette::inkSoft, Align::Centre);
+            if (i + 1 < order.size()) arrow(cr, x + step * (i + 1), cy, step * 0.3, 2.5, 0, palette::gold);
         }
-        drawTypeGlyph(cr, 'T', x + step * 4.5, cy, r * 1.2, palette::gold, palette::ink);
+        drawTypeGlyph(cr, 'T', x + step * (order.size() + 0.5), cy, r * 1.2, palette::gold, palette::ink);
         break;
     }
     case Diagram::Keys: {
@@ -236,18 +271,22 @@ void drawDiagram(cairo_t* cr, Diagram diagram, double x, double y, double w, dou
         break;
     }
     case Diagram::QuickStart: {
-        // The labels stand above the columns: the picture keeps a line's room for them inside
-        // its own height, however tight the frame it is drawn into (the help book's is).
+        // A 3 x 3 board one slide from its goal; the columns beside it list what the game's
+        // own evaluation of that board lists: the colours still to do, and the one lying on a
+        // line through the free cell. The labels stand above the columns: the picture keeps a
+        // line's room for them inside its own height, however tight its frame.
+        const HelpBoard b = quickStartBoard();
         constexpr double labelRoom = 18;
-        const double side = std::min(h - labelRoom, w * 0.5), col = side / 4;
+        const int n = static_cast<int>(b.board.size());
+        const double side = std::min(h - labelRoom, w * 0.5), col = side / (n + 1);
         const double bx = cx - side / 2, by = cy - side / 2 + labelRoom / 2;
         fillRounded(cr, bx - col - 12, by, col, side, 6, palette::paperDeep);
         fillRounded(cr, bx + side + 12, by, col, side, 6, palette::paperDeep);
-        for (int i = 0; i < 3; ++i) {
-            drawCell(cr, bx - col - 12, by + side - (i + 1) * col, col, cellColour(3, i + 1), i);
-        }
-        drawCell(cr, bx + side + 12, by + side - col, col, cellColour(3, 4), 3);
-        miniBoard(cr, 3, bx, by, side, true);
+        for (std::size_t i = 0; i < b.toDo.size(); ++i)
+            drawCell(cr, bx - col - 12, by + side - (i + 1) * col, col, cellColour(n, b.toDo[i]), b.toDo[i] - 1);
+        for (std::size_t i = 0; i < b.done.size(); ++i)
+            drawCell(cr, bx + side + 12, by + side - (i + 1) * col, col, cellColour(n, b.done[i]), b.done[i] - 1);
+        miniBoard(cr, b.goal, b.board, bx, by, side);
         text(cr, "to do", bx - col / 2 - 12, by - 6, Face::Sans, 11, palette::inkSoft, Align::Centre);
         text(cr, "done", bx + side + 12 + col / 2, by - 6, Face::Sans, 11, palette::inkSoft, Align::Centre);
         break;

@@ -1,6 +1,54 @@
 #include "art/help_text.h"
 
+#include "art/help_boards.h"
+
+#include <iterator>
+#include <string>
+
 namespace art {
+namespace {
+
+std::string sizeText(std::uint32_t n) { return std::to_string(n) + " x " + std::to_string(n); }
+
+// What HIDDEN covers, with the counts of the smallest and the largest board from the rule the
+// game deals its covers by.
+std::string hiddenText() {
+    const std::uint32_t small = morvik::kBoardSizes.front(), large = morvik::kBoardSizes.back();
+    return "Hidden: " + std::to_string(morvik::hiddenPlaceCount(small)) + " places of the " + sizeText(small) +
+           " board are covered, " + std::to_string(morvik::hiddenPlaceCount(large)) + " of the " + sizeText(large) +
+           ". A cover belongs to its place around the free cell, not to a cell: a cell that moves onto it is "
+           "covered, and the covers stay on the solved board.";
+}
+
+std::string typeText(morvik::GameType type) {
+    switch (type) {
+    case morvik::BASIC: return "Basic: every line holds one colour, whichever it is.";
+    case morvik::FIXED: return "Fixed: the free cell's row and column stay put.";
+    case morvik::HIDDEN: return hiddenText();
+    case morvik::ZEN: return "Zen: the goal is given, its colours mixed up; put each colour back on its own line.";
+    }
+    return {};
+}
+
+std::vector<std::string> typeParagraphs() {
+    std::vector<std::string> paragraphs;
+    for (const morvik::GameType type : tournamentOrder()) paragraphs.push_back(typeText(type));
+    return paragraphs;
+}
+
+// The sizes the game offers, from its own list: how many, the smallest, the largest, the keys.
+std::string sizesText() {
+    const auto& sizes = morvik::kBoardSizes;
+    const char* counts[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+    const std::string count = sizes.size() < std::size(counts) ? counts[sizes.size()] : std::to_string(sizes.size());
+    return "Boards come in " + count + " sizes, " + sizeText(sizes.front()) + " to " + sizeText(sizes.back()) +
+           ": choose one in the game chooser beside the game types, or with Ctrl+1 to Ctrl+" +
+           std::to_string(sizes.size()) + ".";
+}
+
+std::string levelCount() { return std::to_string(tournamentOrder().size()); }
+
+} // namespace
 
 const std::vector<HelpTopic>& generalHelp() {
     static const std::vector<HelpTopic> topics{
@@ -9,8 +57,9 @@ const std::vector<HelpTopic>& generalHelp() {
          {"The board is a square of cells that wraps around at its edges, like the surface of a ring: "
           "every row and every column is a closed loop.",
           "One cell is free (the yin-yang). Every other cell has a colour and its own symbol, so the board "
-          "reads without telling colours apart."},
-         Diagram::Goal},
+          "reads without telling colours apart.",
+          sizesText()},
+         Diagram::Board},
         {"goal.html",
          "The goal",
          {"Bring every colour onto one straight line through the free cell: the middle column, the middle "
@@ -29,10 +78,7 @@ const std::vector<HelpTopic>& generalHelp() {
          Diagram::Move},
         {"types.html",
          "Game types",
-         {"Basic: every line holds one colour, whichever it is.",
-          "Fixed: the free cell's row and column stay put.",
-          "Hidden: some cells are covered until solved.",
-          "Zen: the goal is given, its colours mixed up; put each colour back on its own line."},
+         typeParagraphs(),
          Diagram::Types},
         {"hints.html",
          "Hints",
@@ -50,10 +96,10 @@ const std::vector<HelpTopic>& generalHelp() {
          Diagram::Scoring},
         {"controls.html",
          "Tournaments and keys",
-         {"A tournament plays Basic, Hidden, Fixed, then Zen; its bonus adds up.",
+         {"A tournament plays " + tournamentOrderText() + " at the size being played; its bonus adds up.",
           "Keys: F1 help, Ctrl+Z undo, Ctrl+Y (or Ctrl+Shift+Z) redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new "
           "game of size 3 to 13, Ctrl+Q quit, H a hint. The arrows move a cell cursor, Shift+arrow slides its "
-          "row or column, Space on the free cell swaps. A right click opens the same commands."},
+          "row or column, Space on the free cell swaps. A right click anywhere on the main window opens the menu of every command."},
          Diagram::Keys},
     };
     return topics;
@@ -65,7 +111,7 @@ const HelpTopic& quickStart() {
         "Quick start",
         {"Drag rows and columns until every colour lies on one straight line through the free cell.",
          "Left: colours still to do. Right: lines done. Below: your progress.",
-         "Menu, new games and the hint wait beside the board; point at them."},
+         "Menu, new games and the hint wait beside the board; point at them. A right click opens every command."},
         Diagram::QuickStart};
     return topic;
 }
@@ -74,11 +120,14 @@ const std::vector<HelpTopic>& bookOnlyTopics() {
     static const std::vector<HelpTopic> topics{
         {"tournaments.html",
          "Tournaments",
-         {"Choose Tourney in the game menu to play a tournament on the 3 x 3 board: the four game types one "
-          "after another: Basic, Hidden, Fixed, then Zen.",
-          "Each level shows its bonus when it is solved; after the last level the panel shows the total. "
-          "The game badge names the level and its type, as 2/4 HIDDEN.",
-          "Choosing another game type ends the tournament."},
+         {"Choose Tourney in the game chooser to play a tournament at the size being played: the " + levelCount() +
+              " game types one after another: " + tournamentOrderText() + ".",
+          "Each level's card shows the tournament's totals so far when it is solved; after the last level it "
+          "shows the whole tournament's, and the next click starts the tournament again from its first level. "
+          "The game badge names the level and its type, as 2/" + levelCount() + " " +
+              morvik::gameTypeName(tournamentOrder().at(1)) + ": during play the level being played, on its card "
+              "the level just solved.",
+          "Choosing another game type or another size ends the tournament."},
          Diagram::Tournament},
     };
     return topics;

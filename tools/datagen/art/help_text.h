@@ -7,7 +7,7 @@
 
 namespace art {
 
-enum class Diagram { None, Goal, Move, Types, Hint, Scoring, Tournament, Keys, QuickStart };
+enum class Diagram { None, Board, Goal, Move, Types, Hint, Scoring, Tournament, Keys, QuickStart };
 
 struct HelpTopic {
     std::string file;  // page of the help book

@@ -1,5 +1,7 @@
 #include "art/layout.h"
 
+#include "art/colours.h"
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -54,10 +56,11 @@ PanelLayout panelLayout() {
     p.bonusTime = {226, 124, 150, 26};
     p.bonusTotal = {226, 162, 150, 30};
     // Setup check boxes, relative to the panel.
-    p.setupSound = {32, 92, 40, 40};
-    p.setupFullScreen = {32, 148, 40, 40};
-    p.setupAutoHint = {32, 204, 40, 40};
-    p.setupGoalLines = {32, 260, 40, 40};
+    p.setupMusic = {32, 80, 40, 40};
+    p.setupSound = {32, 130, 40, 40};
+    p.setupFullScreen = {32, 180, 40, 40};
+    p.setupAutoHint = {32, 230, 40, 40};
+    p.setupGoalLines = {32, 280, 40, 40};
     // The hint window below the menu.
     p.hintWin = {812, 526, 404, 200};
     p.hintMatrix = {834, 562, 148, 148};
@@ -67,9 +70,12 @@ PanelLayout panelLayout() {
 
 MatrixMenuLayout matrixMenuLayout() {
     MatrixMenuLayout m;
+    // All of it inside the game card: passing over the menu opens it, so it may reach over
+    // no other panel.
     m.whole = {0, 0, 404, 150};
-    m.title = {0, 0, 404, 30};
-    for (int i = 0; i < 5; ++i) m.tiles[i] = {8 + i * 79, 36, 72, 106};
+    m.title = {0, 0, 404, 26};
+    for (int i = 0; i < 5; ++i) m.tiles[i] = {8 + i * 79, 26, 72, 86};
+    for (int i = 0; i < 5; ++i) m.sizes[i] = {8 + i * 79, 114, 72, 32};
     return m;
 }
 
@@ -101,6 +107,7 @@ MainLayout mainLayout(int n) {
     f.add("moves:", {830, 50, 92, 32}, "");
     f.add("points:", {946, 50, 104, 32}, "");
     f.add("setup:", p.panel, "setup panel");
+    f.add("setup-music:", p.setupMusic.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-sound:", p.setupSound.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-full-screen:", p.setupFullScreen.offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("setup-autohint:", p.setupAutoHint.offset(p.panel.x, p.panel.y), "", "setup:");
@@ -134,6 +141,10 @@ MainLayout mainLayout(int n) {
     f.add("mv_3_z:", mm.tiles[kChoiceZen].offset(gx, gy), "zen");
     f.add("mv_3_h:", mm.tiles[kChoiceHidden].offset(gx, gy), "hidden");
     f.add("mv_3_y:", mm.tiles[kChoiceFixed].offset(gx, gy), "fixed");
+    for (int i = 0; i < 5; ++i) {
+        const std::string size = std::to_string(kBoardSizes[std::size_t(i)]);
+        f.add("size_" + size + ":", mm.sizes[i].offset(gx, gy), "new game " + size + " x " + size);
+    }
     return m;
 }
 

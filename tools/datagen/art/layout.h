@@ -47,11 +47,11 @@ MainLayout mainLayout(int boardSize);
 LayoutFile startLayout();
 LayoutFile endLayout();
 
-// The matrix menu's own rectangles relative to its top-left corner: a title band and five
-// tiles of one shape, BASIC, FIXED, HIDDEN, ZEN and the tournament, so one hover and one
-// selection frame fit every choice.
+// The matrix menu's own rectangles relative to its top-left corner: a title band, five tiles
+// of one shape, BASIC, FIXED, HIDDEN, ZEN and the tournament, so one hover and one selection
+// frame fit every choice, and below them a row of the five board sizes, smallest first.
 struct MatrixMenuLayout {
-    Rect whole, title, tiles[5];
+    Rect whole, title, tiles[5], sizes[5];
 };
 enum MatrixChoice { kChoiceBasic, kChoiceFixed, kChoiceHidden, kChoiceZen, kChoiceTournament };
 MatrixMenuLayout matrixMenuLayout();
@@ -62,7 +62,10 @@ struct PanelLayout {
     Rect menu;                                    // menu strips and bonus panel
     Rect statGameName, statAverage, statBest, statWins, statLosses, statReset;
     Rect bonusBasic, bonusMoves, bonusTime, bonusTotal;
-    Rect setupSound, setupFullScreen, setupAutoHint, setupGoalLines;
+    Rect setupMusic, setupSound, setupFullScreen, setupAutoHint, setupGoalLines;
+    // A setup switch's whole row (its box and its label), relative to the panel: the row is
+    // what a click switches, and what the pointer lights.
+    Rect setupRow(const Rect& box) const { return {box.x - 8, box.y - 4, panel.w - 2 * (box.x - 8), box.h + 8}; }
     Rect hintWin, hintMatrix, hintMonitor;        // absolute in the window, like the file's keys
 };
 PanelLayout panelLayout();

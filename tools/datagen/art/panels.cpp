@@ -1,5 +1,6 @@
 #include "art/panels.h"
 
+#include "art/colours.h"
 #include "art/layout.h"
 #include "art/paint.h"
 #include "art/pieces.h"
@@ -168,19 +169,25 @@ void writeStatistics(const fs::path& tree) {
 void writeBonus(const fs::path& tree) {
     const PanelLayout p = panelLayout();
     const int w = p.menu.w, h = p.menu.h;
+    // A tournament's cards show the series' running totals, not the level's own figures (the
+    // POINTS counter shows those): the card says so. After the last level the next click
+    // starts the series again from its first level, and the card says that too.
     const struct {
         const char* file;
         const char* heading;
+        const char* note;
         const char* footer;
-    } kinds[] = {{"bonus.png", "SOLVED!", "Click for the next game."},
-                 {"tour-bonus.png", "LEVEL COMPLETE", "Click for the next level."},
-                 {"tour-bonus-total.png", "TOURNAMENT WON", "Click to play on."}};
+    } kinds[] = {{"bonus.png", "SOLVED!", "", "Click for the next game."},
+                 {"tour-bonus.png", "LEVEL COMPLETE", "tournament so far", "Click for the next level."},
+                 {"tour-bonus-total.png", "TOURNAMENT WON", "all its levels",
+                  "Click to play the tournament again from level 1."}};
     for (const auto& k : kinds) {
         Canvas c(w, h, Channels::Rgba);
         cairo_t* cr = c.cr();
         panelCard(cr, w, h);
         fillRounded(cr, 12, 10, w - 30, 34, 10, palette::goldPale);
         title(cr, k.heading, 24, 36, 20);
+        if (*k.note) text(cr, k.note, w - 30, 33, Face::Sans, 13, palette::inkSoft, Align::Right);
         const std::pair<Rect, const char*> rows[] = {{p.bonusBasic, "Basic points"},
                                                      {p.bonusMoves, "Move bonus"},
                                                      {p.bonusTime, "Time bonus"},
@@ -206,9 +213,10 @@ void writeMatrixMenu(const fs::path& tree) {
     Canvas c(m.whole.w, m.whole.h, Channels::Rgba);
     cairo_t* cr = c.cr();
     panelCard(cr, m.whole.w, m.whole.h);
-    // One picture serves every size: the chooser starts its games at the size being played.
-    text(cr, "NEW GAME", 16, 24, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
-    text(cr, "same board size", m.whole.w - 16, 24, Face::Sans, 12, palette::inkSoft, Align::Right);
+    // One picture serves every size: a type starts its game at the size being played, a size
+    // its game of the type being played.
+    text(cr, "NEW GAME", 16, 20, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
+    text(cr, "a type, a tournament or a size", m.whole.w - 16, 20, Face::Sans, 12, palette::inkSoft, Align::Right);
     const struct {
         char glyph;
         const char* label;
@@ -216,13 +224,19 @@ void writeMatrixMenu(const fs::path& tree) {
     for (int i = 0; i < 5; ++i) {
         const Rect r = m.tiles[i];
         fillRounded(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 10, palette::paper);
-        drawTypeGlyph(cr, choices[i].glyph, r.x + r.w / 2.0, r.y + 38, 24, i == 4 ? palette::goldDeep : palette::ink,
+        drawTypeGlyph(cr, choices[i].glyph, r.x + r.w / 2.0, r.y + 34, 21, i == 4 ? palette::goldDeep : palette::ink,
                       palette::card);
         // The hover and selection frames take the tile's outer 6 pixels; a long label shrinks
         // to stay clear of them.
         const double room = r.w - 2 * 8, wide = textWidth(cr, choices[i].label, Face::SansBold, 13);
         const double size = wide > room ? 13 * room / wide : 13;
-        text(cr, choices[i].label, r.x + r.w / 2.0, r.y + r.h - 16, Face::SansBold, size, palette::ink, Align::Centre);
+        text(cr, choices[i].label, r.x + r.w / 2.0, r.y + r.h - 11, Face::SansBold, size, palette::ink, Align::Centre);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const Rect r = m.sizes[i];
+        const std::string n = std::to_string(kBoardSizes[std::size_t(i)]);
+        fillRounded(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 8, palette::paper);
+        textInBox(cr, n + " \xC3\x97 " + n, r.x, r.y, r.w, r.h, Face::SansBold, 14, palette::ink);
     }
     c.save(tree / "MatrixMenu.png");
 }
@@ -235,7 +249,8 @@ void writeSetup(const fs::path& tree) {
     panelCard(cr, w, h);
     title(cr, "SETUP", 28, 48);
     const std::pair<Rect, const char*> rows[] = {
-        {p.setupSound, "Sound effects"}, {p.setupFullScreen, "Full screen"}, {p.setupAutoHint, "Automatic hint"},
+        {p.setupMusic, "Music"},          {p.setupSound, "Sound effects"},
+        {p.setupFullScreen, "Full screen"}, {p.setupAutoHint, "Automatic hint"},
         {p.setupGoalLines, "Lines of the goal"}};
     for (const auto& [r, label] : rows) {
         fillRounded(cr, r.x, r.y, r.w, r.h, 8, Rgb::bytes(0xFB, 0xF9, 0xF4));
@@ -245,8 +260,8 @@ void writeSetup(const fs::path& tree) {
         cairo_stroke(cr);
         text(cr, label, r.right() + 18, r.y + r.h / 2.0 + 7, Face::Sans, 20, palette::ink);
     }
-    text(cr, "Click a box to switch it.", 32, 336, Face::Sans, 15, palette::inkSoft);
-    text(cr, "Every change is kept at once.", 32, 358, Face::Sans, 15, palette::inkSoft);
+    text(cr, "Click a line to switch it.", 32, 360, Face::Sans, 15, palette::inkSoft);
+    text(cr, "Every change is kept at once.", 32, 382, Face::Sans, 15, palette::inkSoft);
     text(cr, "Point elsewhere to close.", w / 2.0, h - 18, Face::Sans, 13, palette::inkSoft, Align::Centre);
     c.save(tree / "setup.png");
 
@@ -271,6 +286,17 @@ void writeSetup(const fs::path& tree) {
     cairo_set_line_width(over.cr(), 3);
     cairo_stroke(over.cr());
     over.save(tree / "CheckBoxOver.png", Orientation::FlippedVertically);
+    // The light over a whole row, box and label, while the pointer is on it: translucent, so
+    // the row's own box and words show through.
+    const Rect row = p.setupRow(p.setupSound);
+    Canvas rowOver(row.w, row.h, Channels::Rgba);
+    roundedRect(rowOver.cr(), 1.5, 1.5, row.w - 3, row.h - 3, 10);
+    setColour(rowOver.cr(), palette::goldPale, 0.3);
+    cairo_fill_preserve(rowOver.cr());
+    setColour(rowOver.cr(), palette::gold);
+    cairo_set_line_width(rowOver.cr(), 2.5);
+    cairo_stroke(rowOver.cr());
+    rowOver.save(tree / "setup-row-over.png", Orientation::FlippedVertically);
     Canvas both(2 * s, s, Channels::Rgba);
     for (int i = 0; i < 2; ++i) {
         roundedRect(both.cr(), i * s + 1.5, 1.5, s - 3, s - 3, 8);

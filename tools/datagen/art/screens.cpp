@@ -63,11 +63,13 @@ void writeStart(const fs::path& tree) {
     card(cr, well.x, well.y, well.w, well.h, 8);
     // The buttons appear over their places once a name is typed; the advice sits below them.
     const Rect ng = f["new_game:"];
-    text(cr, "Type your name (letters and digits), then start a", kScreenSide / 2.0, ng.bottom() + 30, Face::Sans,
+    text(cr, "Type your name (letters and digits), then start a", kScreenSide / 2.0, ng.bottom() + 26, Face::Sans,
          15, palette::ink, Align::Centre);
-    text(cr, "new game or go on with your last one.", kScreenSide / 2.0, ng.bottom() + 50, Face::Sans, 15,
+    text(cr, "new game or go on with your last one.", kScreenSide / 2.0, ng.bottom() + 45, Face::Sans, 15,
          palette::ink, Align::Centre);
-    text(cr, "Backspace corrects \xC2\xB7 up to eight characters", kScreenSide / 2.0, kScreenSide - 14, Face::Sans, 12,
+    text(cr, "In the game, a right click anywhere opens the menu of every command.", kScreenSide / 2.0,
+         kScreenSide - 30, Face::Sans, 13, palette::ink, Align::Centre);
+    text(cr, "Backspace corrects \xC2\xB7 up to eight characters", kScreenSide / 2.0, kScreenSide - 11, Face::Sans, 12,
          palette::inkSoft, Align::Centre);
     c.save(tree / "start.png");
 }

@@ -215,9 +215,10 @@ void drawBackground(const MainLayout& m, const std::filesystem::path& file) {
     cairo_fill(cr);
     const double tx = badge.right() + 24;
     panelLabel(cr, "game", tx, g.y + 40, Align::Left, 12);
-    text(cr, "Point here to choose", tx, g.y + 72, Face::Sans, 16, palette::ink);
-    text(cr, "another game type or", tx, g.y + 94, Face::Sans, 16, palette::ink);
-    text(cr, "a tournament.", tx, g.y + 116, Face::Sans, 16, palette::ink);
+    text(cr, "Point here to choose a", tx, g.y + 68, Face::Sans, 16, palette::ink);
+    text(cr, "game type, a board size", tx, g.y + 89, Face::Sans, 16, palette::ink);
+    text(cr, "or a tournament.", tx, g.y + 110, Face::Sans, 16, palette::ink);
+    text(cr, "Right click: every command.", tx, g.y + 134, Face::Sans, 14, palette::inkSoft);
     arrow(cr, g.right() - 30, g.y + 40, 22, 3, 270, palette::gold);
 
     // Menu card: the strips cover it while the pointer is inside.
