@@ -136,9 +136,18 @@ bool MorvikApp::makePrivateTempFolder() {
 bool MorvikApp::loadSettings() {
     settings = std::make_unique<WxSettingsStore>();
     config = settings.get();
-    if (const std::string& copy = settings->damagedCopy(); !copy.empty())
+    const std::string& copy = settings->damagedCopy();
+    const std::string& backup = settings->restoredFrom();
+    if (!copy.empty() && !backup.empty())
+        showGameMessage("The settings file '" + settings->file() + "' was damaged.\nIt was kept as '" + copy +
+                        "' and a clean file replaced it, with the settings that could be read and the rest from "
+                        "the last good copy '" + backup + "'.");
+    else if (!copy.empty())
         showGameMessage("The settings file '" + settings->file() + "' was damaged.\nIt was kept as '" + copy +
                         "' and a clean file with the settings that could be read replaced it.");
+    else if (!backup.empty())
+        showGameMessage("The settings file '" + settings->file() + "' was missing or empty.\nIts last good copy '" +
+                        backup + "' was read.");
     std::string setupName = "default";
     config->readString("SetupFile", setupName);
     installedDataFolder = findDataFolder(executableFolder(), setupName + ".cst");
