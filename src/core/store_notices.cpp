@@ -16,7 +16,12 @@ const char* what(StoreWrite kind) {
 } // namespace
 
 std::optional<std::string> StoreWriteNotices::failed(StoreWrite kind, const std::string& file) {
-    if (!told.insert(kind).second) return std::nullopt;
+    if (told.count(kind)) return std::nullopt;
+    return failedAsked(kind, file);
+}
+
+std::string StoreWriteNotices::failedAsked(StoreWrite kind, const std::string& file) {
+    told.insert(kind);
     const std::string where = file.empty() ? "the configuration file" : "'" + file + "'";
     return std::string(what(kind)) + " could not be saved to " + where +
            ".\nCheck that its folder exists and can be written; until then changes are lost at exit.";

@@ -19,6 +19,9 @@ public:
     // The message for a failed write of that kind naming the store's file, or nothing when
     // that kind was told already.
     std::optional<std::string> failed(StoreWrite kind, const std::string& file);
+    // The message for a failed write the player asked for (the save command): told every time,
+    // and the automatic writes of that kind then have nothing new to tell.
+    std::string failedAsked(StoreWrite kind, const std::string& file);
 
 private:
     std::set<StoreWrite> told;
