@@ -222,8 +222,12 @@ bool MorvikApp::OnInit() {
             return G_SOURCE_CONTINUE;
         }, this);
 
-    instanceChecker = std::make_unique<wxSingleInstanceChecker>();
-    if (instanceChecker->Create(GetAppName()) && instanceChecker->IsAnotherRunning()) {
+    // A lock that cannot be taken at all (no folder to put it in) lets the game start: a player
+    // is never kept from playing by the lock itself.
+    const std::string configFolder = std::filesystem::path(WxSettingsStore::defaultFile()).parent_path().string();
+    std::error_code noFolder;
+    std::filesystem::create_directories(configFolder, noFolder);
+    if (instanceLock.acquire(InstanceLock::defaultFile(configFolder)) == InstanceLock::Result::HeldByOther) {
         showGameMessage("Another instance of Morvik Game is already running.");
         return false;
     }

@@ -1,6 +1,7 @@
 // The real morvik program in processes of its own: a clean start and exit, every bad data set
-// with its message box, the single-instance refusal, a setting that survives kill -9, and the
-// unpacked data removed on SIGINT and SIGTERM or, after kill -9, at the next start.
+// with its message box, the single-instance refusal and a lock left behind that never refuses,
+// a setting that survives kill -9, and the unpacked data removed on SIGINT and SIGTERM or,
+// after kill -9, at the next start.
 #include "process_runner.h"
 #include "raw_zip.h"
 #include "scratch.h"
@@ -81,7 +82,7 @@ TEST(ProgramStart, StartsAndEndsCleanly) {
 TEST(ProgramStart, SetupFileAndFolders) {
     // "SetupFile" names an archive beside the executable.
     Player player;
-    // (In a folder of its own: the single-instance lock is "morvik" in the home folder.)
+    // (A copy of the program in a folder of its own, the archive beside it.)
     fs::create_directories(player.home / "bin");
     fs::copy_file(MORVIK_TEST_PROGRAM, player.home / "bin/morvik");
     fs::copy_file(MORVIK_TEST_ARCHIVE, player.home / "bin/big.cst");
@@ -181,7 +182,9 @@ TEST(ProgramStart, SecondInstanceIsRefused) {
     auto first = player.start({(player.home / "absent.cst").string()}, "first");
     const std::string firstBox = findMessageBox(first->pid);
     ASSERT_FALSE(firstBox.empty()) << first->errors();
-    const std::string lock = readText(player.home / "morvik");
+    const fs::path lockFile = player.home / "config/morvik.lock";
+    ASSERT_TRUE(fs::exists(lockFile)) << "without a runtime folder the lock is in the configuration folder";
+    const std::string lock = readText(lockFile);
 
     auto second = player.start({}, "second");
     const std::string secondBox = findMessageBox(second->pid);
@@ -197,7 +200,7 @@ TEST(ProgramStart, SecondInstanceIsRefused) {
     // The first instance goes on as it was.
     EXPECT_TRUE(first->running());
     EXPECT_EQ(findMessageBox(first->pid, 1), firstBox);
-    EXPECT_EQ(readText(player.home / "morvik"), lock) << "its lock is untouched";
+    EXPECT_EQ(readText(lockFile), lock) << "its lock is untouched";
     EXPECT_EQ(first->errors().find("Another instance"), std::string::npos);
     pressKey(firstBox, "Return");
     EXPECT_TRUE(first->wait(std::chrono::seconds(10)));
@@ -254,6 +257,63 @@ std::string enterMainWindow(Process& game, const std::string& screen) {
         }
     }
     return main;
+}
+
+// Whether the game started as far as its first window, with no message box on the way.
+bool startsPlainly(const Player& player, const std::string& tag, std::map<std::string, std::string> extra = {}) {
+    auto game = player.start({}, tag, extra);
+    const std::string window = firstWindow(*game);
+    const bool refused = game->errors().find("Another instance") != std::string::npos;
+    EXPECT_FALSE(refused) << tag << ": " << game->errors();
+    EXPECT_TRUE(leaveGame(*game)) << tag;
+    EXPECT_EQ(game->wait(), 0) << tag << ": " << game->errors();
+    return !window.empty() && !refused;
+}
+
+TEST(ProgramStart, ALockLeftBehindNeverBlocks) {
+    // What a game killed or crashed leaves, or what an older version left: a file naming a
+    // process that is alive (this test's own), garbage, an empty file.
+    const std::string alive = std::to_string(::getpid());
+    const std::pair<const char*, std::string> leftovers[] = {
+        {"a live process named", alive + "\n"}, {"garbage", std::string("\x01\xff lock", 7)}, {"empty", ""}};
+    for (const auto& [what, text] : leftovers) {
+        SCOPED_TRACE(what);
+        Player player;
+        fs::create_directories(player.home / "config");
+        std::ofstream(player.home / "config/morvik.lock") << text;
+        std::ofstream(player.home / "morvik") << text;
+        EXPECT_TRUE(startsPlainly(player, std::string("left-") + what));
+    }
+
+    // A game killed while it runs: the next start is not refused.
+    Player player;
+    auto killed = player.start({}, "killed");
+    ASSERT_FALSE(firstWindow(*killed).empty()) << killed->errors();
+    killed->killHard();
+    EXPECT_EQ(killed->wait(), 128 + SIGKILL);
+    EXPECT_TRUE(fs::exists(player.home / "config/morvik.lock"));
+    EXPECT_TRUE(startsPlainly(player, "after-kill"));
+}
+
+TEST(ProgramStart, TheLockLivesInTheRuntimeFolderWhenThereIsOne) {
+    Player player;
+    Scratch runtime;
+    const std::map<std::string, std::string> withRuntime{{"XDG_RUNTIME_DIR", runtime.str()}};
+    auto first = player.start({(player.home / "absent.cst").string()}, "first", withRuntime);
+    const std::string firstBox = findMessageBox(first->pid);
+    ASSERT_FALSE(firstBox.empty()) << first->errors();
+    EXPECT_TRUE(fs::exists(runtime / "morvik.lock"));
+    EXPECT_FALSE(fs::exists(player.home / "config/morvik.lock")) << "one lock, in one place";
+
+    auto second = player.start({}, "second", withRuntime);
+    const std::string secondBox = findMessageBox(second->pid);
+    ASSERT_FALSE(secondBox.empty()) << second->errors();
+    EXPECT_NE(second->errors().find("morvik: Another instance of Morvik Game is already running.\n"), std::string::npos)
+        << second->errors();
+    pressKey(secondBox, "Return");
+    EXPECT_EQ(second->wait(std::chrono::seconds(10)), 255);
+    pressKey(firstBox, "Return");
+    EXPECT_TRUE(first->wait(std::chrono::seconds(10)));
 }
 
 TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
