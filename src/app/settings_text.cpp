@@ -39,7 +39,8 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 // Whether the toolkit can take the line as it is. An entry line's name is read as the toolkit
 // reads it (up to '=' or a space, a backslash escaping the next character); an empty name
-// trips an assertion at the parse, and a name holding '/' one when the entry is written back.
+// trips an assertion at the parse, and a name holding '/' or starting with the toolkit's
+// "immutable" mark '!' (which it strips, leaving "!" empty) one when the entry is written back.
 bool readableLine(const std::string& line) {
     if (line.find('\0') != std::string::npos) return false;
     std::size_t at = 0;
@@ -50,7 +51,7 @@ bool readableLine(const std::string& line) {
         if (line[at] == '\\' && ++at == line.size()) break;
         name += line[at];
     }
-    return !name.empty() && name.find('/') == std::string::npos;
+    return !name.empty() && name[0] != '!' && name.find('/') == std::string::npos;
 }
 
 void collectEntries(wxFileConfig& config, const wxString& group, std::vector<std::pair<std::string, std::string>>& entries) {
@@ -95,6 +96,7 @@ SettingsText parseSettingsText(const std::string& bytes) {
     text.config = std::make_unique<wxFileConfig>(in);
     wxSetAssertHandler(previousAssert);
     wxLog::SetActiveTarget(previousLog);
+    text.toolkitAssertions = assertionsDuringParse;
     text.problems += counter.problems + assertionsDuringParse;
     // The values as stored: a "$HOME" in a player's name stays as it was typed.
     text.config->SetExpandEnvVars(false);

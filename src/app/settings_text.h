@@ -20,6 +20,7 @@ struct SettingsText {
     bool tooLarge = false;  // larger than kSettingsFileLimit: not read
     std::string bytes;      // its text as read
     int problems = 0;       // lines that could not be read (dropped)
+    int toolkitAssertions = 0;  // of those problems, the ones the toolkit asserted on
     std::unique_ptr<wxFileConfig> config;  // what could be read; empty, never null
     SettingsText();
     ~SettingsText();
