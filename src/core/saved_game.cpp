@@ -33,6 +33,7 @@ bool readInRange(std::istream& in, T& out, long long low, long long high) {
 } // namespace
 
 bool parseSavedGame(const std::string& text, SavedGame& game) {
+    if (text.size() > kSavedGameLimit) return false;
     std::istringstream in(text);
     long size = 0;
     if (!(in >> size) || !Matrix::isBoardSize(size)) return false;

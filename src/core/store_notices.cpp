@@ -1,5 +1,7 @@
 #include "core/store_notices.h"
 
+#include "core/saved_game.h"
+
 namespace morvik {
 
 namespace {
@@ -14,6 +16,12 @@ const char* what(StoreWrite kind) {
 }
 
 } // namespace
+
+std::string tooLargeSavedGameNotice(std::size_t bytes, const std::string& file) {
+    const std::string where = file.empty() ? "the configuration file" : "'" + file + "'";
+    return "The last game in " + where + " has " + std::to_string(bytes) + " bytes, more than any saved game (at most " +
+           std::to_string(kSavedGameLimit) + "), and was not read; a new game starts";
+}
 
 std::optional<std::string> StoreWriteNotices::failed(StoreWrite kind, const std::string& file) {
     if (told.count(kind)) return std::nullopt;

@@ -312,6 +312,30 @@ TEST_F(GameOnDisk, TheSaveCommandSaysSavedForAMomentOnlyWhenTheGameReachedTheDis
     EXPECT_EQ(host.told[0].rfind("The game in progress could not be saved to '", 0), 0u) << host.told[0];
 }
 
+TEST_F(GameOnDisk, ALastGameFarLargerThanAnyIsRefusedNamingTheFile) {
+    GameState other;
+    other.newGame(13);
+    const std::string real = other.savedGameText();
+    ASSERT_LT(real.size(), kSavedGameLimit / 100) << "the limit is far above a real saved game";
+    game.playerName = "ANNA";
+    // A real game with trailing spaces: readable below the limit, refused above it.
+    const std::pair<std::size_t, bool> sizes[] = {{kSavedGameLimit, true}, {kSavedGameLimit + 1, false}};
+    for (const auto& [size, read] : sizes) {
+        SCOPED_TRACE(size);
+        host.told.clear();
+        store->writeString("ANNA/OldGameData", real + std::string(size - real.size(), ' '));
+        game.loadGame();
+        EXPECT_EQ(game.boardSize, read ? 13u : 3u);
+        if (read) {
+            EXPECT_TRUE(host.told.empty());
+        } else {
+            ASSERT_EQ(host.told.size(), 1u);
+            EXPECT_EQ(host.told[0].rfind("The last game in '" + store->file() + "' has 1048577 bytes", 0), 0u)
+                << host.told[0];
+        }
+    }
+}
+
 TEST_F(GameOnDisk, ALastGameThatCannotBeReadIsToldAMissingOneIsNot) {
     game.playerName = "ANNA";
     game.loadGame();
