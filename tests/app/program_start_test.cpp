@@ -11,6 +11,9 @@
 #include <wx/fileconf.h>
 #include <wx/init.h>
 
+#include "app/wx_settings_store.h"
+#include "core/saved_game.h"
+
 namespace morvik {
 namespace {
 
@@ -314,6 +317,91 @@ TEST(ProgramStart, TheLockLivesInTheRuntimeFolderWhenThereIsOne) {
     EXPECT_EQ(second->wait(std::chrono::seconds(10)), 255);
     pressKey(firstBox, "Return");
     EXPECT_TRUE(first->wait(std::chrono::seconds(10)));
+}
+
+// The whole configuration folder as it stands: every file's name and text.
+std::map<std::string, std::string> folderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = readText(entry.path());
+    return files;
+}
+
+TEST(ProgramStart, AKillAtAnySystemCallOfASaveLosesNoStatisticAndNoSavedGame) {
+    ASSERT_EQ(std::system("strace -V >/dev/null 2>&1"), 0) << "strace is needed (scripts/install-deps.sh)";
+    Player player;
+    // A first game as a player plays it: a name, the main window, Quit. It leaves the saved game.
+    // Then strace kills the game at the n-th call of one kind touching the configuration (its
+    // file, the temporary files, the last good copy, the folder) while it starts, plays and
+    // quits again.
+    {
+        auto game = player.start({}, "first");
+        ASSERT_FALSE(enterMainWindow(*game, firstWindow(*game)).empty()) << game->errors();
+        ASSERT_TRUE(leaveGame(*game));
+        ASSERT_EQ(game->wait(), 0) << game->errors();
+    }
+    const std::string name = player.stored("LastPlayer");
+    const std::string savedGame = player.stored(name + "/OldGameData");
+    ASSERT_NE(savedGame, "(missing)");
+    player.store(name + "/MV3/BASIC/TotalWins", "7");
+    // Another player was the last one: the name typed is written as the game starts.
+    player.store("LastPlayer", "SOMEONE");
+    const fs::path folder = player.configFile().parent_path();
+    const auto seed = folderFiles(folder);
+
+    int kills = 0;
+    for (const char* call : {"rename", "write", "fsync", "link", "unlink"}) {
+        for (int when = 1; when <= 4; ++when) {
+            const std::string at = std::string(call) + " #" + std::to_string(when);
+            SCOPED_TRACE(at);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            for (const auto& [file, text] : seed) std::ofstream(folder / file, std::ios::binary) << text;
+
+            // The game is watched from its start screen on: every save it makes after that.
+            auto game = player.start({}, "game");
+            const std::string screen = firstWindow(*game);
+            ASSERT_FALSE(screen.empty()) << game->errors();
+            const std::string f = player.configFile().string();
+            std::vector<std::string> strace{"/usr/bin/strace", "-f", "-o", "/dev/null", "-p", std::to_string(game->pid)};
+            for (const std::string& path : {f, f + ".tmp", f + ".bak", f + ".bak.tmp", folder.string()}) {
+                strace.push_back("-P");
+                strace.push_back(path);
+            }
+            strace.insert(strace.end(), {"-e", std::string("trace=") + call, "-e",
+                                         std::string("inject=") + call + ":signal=SIGKILL:when=" + std::to_string(when)});
+            Process tracer(strace, {}, player.logs.path(), "strace");
+            for (int i = 0; i < 1200 && tracer.running() && tracer.errors().find("attached") == std::string::npos; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            ASSERT_NE(tracer.errors().find("attached"), std::string::npos) << tracer.errors();
+
+            // The last game goes on; a new 5 × 5 game changes what is saved (without a move it
+            // counts as no loss), and Quit saves again.
+            if (const std::string main = enterMainWindow(*game, screen); !main.empty()) pressKey(main, "ctrl+2");
+            leaveGame(*game, 20);
+            const std::optional<int> status = game->wait(std::chrono::seconds(20));
+            ASSERT_TRUE(status);
+            tracer.wait(std::chrono::seconds(10));
+            const bool killed = *status == 128 + SIGKILL;
+            if (!killed) {
+                EXPECT_EQ(*status, 0) << game->errors();
+            }
+            kills += killed;
+
+            WxSettingsStore store(player.configFile().string());
+            EXPECT_EQ(store.damagedCopy(), "");
+            EXPECT_EQ(store.readLong(name + "/MV3/BASIC/TotalWins", -1), 7) << "no statistic lost";
+            std::string text;
+            SavedGame saved;
+            ASSERT_TRUE(store.readString(name + "/OldGameData", text));
+            EXPECT_TRUE(parseSavedGame(text, saved)) << text;
+            for (const auto& [file, content] : folderFiles(folder))
+                EXPECT_TRUE(file == "MorvikAppDemo.conf" || file == "MorvikAppDemo.conf.bak" || file == "morvik.lock")
+                    << "left over: " << file;
+            if (!killed) break;  // that call came fewer times in a run: every moment of it was tried
+        }
+    }
+    EXPECT_GT(kills, 5);
+    std::printf("kills injected into the game: %d\n", kills);
 }
 
 TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
