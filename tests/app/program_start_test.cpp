@@ -404,6 +404,53 @@ TEST(ProgramStart, AKillAtAnySystemCallOfASaveLosesNoStatisticAndNoSavedGame) {
     std::printf("kills injected into the game: %d\n", kills);
 }
 
+// Save game from the right-click menu answers every time: here the configuration folder cannot
+// be made (its parent is a file, which stops root as well), so every Save says it failed.
+TEST(ProgramStart, EverySaveThatFailsIsToldNotOnlyTheFirst) {
+    Player player;
+    std::ofstream(player.home / "blocker") << "a file\n";
+    const std::string config = (player.home / "blocker/config").string();
+    auto game = player.start({}, "unwritable", {{"XDG_CONFIG_HOME", config}});
+    const std::string screen = firstWindow(*game);
+    ASSERT_FALSE(screen.empty()) << game->errors();
+    commandOutput("xdotool windowfocus --sync " + screen + " key space type --delay 40 kai 2>/dev/null");
+    commandOutput("xdotool key Return 2>/dev/null");
+    // The name cannot be written either: told once, at the start.
+    const std::string first = findMessageBox(game->pid);
+    ASSERT_FALSE(first.empty()) << game->errors();
+    EXPECT_NE(game->errors().find("The settings could not be saved to '" + config + "/MorvikAppDemo.conf'"),
+              std::string::npos) << game->errors();
+    pressKey(first, "Return");
+    std::string main;
+    for (int i = 0; i < 100 && main.empty(); ++i) {
+        main = visibleWindow(game->pid, "MainDlg");
+        if (main.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(main.empty()) << game->errors();
+
+    const std::string failed = "The game in progress could not be saved to '" + config + "/MorvikAppDemo.conf'";
+    int told = 0;
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        std::string box;
+        // The menu's "Save game" by its key once the menu is open; asked again if it was not yet.
+        for (int attempt = 0; attempt < 5 && box.empty(); ++attempt) {
+            commandOutput("xdotool mousemove --window " + main + " 300 300 click 3 2>/dev/null");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            commandOutput("xdotool key s 2>/dev/null");
+            box = findMessageBox(game->pid, 5);
+        }
+        ASSERT_FALSE(box.empty()) << "Save game gave no answer";
+        pressKey(box, "Return");
+        ++told;
+    }
+    std::size_t messages = 0;
+    const std::string errors = game->errors();
+    for (std::size_t at = errors.find(failed); at != std::string::npos; at = errors.find(failed, at + 1)) ++messages;
+    EXPECT_EQ(messages, static_cast<std::size_t>(told)) << errors;
+    game->killHard();
+}
+
 TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
     struct Case {
         const char* where;
