@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include <wx/init.h>
@@ -135,6 +136,46 @@ TEST(SettingsFileKill, AFileMissingEmptyOrDamagedIsReadFromItsLastGoodCopy) {
         EXPECT_EQ(again.restoredFrom(), "");
         EXPECT_EQ(again.damagedCopy(), "");
         EXPECT_GE(again.readLong(kWins, -1), 2);
+    }
+}
+
+// A write that cannot be made (the temporary file's place taken by a folder, which stops root as
+// well; a full file system where the test may mount one) fails, and the old file and its last
+// good copy stay byte for byte as they were.
+TEST(SettingsFileKill, AWriteThatFailsLeavesTheOldFileByteForByte) {
+    wxInitializer toolkit;
+    const std::pair<const char*, std::function<bool(const Folder&)>> faults[] = {
+        {"no room for the temporary file",
+         [](const Folder& f) { return fs::create_directory(f.file() + ".tmp"); }},
+        {"a full file system",
+         [](const Folder& f) {
+             const std::string fill = (f.dir / "fill").string();
+             return std::system(("dd if=/dev/zero of='" + fill + "' bs=4k >/dev/null 2>&1").c_str()) != -1;
+         }},
+    };
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        Folder folder;
+        const bool full = std::string(what) == "a full file system";
+        if (full && std::system(("mount -t tmpfs -o size=64k tmpfs '" + folder.dir.str() + "' 2>/dev/null").c_str()) != 0) {
+            std::printf("%s: not tried (no tmpfs can be mounted here)\n", what);
+            continue;
+        }
+        ASSERT_EQ(folder.saver(2)->wait(), 0);
+        const std::string before = readText(folder.file()), backup = readText(folder.file() + ".bak");
+        ASSERT_TRUE(fault(folder));
+        {
+            WxSettingsStore store(folder.file());
+            store.writeLong(kWins, 99);
+            EXPECT_FALSE(store.flush());
+            EXPECT_FALSE(store.flush()) << "and again";
+        }
+        EXPECT_EQ(readText(folder.file()), before);
+        EXPECT_EQ(readText(folder.file() + ".bak"), backup);
+        if (full) {
+            EXPECT_FALSE(fs::exists(folder.file() + ".tmp")) << "no half-written file left";
+            std::system(("umount '" + folder.dir.str() + "'").c_str());
+        }
     }
 }
 
