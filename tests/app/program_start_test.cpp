@@ -358,21 +358,34 @@ TEST(ProgramStart, AKillAtAnySystemCallOfASaveLosesNoStatisticAndNoSavedGame) {
             for (const auto& [file, text] : seed) std::ofstream(folder / file, std::ios::binary) << text;
 
             // The game is watched from its start screen on: every save it makes after that.
-            auto game = player.start({}, "game");
-            const std::string screen = firstWindow(*game);
-            ASSERT_FALSE(screen.empty()) << game->errors();
-            const std::string f = player.configFile().string();
-            std::vector<std::string> strace{"/usr/bin/strace", "-f", "-o", "/dev/null", "-p", std::to_string(game->pid)};
-            for (const std::string& path : {f, f + ".tmp", f + ".bak", f + ".bak.tmp", folder.string()}) {
-                strace.push_back("-P");
-                strace.push_back(path);
+            // (A tracer that could not attach is tried again with a new game, up to three times.)
+            std::unique_ptr<Process> game, tracer;
+            std::string screen, why;
+            for (int attempt = 0; attempt < 3 && !tracer; ++attempt) {
+                game = player.start({}, "game");
+                screen = firstWindow(*game);
+                ASSERT_FALSE(screen.empty()) << game->errors();
+                const std::string f = player.configFile().string();
+                std::vector<std::string> strace{"/usr/bin/strace", "-f", "-o", "/dev/null", "-p", std::to_string(game->pid)};
+                for (const std::string& path : {f, f + ".tmp", f + ".bak", f + ".bak.tmp", folder.string()}) {
+                    strace.push_back("-P");
+                    strace.push_back(path);
+                }
+                strace.insert(strace.end(), {"-e", std::string("trace=") + call, "-e",
+                                             std::string("inject=") + call + ":signal=SIGKILL:when=" + std::to_string(when)});
+                tracer = std::make_unique<Process>(strace, std::map<std::string, std::string>{}, player.logs.path(),
+                                                   "strace" + std::to_string(attempt));
+                for (int i = 0; i < 1200 && tracer->running() && tracer->errors().find("attached") == std::string::npos; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                if (tracer->errors().find("attached") == std::string::npos) {
+                    why += "attempt " + std::to_string(attempt) + ": strace " +
+                           (tracer->running() ? std::string("still waiting") : "ended " + std::to_string(*tracer->wait())) +
+                           " [" + tracer->errors() + "]; game " + (game->running() ? "running" : "ended") + "\n";
+                    tracer.reset();
+                    game.reset();
+                }
             }
-            strace.insert(strace.end(), {"-e", std::string("trace=") + call, "-e",
-                                         std::string("inject=") + call + ":signal=SIGKILL:when=" + std::to_string(when)});
-            Process tracer(strace, {}, player.logs.path(), "strace");
-            for (int i = 0; i < 1200 && tracer.running() && tracer.errors().find("attached") == std::string::npos; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            ASSERT_NE(tracer.errors().find("attached"), std::string::npos) << tracer.errors();
+            ASSERT_TRUE(tracer) << why;
 
             // The last game goes on; a new 5 × 5 game changes what is saved (without a move it
             // counts as no loss), and Quit saves again.
@@ -380,7 +393,7 @@ TEST(ProgramStart, AKillAtAnySystemCallOfASaveLosesNoStatisticAndNoSavedGame) {
             leaveGame(*game, 20);
             const std::optional<int> status = game->wait(std::chrono::seconds(20));
             ASSERT_TRUE(status);
-            tracer.wait(std::chrono::seconds(10));
+            tracer->wait(std::chrono::seconds(10));
             const bool killed = *status == 128 + SIGKILL;
             if (!killed) {
                 EXPECT_EQ(*status, 0) << game->errors();
