@@ -41,7 +41,11 @@ struct Folder {
         args.push_back(MORVIK_TEST_STORE_SAVER);
         args.push_back(file());
         args.push_back(std::to_string(rounds));
-        return std::make_unique<Process>(args, std::map<std::string, std::string>{}, dir.path(), "saver");
+        // LeakSanitizer cannot run under ptrace: a sanitizer build checks the writer's leaks
+        // only where no strace watches it.
+        std::map<std::string, std::string> env;
+        if (!strace.empty()) env["ASAN_OPTIONS"] = "detect_leaks=0:abort_on_error=1";
+        return std::make_unique<Process>(args, env, dir.path(), "saver");
     }
     std::vector<std::string> names() const {
         std::vector<std::string> found;
@@ -90,7 +94,8 @@ TEST(SettingsFileKill, AKillAtAnySystemCallOfASaveLosesNothingSavedBefore) {
             const std::optional<int> status = saver->wait(std::chrono::seconds(60));
             ASSERT_TRUE(status) << at;
             const std::string output = saver->output();
-            if (output.find("done") != std::string::npos) {
+            if (*status != 128 + SIGKILL) {
+                ASSERT_EQ(*status, 0) << at << ": " << saver->errors();
                 // This call came fewer times than that: every moment of it was tried.
                 EXPECT_GT(when, 1) << call << " was never called while saving";
                 expectWhole(f, 5, at + " (not reached)");

@@ -32,5 +32,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("done\n");
+    std::fflush(stdout);
     return 0;
 }
