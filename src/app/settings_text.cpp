@@ -67,8 +67,8 @@ bool readableLine(const std::string& line) {
 }
 
 // A group line's group as the toolkit names it ("a//b/" and "a/b" are one group; "A" and "a"
-// are one as well, see below), or nothing
-// when the line is no complete group line. "." and ".." come out as themselves.
+// are one as well, see below), or nothing when the line is no complete group line. "." and
+// ".." come out as themselves.
 std::optional<std::string> groupOf(const std::string& line) {
     std::size_t at = line.find('[');
     std::string name;
