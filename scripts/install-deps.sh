@@ -20,6 +20,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
   zip unzip ffmpeg x11-utils hyperfine time
+  # a kill injected at a chosen system call (the settings file's durability)
+  strace
   # a headless Wayland desktop, with and without XWayland
   weston xwayland
   # the package check: the Debian package, its desktop entry, metadata and manual page

@@ -153,9 +153,18 @@ bool MorvikApp::makePrivateTempFolder() {
 bool MorvikApp::loadSettings() {
     settings = std::make_unique<WxSettingsStore>();
     config = settings.get();
-    if (const std::string& copy = settings->damagedCopy(); !copy.empty())
+    const std::string& copy = settings->damagedCopy();
+    const std::string& backup = settings->restoredFrom();
+    if (!copy.empty() && !backup.empty())
+        showGameMessage("The settings file '" + settings->file() + "' was damaged.\nIt was kept as '" + copy +
+                        "' and a clean file replaced it, with the settings that could be read and the rest from "
+                        "the last good copy '" + backup + "'.");
+    else if (!copy.empty())
         showGameMessage("The settings file '" + settings->file() + "' was damaged.\nIt was kept as '" + copy +
                         "' and a clean file with the settings that could be read replaced it.");
+    else if (!backup.empty())
+        showGameMessage("The settings file '" + settings->file() + "' was missing or empty.\nIts last good copy '" +
+                        backup + "' was read.");
     std::string setupName = "default";
     config->readString("SetupFile", setupName);
     installedDataFolder = findDataFolder(executableFolder(), setupName + ".cst");
@@ -234,8 +243,12 @@ bool MorvikApp::OnInit() {
             return G_SOURCE_CONTINUE;
         }, this);
 
-    instanceChecker = std::make_unique<wxSingleInstanceChecker>();
-    if (instanceChecker->Create(GetAppName()) && instanceChecker->IsAnotherRunning()) {
+    // A lock that cannot be taken at all (no folder to put it in) lets the game start: a player
+    // is never kept from playing by the lock itself.
+    const std::string configFolder = std::filesystem::path(WxSettingsStore::defaultFile()).parent_path().string();
+    std::error_code noFolder;
+    std::filesystem::create_directories(configFolder, noFolder);
+    if (instanceLock.acquire(InstanceLock::defaultFile(configFolder)) == InstanceLock::Result::HeldByOther) {
         showGameMessage("Another instance of Morvik Game is already running.");
         return false;
     }

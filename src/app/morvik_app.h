@@ -7,12 +7,12 @@
 #include <string>
 
 #include <wx/app.h>
-#include <wx/snglinst.h>
 #include <wx/timer.h>
 
 #include "app/app_host.h"
 #include "app/data_archive.h"
 #include "app/game_sounds.h"
+#include "app/instance_lock.h"
 #include "app/prepared_help.h"
 #include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
@@ -96,7 +96,7 @@ public:
     // Carries out one panel-button command (BTN_*) at once.
     void runPanelCommand(int id);
 
-    std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
+    InstanceLock instanceLock;
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<PreparedHelpController> helpController;
     GameSounds sounds;

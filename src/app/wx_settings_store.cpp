@@ -1,14 +1,16 @@
 #include "app/wx_settings_store.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <utility>
-#include <vector>
+#include <unistd.h>
 
 #include <wx/fileconf.h>
-#include <wx/log.h>
 #include <wx/stdpaths.h>
+
+#include "app/durable_file.h"
+#include "app/settings_text.h"
 
 namespace morvik {
 
@@ -17,40 +19,6 @@ namespace {
 const char* const kAppName = "MorvikAppDemo";
 
 wxString key(const std::string& k) { return wxString::FromUTF8(k.c_str()); }
-
-// Counts what the toolkit reports while it reads the file: it reports every line it cannot
-// make sense of and goes on with the rest.
-class ProblemCounter final : public wxLog {
-public:
-    int problems = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override {
-        if (level <= wxLOG_Warning) ++problems;
-    }
-};
-
-std::unique_ptr<wxFileConfig> openFile(const std::string& file) {
-    return std::make_unique<wxFileConfig>(kAppName, wxEmptyString, key(file), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-}
-
-// Every entry under a group, with its full path and its text as stored.
-void collectEntries(wxFileConfig& config, const wxString& group, std::vector<std::pair<wxString, wxString>>& entries) {
-    config.SetPath(group);
-    const wxString prefix = group.EndsWith("/") ? group : group + "/";
-    wxString name;
-    long index = 0;
-    for (bool more = config.GetFirstEntry(name, index); more; more = config.GetNextEntry(name, index)) {
-        wxString value;
-        config.Read(name, &value);
-        entries.emplace_back(prefix + name, value);
-    }
-    std::vector<wxString> groups;
-    for (bool more = config.GetFirstGroup(name, index); more; more = config.GetNextGroup(name, index))
-        groups.push_back(name);
-    for (const wxString& child : groups) collectEntries(config, prefix + child, entries);
-    config.SetPath(group);
-}
 
 } // namespace
 
@@ -70,39 +38,61 @@ WxSettingsStore::WxSettingsStore() : WxSettingsStore(defaultFile()) {}
 WxSettingsStore::WxSettingsStore(const std::string& file) : path(file) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    ProblemCounter counter;
-    wxLog* const previous = wxLog::SetActiveTarget(&counter);
-    config = openFile(file);
-    wxLog::SetActiveTarget(previous);
-    // A damaged file is reported line by line at every start and its garbage would be written
-    // back at every flush: it is kept aside once and replaced by what could be read of it.
-    if (counter.problems > 0 && std::filesystem::exists(file, ec)) replaceDamagedFile();
+    // A write killed before its rename leaves its temporary files; the file itself is whole.
+    ::unlink(durableTemporaryName(path).c_str());
+    ::unlink(durableTemporaryName(backupFile()).c_str());
+    open();
 }
 
-void WxSettingsStore::replaceDamagedFile() {
-    std::vector<std::pair<wxString, wxString>> entries;
-    // The values as stored, not with environment variables put in.
-    config->SetExpandEnvVars(false);
-    collectEntries(*config, "/", entries);
-    config.reset();
-
-    std::error_code ec;
-    const std::string copy = path + ".damaged";
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
-    // Without the copy the file is left as it is: its text is never thrown away unkept.
-    if (ec) {
-        config = openFile(path);
+void WxSettingsStore::open() {
+    SettingsText main = readSettingsFile(path);
+    if (main.sound() || (!main.exists && !std::filesystem::exists(backupFile()))) {
+        onDisk = main.bytes;
+        fileGood = main.sound();
+        config = std::move(main.config);
         return;
     }
-    damaged = copy;
-    std::filesystem::remove(path, ec);
-    config = openFile(path);
-    for (const auto& [name, value] : entries) config->Write(name, value);
-    config->Flush();
+    SettingsText backup = readSettingsFile(backupFile());
+    const bool backupUsable = backup.exists && !backup.tooLarge && !backup.bytes.empty();
+    // An empty file with nothing to recover is a configuration without entries, as ever.
+    if (!backupUsable && (!main.exists || main.bytes.empty()) && !main.tooLarge) {
+        config = std::move(main.config);
+        return;
+    }
+
+    if (main.exists && !main.bytes.empty()) {
+        // The damaged text is kept aside once; a clean file replaces it at once, or its garbage
+        // would be reported at every start.
+        const std::string copy = path + ".damaged";
+        if (!replaceFileDurably(copy, main.bytes)) {
+            // Without the copy the file is left as it is: its text is never thrown away unkept.
+            config = std::move(main.config);
+            keepAsItIs = true;
+            return;
+        }
+        damaged = copy;
+    } else if (main.tooLarge) {
+        const std::string copy = path + ".damaged";
+        if (std::rename(path.c_str(), copy.c_str()) != 0) {
+            config = std::move(main.config);
+            keepAsItIs = true;
+            return;
+        }
+        damaged = copy;
+    }
+
+    // What the file still holds is newer than its last good copy: the copy fills the gaps.
+    config = std::move(parseSettingsText({}).config);
+    if (backupUsable) {
+        restored = backupFile();
+        for (const auto& [name, value] : settingsEntries(*backup.config)) config->Write(key(name), key(value));
+    }
+    for (const auto& [name, value] : settingsEntries(*main.config)) config->Write(key(name), key(value));
+    flush();
 }
 
 WxSettingsStore::~WxSettingsStore() {
-    if (config) config->Flush();
+    if (config) flush();
 }
 
 bool WxSettingsStore::has(const std::string& k) const { return config->HasEntry(key(k)); }
@@ -134,6 +124,15 @@ void WxSettingsStore::writeString(const std::string& k, const std::string& value
     config->Write(key(k), wxString::FromUTF8(value.c_str()));
 }
 
-bool WxSettingsStore::flush() { return config->Flush(); }
+bool WxSettingsStore::flush() {
+    if (keepAsItIs) return false;
+    const std::string bytes = settingsFileText(*config);
+    // Nothing new: the disk has it already (or there is nothing at all to write yet).
+    if (bytes == onDisk && (fileGood || bytes.empty())) return true;
+    if (!replaceFileDurably(path, bytes, fileGood ? backupFile() : std::string())) return false;
+    onDisk = bytes;
+    fileGood = true;
+    return true;
+}
 
 } // namespace morvik

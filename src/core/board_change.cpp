@@ -130,7 +130,10 @@ void GameState::loadGame() {
     if (found && loadGameText(text)) return;
     // A missing saved game starts afresh; one that cannot be read does too, and the player who
     // asked for it learns why the board is not the one left.
-    if (found) host->tellPlayer(kUnreadableSavedGameNotice);
+    if (found && text.size() > kSavedGameLimit)
+        host->tellPlayer(tooLargeSavedGameNotice(text.size(), config->location()));
+    else if (found)
+        host->tellPlayer(kUnreadableSavedGameNotice);
     abandonGame();
     endTournament();
     startNewGameOf(3);

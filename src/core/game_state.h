@@ -127,7 +127,7 @@ public:
     std::string savedGameText() const;
     // Writes the saved game and counts the game as not abandoned (the save command, the exit);
     // false when it did not reach the disk.
-    bool saveGame();
+    bool saveGame(bool playerAsked = false);
     // The save command: saves, and when the game reached the disk, says so for a moment.
     void saveGameCommand();
     // Whether the short "saved" confirmation is on show at `nowMs`.
@@ -146,8 +146,9 @@ public:
     // The game as it stands counts as written (the game just chosen on the start screen): it is
     // written again once it changes.
     void markSavedGameCurrent();
-    // Puts the store's writes on disk; a failure is told to the player once per kind of write.
-    bool flushStore(StoreWrite kind);
+    // Puts the store's writes on disk; a failure of the automatic writes is told to the player
+    // once per kind of write, a failure of a write the player asked for (playerAsked) every time.
+    bool flushStore(StoreWrite kind, bool playerAsked = false);
     // Restores a game from saved-game text; false (nothing changed) when the text is malformed.
     bool loadGameText(const std::string& text);
 
@@ -221,7 +222,7 @@ private:
     void endTournament();
     void applySavedGame(const SavedGame& saved);
     std::string savedGameTextAt(std::uint32_t seconds) const;
-    bool writeSavedGame();
+    bool writeSavedGame(bool playerAsked = false);
     StoreWriteNotices storeNotices;
     // The change count the saved game was last written at, the game as written then (without
     // the clock: the running clock alone is no change), and when it was written. The count says

@@ -33,6 +33,7 @@ bool readInRange(std::istream& in, T& out, long long low, long long high) {
 } // namespace
 
 bool parseSavedGame(const std::string& text, SavedGame& game) {
+    if (text.size() > kSavedGameLimit) return false;
     std::istringstream in(text);
     long size = 0;
     if (!(in >> size) || !Matrix::isBoardSize(size)) return false;
@@ -101,15 +102,16 @@ std::string GameState::savedGameTextAt(std::uint32_t seconds) const {
     return out.str();
 }
 
-bool GameState::saveGame() {
-    const bool written = writeSavedGame();
+bool GameState::saveGame(bool playerAsked) {
+    const bool written = writeSavedGame(playerAsked);
     moveMade = false;
     return written;
 }
 
 void GameState::saveGameCommand() {
-    // A save that failed has its own message; it never shows as saved.
-    if (saveGame()) {
+    // A save that failed has its own message, every time it fails: the player who asked must
+    // never be left believing the game is saved. It never shows as saved.
+    if (saveGame(true)) {
         savedConfirmedAtMs = clock().nowMs();
     } else {
         savedConfirmedAtMs.reset();
@@ -121,10 +123,10 @@ bool GameState::savedConfirmationShown(std::int64_t nowMs) const {
     return savedConfirmedAtMs && nowMs >= *savedConfirmedAtMs && nowMs - *savedConfirmedAtMs < kSavedConfirmationMs;
 }
 
-bool GameState::writeSavedGame() {
+bool GameState::writeSavedGame(bool playerAsked) {
     if (!config) return false;
     config->writeString(savedGameKey(playerName), savedGameText());
-    const bool flushed = flushStore(StoreWrite::SavedGame);
+    const bool flushed = flushStore(StoreWrite::SavedGame, playerAsked);
     writtenChangeCount = changeCount;
     writtenGame = savedGameTextAt(0);
     writtenAtMs = clock().nowMs();
@@ -151,10 +153,13 @@ void GameState::keepSavedGameCurrent() {
     writeSavedGame();
 }
 
-bool GameState::flushStore(StoreWrite kind) {
+bool GameState::flushStore(StoreWrite kind, bool playerAsked) {
     if (!config) return true;
     if (config->flush()) return true;
-    if (const auto notice = storeNotices.failed(kind, config->location())) host->tellPlayer(*notice);
+    if (playerAsked)
+        host->tellPlayer(storeNotices.failedAsked(kind, config->location()));
+    else if (const auto notice = storeNotices.failed(kind, config->location()))
+        host->tellPlayer(*notice);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -26,7 +27,12 @@ struct SavedGame {
     std::int32_t basicTotal = 0, movesTotal = 0, timeTotal = 0;
 };
 
-// Reads a saved-game text; false (the result unusable) when anything in it is malformed.
+// The largest saved-game text that is read: a 13 × 13 tournament game takes under 2 KB, so
+// anything near this is no saved game of this program.
+inline constexpr std::size_t kSavedGameLimit = 1u << 20;
+
+// Reads a saved-game text; false (the result unusable) when anything in it is malformed or it
+// is longer than kSavedGameLimit.
 bool parseSavedGame(const std::string& text, SavedGame& game);
 
 } // namespace morvik

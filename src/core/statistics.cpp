@@ -2,10 +2,14 @@
 #include <cstdint>
 
 #include "core/clock.h"
+#include "core/counters.h"
 #include "core/game_state.h"
 #include "core/game_title.h"
 
 namespace morvik {
+
+// The counters are written as long: it must hold every count.
+static_assert(sizeof(long) == sizeof(std::int64_t));
 
 std::string GameState::statisticsPrefix() const { return playerName + "/" + gameName(); }
 
@@ -23,26 +27,28 @@ void GameState::showNextStatistics() {
 void GameState::recordWin(std::int32_t total) {
     if (!config) return;
     const std::string prefix = statisticsPrefix();
-    const std::int64_t wins = config->readLong(prefix + "TotalWins", 0) + 1;
+    const std::int64_t wins = countUp(config->readLong(prefix + "TotalWins", 0));
     config->writeLong(prefix + "TotalWins", static_cast<long>(wins));
-    const std::int64_t losses = config->readLong(prefix + "TotalLoses", 0);
+    const std::int64_t losses = storedCount(config->readLong(prefix + "TotalLoses", 0));
+    // A negative count from a damaged file is written back as what it counts: none.
+    config->writeLong(prefix + "TotalLoses", static_cast<long>(losses));
     const std::int64_t best = config->readLong(prefix + "BestWin", 0);
     if (total > best) config->writeLong(prefix + "BestWin", total);
     const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
-    const std::int64_t games = wins + losses;
-    config->writeLong(prefix + "AverageWin", static_cast<long>((total + (games - 1) * average) / games));
+    config->writeLong(prefix + "AverageWin", static_cast<long>(averageAfter(average, countSum(wins, losses), total)));
     flushStore(StoreWrite::Statistics);
 }
 
 void GameState::recordLoss() {
     if (!config) return;
     const std::string prefix = statisticsPrefix();
-    const std::int64_t losses = config->readLong(prefix + "TotalLoses", 0) + 1;
+    const std::int64_t losses = countUp(config->readLong(prefix + "TotalLoses", 0));
     config->writeLong(prefix + "TotalLoses", static_cast<long>(losses));
-    const std::int64_t wins = config->readLong(prefix + "TotalWins", 0);
+    const std::int64_t wins = storedCount(config->readLong(prefix + "TotalWins", 0));
+    config->writeLong(prefix + "TotalWins", static_cast<long>(wins));
     const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
-    const std::int64_t games = losses + wins;
-    config->writeLong(prefix + "AverageWin", static_cast<long>((games - 1) * average / games));
+    // A loss scores nothing.
+    config->writeLong(prefix + "AverageWin", static_cast<long>(averageAfter(average, countSum(wins, losses), 0)));
     flushStore(StoreWrite::Statistics);
 }
 

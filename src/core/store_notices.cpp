@@ -1,5 +1,7 @@
 #include "core/store_notices.h"
 
+#include "core/saved_game.h"
+
 namespace morvik {
 
 namespace {
@@ -15,8 +17,19 @@ const char* what(StoreWrite kind) {
 
 } // namespace
 
+std::string tooLargeSavedGameNotice(std::size_t bytes, const std::string& file) {
+    const std::string where = file.empty() ? "the configuration file" : "'" + file + "'";
+    return "The last game in " + where + " has " + std::to_string(bytes) + " bytes, more than any saved game (at most " +
+           std::to_string(kSavedGameLimit) + "), and was not read; a new game starts";
+}
+
 std::optional<std::string> StoreWriteNotices::failed(StoreWrite kind, const std::string& file) {
-    if (!told.insert(kind).second) return std::nullopt;
+    if (told.count(kind)) return std::nullopt;
+    return failedAsked(kind, file);
+}
+
+std::string StoreWriteNotices::failedAsked(StoreWrite kind, const std::string& file) {
+    told.insert(kind);
     const std::string where = file.empty() ? "the configuration file" : "'" + file + "'";
     return std::string(what(kind)) + " could not be saved to " + where +
            ".\nCheck that its folder exists and can be written; until then changes are lost at exit.";

@@ -1,6 +1,7 @@
 // The real morvik program in processes of its own: a clean start and exit, every bad data set
-// with its message box, the single-instance refusal, a setting that survives kill -9, and the
-// unpacked data removed on SIGINT and SIGTERM or, after kill -9, at the next start.
+// with its message box, the single-instance refusal and a lock left behind that never refuses,
+// a setting that survives kill -9, and the unpacked data removed on SIGINT and SIGTERM or,
+// after kill -9, at the next start.
 #include "process_runner.h"
 #include "raw_zip.h"
 #include "scratch.h"
@@ -9,6 +10,9 @@
 
 #include <wx/fileconf.h>
 #include <wx/init.h>
+
+#include "app/wx_settings_store.h"
+#include "core/saved_game.h"
 
 namespace morvik {
 namespace {
@@ -81,7 +85,7 @@ TEST(ProgramStart, StartsAndEndsCleanly) {
 TEST(ProgramStart, SetupFileAndFolders) {
     // "SetupFile" names an archive beside the executable.
     Player player;
-    // (In a folder of its own: the single-instance lock is "morvik" in the home folder.)
+    // (A copy of the program in a folder of its own, the archive beside it.)
     fs::create_directories(player.home / "bin");
     fs::copy_file(MORVIK_TEST_PROGRAM, player.home / "bin/morvik");
     fs::copy_file(MORVIK_TEST_ARCHIVE, player.home / "bin/big.cst");
@@ -196,7 +200,9 @@ TEST(ProgramStart, SecondInstanceIsRefused) {
     auto first = player.start({(player.home / "absent.cst").string()}, "first");
     const std::string firstBox = findMessageBox(first->pid);
     ASSERT_FALSE(firstBox.empty()) << first->errors();
-    const std::string lock = readText(player.home / "morvik");
+    const fs::path lockFile = player.home / "config/morvik.lock";
+    ASSERT_TRUE(fs::exists(lockFile)) << "without a runtime folder the lock is in the configuration folder";
+    const std::string lock = readText(lockFile);
 
     auto second = player.start({}, "second");
     const std::string secondBox = findMessageBox(second->pid);
@@ -212,7 +218,7 @@ TEST(ProgramStart, SecondInstanceIsRefused) {
     // The first instance goes on as it was.
     EXPECT_TRUE(first->running());
     EXPECT_EQ(findMessageBox(first->pid, 1), firstBox);
-    EXPECT_EQ(readText(player.home / "morvik"), lock) << "its lock is untouched";
+    EXPECT_EQ(readText(lockFile), lock) << "its lock is untouched";
     EXPECT_EQ(first->errors().find("Another instance"), std::string::npos);
     pressKey(firstBox, "Return");
     EXPECT_TRUE(first->wait(std::chrono::seconds(10)));
@@ -362,6 +368,210 @@ TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
     ASSERT_TRUE(status) << "the game ends";
     EXPECT_EQ(*status, 0) << game->errors();
     EXPECT_TRUE(fs::is_empty(player.temp.path()));
+
+// Whether the game started as far as its first window, with no message box on the way.
+bool startsPlainly(const Player& player, const std::string& tag, std::map<std::string, std::string> extra = {}) {
+    auto game = player.start({}, tag, extra);
+    const std::string window = firstWindow(*game);
+    const bool refused = game->errors().find("Another instance") != std::string::npos;
+    EXPECT_FALSE(refused) << tag << ": " << game->errors();
+    EXPECT_TRUE(leaveGame(*game)) << tag;
+    EXPECT_EQ(game->wait(), 0) << tag << ": " << game->errors();
+    return !window.empty() && !refused;
+}
+
+TEST(ProgramStart, ALockLeftBehindNeverBlocks) {
+    // What a game killed or crashed leaves, or what an older version left: a file naming a
+    // process that is alive (this test's own), garbage, an empty file.
+    const std::string alive = std::to_string(::getpid());
+    const std::pair<const char*, std::string> leftovers[] = {
+        {"a live process named", alive + "\n"}, {"garbage", std::string("\x01\xff lock", 7)}, {"empty", ""}};
+    for (const auto& [what, text] : leftovers) {
+        SCOPED_TRACE(what);
+        Player player;
+        fs::create_directories(player.home / "config");
+        std::ofstream(player.home / "config/morvik.lock") << text;
+        std::ofstream(player.home / "morvik") << text;
+        EXPECT_TRUE(startsPlainly(player, std::string("left-") + what));
+    }
+
+    // A game killed while it runs: the next start is not refused.
+    Player player;
+    auto killed = player.start({}, "killed");
+    ASSERT_FALSE(firstWindow(*killed).empty()) << killed->errors();
+    killed->killHard();
+    EXPECT_EQ(killed->wait(), 128 + SIGKILL);
+    EXPECT_TRUE(fs::exists(player.home / "config/morvik.lock"));
+    EXPECT_TRUE(startsPlainly(player, "after-kill"));
+}
+
+TEST(ProgramStart, TheLockLivesInTheRuntimeFolderWhenThereIsOne) {
+    Player player;
+    Scratch runtime;
+    const std::map<std::string, std::string> withRuntime{{"XDG_RUNTIME_DIR", runtime.str()}};
+    auto first = player.start({(player.home / "absent.cst").string()}, "first", withRuntime);
+    const std::string firstBox = findMessageBox(first->pid);
+    ASSERT_FALSE(firstBox.empty()) << first->errors();
+    EXPECT_TRUE(fs::exists(runtime / "morvik.lock"));
+    EXPECT_FALSE(fs::exists(player.home / "config/morvik.lock")) << "one lock, in one place";
+
+    auto second = player.start({}, "second", withRuntime);
+    const std::string secondBox = findMessageBox(second->pid);
+    ASSERT_FALSE(secondBox.empty()) << second->errors();
+    EXPECT_NE(second->errors().find("morvik: Another instance of Morvik Game is already running.\n"), std::string::npos)
+        << second->errors();
+    pressKey(secondBox, "Return");
+    EXPECT_EQ(second->wait(std::chrono::seconds(10)), 255);
+    pressKey(firstBox, "Return");
+    EXPECT_TRUE(first->wait(std::chrono::seconds(10)));
+}
+
+// The whole configuration folder as it stands: every file's name and text.
+std::map<std::string, std::string> folderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = readText(entry.path());
+    return files;
+}
+
+TEST(ProgramStart, AKillAtAnySystemCallOfASaveLosesNoStatisticAndNoSavedGame) {
+    ASSERT_EQ(std::system("strace -V >/dev/null 2>&1"), 0) << "strace is needed (scripts/install-deps.sh)";
+    Player player;
+    // A first game as a player plays it: a name, the main window, Quit. It leaves the saved game.
+    // Then strace kills the game at the n-th call of one kind touching the configuration (its
+    // file, the temporary files, the last good copy, the folder) while it starts, plays and
+    // quits again.
+    {
+        auto game = player.start({}, "first");
+        ASSERT_FALSE(enterMainWindow(*game, firstWindow(*game)).empty()) << game->errors();
+        ASSERT_TRUE(leaveGame(*game));
+        ASSERT_EQ(game->wait(), 0) << game->errors();
+    }
+    const std::string name = player.stored("LastPlayer");
+    const std::string savedGame = player.stored(name + "/OldGameData");
+    ASSERT_NE(savedGame, "(missing)");
+    player.store(name + "/MV3/BASIC/TotalWins", "7");
+    // Another player was the last one: the name typed is written as the game starts.
+    player.store("LastPlayer", "SOMEONE");
+    const fs::path folder = player.configFile().parent_path();
+    const auto seed = folderFiles(folder);
+
+    int kills = 0;
+    for (const char* call : {"rename", "write", "fsync", "link", "unlink"}) {
+        for (int when = 1; when <= 4; ++when) {
+            const std::string at = std::string(call) + " #" + std::to_string(when);
+            SCOPED_TRACE(at);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            for (const auto& [file, text] : seed) std::ofstream(folder / file, std::ios::binary) << text;
+
+            // The game is watched from its start screen on: every save it makes after that.
+            // (A tracer that could not attach is tried again with a new game, up to three times.)
+            std::unique_ptr<Process> game, tracer;
+            std::string screen, why;
+            for (int attempt = 0; attempt < 3 && !tracer; ++attempt) {
+                game = player.start({}, "game");
+                screen = firstWindow(*game);
+                ASSERT_FALSE(screen.empty()) << game->errors();
+                const std::string f = player.configFile().string();
+                std::vector<std::string> strace{"/usr/bin/strace", "-f", "-o", "/dev/null", "-p", std::to_string(game->pid)};
+                for (const std::string& path : {f, f + ".tmp", f + ".bak", f + ".bak.tmp", folder.string()}) {
+                    strace.push_back("-P");
+                    strace.push_back(path);
+                }
+                strace.insert(strace.end(), {"-e", std::string("trace=") + call, "-e",
+                                             std::string("inject=") + call + ":signal=SIGKILL:when=" + std::to_string(when)});
+                tracer = std::make_unique<Process>(strace, std::map<std::string, std::string>{}, player.logs.path(),
+                                                   "strace" + std::to_string(attempt));
+                for (int i = 0; i < 1200 && tracer->running() && tracer->errors().find("attached") == std::string::npos; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                if (tracer->errors().find("attached") == std::string::npos) {
+                    why += "attempt " + std::to_string(attempt) + ": strace " +
+                           (tracer->running() ? std::string("still waiting") : "ended " + std::to_string(*tracer->wait())) +
+                           " [" + tracer->errors() + "]; game " + (game->running() ? "running" : "ended") + "\n";
+                    tracer.reset();
+                    game.reset();
+                }
+            }
+            ASSERT_TRUE(tracer) << why;
+
+            // The last game goes on; a new 5 × 5 game changes what is saved (without a move it
+            // counts as no loss), and Quit saves again.
+            if (const std::string main = enterMainWindow(*game, screen); !main.empty()) pressKey(main, "ctrl+2");
+            leaveGame(*game, 20);
+            const std::optional<int> status = game->wait(std::chrono::seconds(20));
+            ASSERT_TRUE(status);
+            tracer->wait(std::chrono::seconds(10));
+            const bool killed = *status == 128 + SIGKILL;
+            if (!killed) {
+                EXPECT_EQ(*status, 0) << game->errors();
+            }
+            kills += killed;
+
+            WxSettingsStore store(player.configFile().string());
+            EXPECT_EQ(store.damagedCopy(), "");
+            EXPECT_EQ(store.readLong(name + "/MV3/BASIC/TotalWins", -1), 7) << "no statistic lost";
+            std::string text;
+            SavedGame saved;
+            ASSERT_TRUE(store.readString(name + "/OldGameData", text));
+            EXPECT_TRUE(parseSavedGame(text, saved)) << text;
+            for (const auto& [file, content] : folderFiles(folder))
+                EXPECT_TRUE(file == "MorvikAppDemo.conf" || file == "MorvikAppDemo.conf.bak" || file == "morvik.lock")
+                    << "left over: " << file;
+            if (!killed) break;  // that call came fewer times in a run: every moment of it was tried
+        }
+    }
+    EXPECT_GT(kills, 5);
+    std::printf("kills injected into the game: %d\n", kills);
+}
+
+// Save game from the right-click menu answers every time: here the configuration folder cannot
+// be made (its parent is a file, which stops root as well), so every Save says it failed.
+TEST(ProgramStart, EverySaveThatFailsIsToldNotOnlyTheFirst) {
+    Player player;
+    std::ofstream(player.home / "blocker") << "a file\n";
+    const std::string config = (player.home / "blocker/config").string();
+    auto game = player.start({}, "unwritable", {{"XDG_CONFIG_HOME", config}});
+    const std::string screen = firstWindow(*game);
+    ASSERT_FALSE(screen.empty()) << game->errors();
+    // The name cannot be written either: told once, at the start. (The screen is asked again
+    // until it took the name: a slow start may still be showing its intro.)
+    const std::string settingsFailed = "The settings could not be saved to '" + config + "/MorvikAppDemo.conf'";
+    for (int attempt = 0; attempt < 20 && game->errors().find(settingsFailed) == std::string::npos; ++attempt) {
+        commandOutput("xdotool windowfocus --sync " + screen + " key space type --delay 40 kai 2>/dev/null");
+        commandOutput("xdotool key Return 2>/dev/null");
+        for (int i = 0; i < 30 && game->errors().find(settingsFailed) == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_NE(game->errors().find(settingsFailed), std::string::npos) << game->errors();
+    if (const std::string first = findMessageBox(game->pid, 5); !first.empty()) pressKey(first, "Return");
+    std::string main;
+    for (int i = 0; i < 300 && main.empty(); ++i) {
+        main = visibleWindow(game->pid, "MainDlg");
+        if (main.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(main.empty()) << game->errors();
+
+    const std::string failed = "The game in progress could not be saved to '" + config + "/MorvikAppDemo.conf'";
+    int told = 0;
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        std::string box;
+        // The menu's "Save game" by its key once the menu is open; asked again if it was not yet.
+        for (int attempt = 0; attempt < 5 && box.empty(); ++attempt) {
+            commandOutput("xdotool mousemove --window " + main + " 300 300 click 3 2>/dev/null");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            commandOutput("xdotool key s 2>/dev/null");
+            box = findMessageBox(game->pid, 5);
+        }
+        ASSERT_FALSE(box.empty()) << "Save game gave no answer";
+        pressKey(box, "Return");
+        ++told;
+    }
+    std::size_t messages = 0;
+    const std::string errors = game->errors();
+    for (std::size_t at = errors.find(failed); at != std::string::npos; at = errors.find(failed, at + 1)) ++messages;
+    EXPECT_EQ(messages, static_cast<std::size_t>(told)) << errors;
+    game->killHard();
 }
 
 TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {

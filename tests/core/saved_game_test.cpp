@@ -248,6 +248,40 @@ TEST_F(GameOnDisk, AWriteThatFailsIsToldOncePerKindNamingTheFile) {
     }
 }
 
+TEST_F(GameOnDisk, TheSaveCommandThatFailsIsToldEveryTimeTheAutomaticWritesOnce) {
+    std::ofstream(folder.path() / "blocker") << "a file\n";
+    store = std::make_unique<WxSettingsStore>((folder.path() / "blocker" / "MorvikAppDemo.conf").string());
+    game.config = store.get();
+    game.playerName = "KAI";
+    game.newGame(3);
+    // The per-second writes after moves fail: told once.
+    for (int move = 0; move < 3; ++move) {
+        clock.advanceMs(1500);
+        slideRow();
+        game.frameUpdate(-1, -1);
+    }
+    ASSERT_EQ(host.told.size(), 1u);
+    // Every Save the player asks for answers, and never as saved.
+    for (int save = 1; save <= 3; ++save) {
+        game.saveGameCommand();
+        ASSERT_EQ(host.told.size(), 1u + save) << "save " << save;
+        EXPECT_EQ(host.told.back().rfind("The game in progress could not be saved to '", 0), 0u) << host.told.back();
+        EXPECT_FALSE(game.savedConfirmationShown(clock.nowMs()));
+    }
+    // The automatic writes still have nothing new to tell.
+    clock.advanceMs(1500);
+    slideRow();
+    game.frameUpdate(-1, -1);
+    EXPECT_EQ(host.told.size(), 4u);
+
+    // Once the folder can be written again the next Save reaches the disk and says so.
+    std::filesystem::remove(folder.path() / "blocker");
+    std::filesystem::create_directory(folder.path() / "blocker");
+    game.saveGameCommand();
+    EXPECT_TRUE(game.savedConfirmationShown(clock.nowMs()));
+    EXPECT_EQ(host.told.size(), 4u);
+}
+
 TEST_F(GameOnDisk, TheSaveCommandSaysSavedForAMomentOnlyWhenTheGameReachedTheDisk) {
     game.playerName = "KAI";
     game.newGame(3);
@@ -277,6 +311,30 @@ TEST_F(GameOnDisk, TheSaveCommandSaysSavedForAMomentOnlyWhenTheGameReachedTheDis
     EXPECT_FALSE(game.savedConfirmationShown(clock.nowMs()));
     ASSERT_EQ(host.told.size(), 1u);
     EXPECT_EQ(host.told[0].rfind("The game in progress could not be saved to '", 0), 0u) << host.told[0];
+}
+
+TEST_F(GameOnDisk, ALastGameFarLargerThanAnyIsRefusedNamingTheFile) {
+    GameState other;
+    other.newGame(13);
+    const std::string real = other.savedGameText();
+    ASSERT_LT(real.size(), kSavedGameLimit / 100) << "the limit is far above a real saved game";
+    game.playerName = "ANNA";
+    // A real game with trailing spaces: readable below the limit, refused above it.
+    const std::pair<std::size_t, bool> sizes[] = {{kSavedGameLimit, true}, {kSavedGameLimit + 1, false}};
+    for (const auto& [size, read] : sizes) {
+        SCOPED_TRACE(size);
+        host.told.clear();
+        store->writeString("ANNA/OldGameData", real + std::string(size - real.size(), ' '));
+        game.loadGame();
+        EXPECT_EQ(game.boardSize, read ? 13u : 3u);
+        if (read) {
+            EXPECT_TRUE(host.told.empty());
+        } else {
+            ASSERT_EQ(host.told.size(), 1u);
+            EXPECT_EQ(host.told[0].rfind("The last game in '" + store->file() + "' has 1048577 bytes", 0), 0u)
+                << host.told[0];
+        }
+    }
 }
 
 TEST_F(GameOnDisk, ALastGameThatCannotBeReadIsToldAMissingOneIsNot) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/counters.h"
 #include "core/game_title.h"
+
+#include <limits>
 #include "test_support.h"
 
 namespace morvik {
@@ -134,6 +137,59 @@ TEST_F(Statistics, ThePanelStepsThroughTheGamesThePlayerPlayed) {
     game.resetStatistics();
     EXPECT_EQ(store->readLong("ANNA/MV3/BASIC/TotalLoses", -1), 0);
     EXPECT_EQ(store->readLong("ANNA/MV5/ZEN/TotalWins", -1), 1);
+}
+
+// Counters as a hostile or very old file may hold them: a win or a loss never makes a count go
+// down or negative, and the average stays between the scores it averages.
+TEST_F(Statistics, CountersSaturateAndTheAverageStaysWithinItsBounds) {
+    constexpr long kMax = std::numeric_limits<long>::max();
+    constexpr long kMin = std::numeric_limits<long>::min();
+    constexpr long kScoreMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* what;
+        long wins, losses, average;
+        bool win;
+        std::int32_t score;
+        long winsAfter, lossesAfter, averageLow, averageHigh;
+    };
+    const Case cases[] = {
+        {"losses at their largest, one more loss", 3, kMax, 200, false, 0, 3, kMax, 0, 200},
+        {"wins at their largest, one more win", kMax, 0, 500, true, 500, kMax, 0, 500, 500},
+        {"wins plus losses beyond the largest", kMax - 1, kMax - 1, 300, true, 900, kMax, kMax - 1, 300, 900},
+        {"one below the largest", 0, kMax - 1, 0, false, 0, 0, kMax, 0, 0},
+        {"negative counts from a damaged file", -7, -3, 100, false, 0, 0, 1, 0, 0},
+        {"the smallest count there is", kMin, kMin, 0, true, 42, 1, 0, 42, 42},
+        {"an average far above any score", 1, 1, kMax, true, 10, 2, 1, 10, kScoreMax},
+        {"an average far below any score", 1, 1, kMin, false, 0, 1, 2, std::numeric_limits<std::int32_t>::min(), 0},
+        {"the largest score", 0, 0, 0, true, std::numeric_limits<std::int32_t>::max(), 1, 0, kScoreMax, kScoreMax},
+    };
+    game.newGame(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string prefix = game.statisticsPrefix();
+        store->writeLong(prefix + "TotalWins", c.wins);
+        store->writeLong(prefix + "TotalLoses", c.losses);
+        store->writeLong(prefix + "AverageWin", c.average);
+        if (c.win) game.recordWin(c.score);
+        else game.recordLoss();
+        EXPECT_EQ(stat("TotalWins"), c.winsAfter);
+        EXPECT_EQ(stat("TotalLoses"), c.lossesAfter);
+        EXPECT_GE(stat("AverageWin"), c.averageLow);
+        EXPECT_LE(stat("AverageWin"), c.averageHigh);
+    }
+}
+
+TEST(Counters, EdgeValues) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const std::pair<std::int64_t, std::int64_t> up[] = {{0, 1}, {-1, 1}, {kMax - 1, kMax}, {kMax, kMax},
+                                                        {std::numeric_limits<std::int64_t>::min(), 1}};
+    for (const auto& [count, after] : up) EXPECT_EQ(countUp(count), after) << count;
+    EXPECT_EQ(countSum(kMax, 1), kMax);
+    EXPECT_EQ(countSum(kMax / 2 + 1, kMax / 2 + 1), kMax);
+    EXPECT_EQ(countSum(-5, 3), 3);
+    EXPECT_EQ(averageAfter(0, 0, 70), 70) << "no games before: the score itself";
+    EXPECT_EQ(averageAfter(100, kMax, 100), 100) << "the largest count keeps an average of equal scores";
+    EXPECT_EQ(averageAfter(100, 2, 0), 50);
 }
 
 } // namespace

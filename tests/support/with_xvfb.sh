@@ -50,4 +50,8 @@ done
 DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY
 unset XAUTHORITY
+# The game keeps its one-instance lock in $XDG_RUNTIME_DIR when there is one: a developer's
+# session shares that folder between every test, which would refuse the games of parallel
+# tests. Without it the lock goes to the configuration folder, which every test makes its own.
+unset XDG_RUNTIME_DIR
 "$@"

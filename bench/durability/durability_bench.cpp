@@ -1,0 +1,80 @@
+// What one save of the configuration costs: the store's durable write (the new file synced,
+// renamed over the old one with the old kept as the last good copy, the folder synced) on a
+// file of a realistic size, beside the same bytes written and renamed without any sync.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <wx/init.h>
+
+#include "app/durable_file.h"
+#include "app/wx_settings_store.h"
+#include "core/game_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string makeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "morvik-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+// Four players, each with statistics for every size and type and a 13 × 13 saved game.
+void fill(morvik::SettingsStore& store) {
+    morvik::GameState game;
+    game.newGame(13);
+    for (const char* player : {"ANNA", "BO", "KAI", "MIRA"}) {
+        store.writeString(std::string(player) + "/OldGameData", game.savedGameText());
+        for (const char* size : {"MV3", "MV5", "MV7", "MV11", "MV13"})
+            for (const char* type : {"BASIC", "HIDDEN", "FIXED", "ZEN"})
+                for (const char* key : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
+                    store.writeLong(std::string(player) + "/" + size + "/" + type + "/" + key, 12345);
+    }
+}
+
+void BM_SaveDurably(benchmark::State& state) {
+    wxInitializer toolkit;
+    const std::string folder = makeFolder();
+    {
+        morvik::WxSettingsStore store(folder + "/MorvikAppDemo.conf");
+        fill(store);
+        store.flush();
+        long n = 0;
+        for (auto _ : state) {
+            store.writeLong("KAI/MV3/BASIC/TotalWins", ++n);
+            if (!store.flush()) state.SkipWithError("the save failed");
+        }
+        state.counters["bytes"] = static_cast<double>(fs::file_size(folder + "/MorvikAppDemo.conf"));
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_SaveDurably)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveWithoutSync(benchmark::State& state) {
+    wxInitializer toolkit;
+    const std::string folder = makeFolder();
+    const std::string file = folder + "/MorvikAppDemo.conf";
+    {
+        morvik::WxSettingsStore store(file);
+        fill(store);
+        store.flush();
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    for (auto _ : state) {
+        std::ofstream(file + ".tmp", std::ios::binary) << bytes;
+        std::rename((file + ".tmp").c_str(), file.c_str());
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_SaveWithoutSync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
