@@ -368,6 +368,7 @@ TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
     ASSERT_TRUE(status) << "the game ends";
     EXPECT_EQ(*status, 0) << game->errors();
     EXPECT_TRUE(fs::is_empty(player.temp.path()));
+}
 
 // Whether the game started as far as its first window, with no message box on the way.
 bool startsPlainly(const Player& player, const std::string& tag, std::map<std::string, std::string> extra = {}) {
