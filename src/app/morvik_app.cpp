@@ -30,6 +30,7 @@
 #include "app/app_events.h"
 #include "app/data_archive.h"
 #include "app/data_folder.h"
+#include "app/desktop_identity.h"
 #include "screens/start_dialog.h"
 #include "render/game_message.h"
 #include "app/required_check.h"
@@ -39,6 +40,7 @@
 #include "render/pictures_ahead.h"
 #include "core/stall_log.h"
 #include "screens/main_dlg.h"
+#include "screens/window_icons.h"
 
 wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 
@@ -142,6 +144,9 @@ bool MorvikApp::loadSettings() {
     std::string setupName = "default";
     config->readString("SetupFile", setupName);
     installedDataFolder = findDataFolder(executableFolder(), setupName + ".cst");
+    // The windows' names and icons come from beside the data.
+    readMessageCatalog(installedDataFolder);
+    if (const std::string icons = iconThemeFolder(installedDataFolder); !icons.empty()) readWindowIcons(icons, iconName());
     setupFile = installedDataFolder + "/" + setupName + ".cst";
     if (argc > 1) setupFile = argv[1].utf8_string();
     musicOn = config->readBool("MusicOn", true);
@@ -323,7 +328,7 @@ void MorvikApp::prepareMainWindow() {
     if (startScreenOver || !gameChoiceOpen || !picturesAhead().finished() || mainWindow || preparedWindow ||
         !wxGetX11Display())
         return;
-    auto* window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+    auto* window = new MainDlg(*this, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
     preparedWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window && preparedWindow == window) preparedWindow = nullptr;
@@ -345,10 +350,22 @@ bool MorvikApp::openMainWindow() {
         // canvases get their buffers.
         returnFreedMemory();
     else
-        window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+        window = new MainDlg(*this, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
     mainWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window) mainWindow = nullptr;
+        event.Skip();
+    });
+    // The help window belongs to the main window: the window manager keeps it above the game
+    // (transient for it) and it goes with the game. It is closed first, through its own close,
+    // so the controller forgets it.
+    if (helpController) helpController->SetParentWindow(window);
+    window->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (helpController) {
+            if (wxFrame* frame = helpController->GetFrame(); frame && frame != helpController->preparedFrame())
+                frame->Close(true);
+            helpController->dropPreparedFrame();
+        }
         event.Skip();
     });
     SetTopWindow(window);

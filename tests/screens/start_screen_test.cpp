@@ -3,6 +3,7 @@
 #include "gui_fixture.h"
 #include "render/game_message.h"
 #include "screens/gl_start_win.h"
+#include "screens/link_opener.h"
 #include "screens/start_dialog.h"
 
 #include <cstring>
@@ -362,10 +363,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
     ScreenGame g;
     g.store.writeString("WebAddress", "https://test.example/promo.html");
     std::vector<std::string> opened;
-    GlStartWin::setLinkOpener([&](const std::string& address) {
-        opened.push_back(address);
-        return true;
-    });
+    GlStartWin::setLinkOpener([&](const std::string& address, std::function<void()>) { opened.push_back(address); });
     ExitRun run(g.game);
     EXPECT_EQ(g.host.musicStarts, 1) << "the music starts with the exit screen while sound effects are on";
     wxWindow* window = run.canvas;
@@ -401,7 +399,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         click(),
     });
     const int result = run.dialog->ShowModal();
-    GlStartWin::setLinkOpener([](const std::string& address) { return wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
+    GlStartWin::setLinkOpener(openOnDesktop);
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
     const std::string mailLink = "mailto:?subject=morvik%20game&body=https%3A%2F%2Ftest.example%2Fpromo.html";
@@ -415,9 +413,9 @@ TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     ScreenGame g;  // no "WebAddress" setting: the game's page opens
     GlStartWin::setGamePage("file:///opt/games/morvik/morvik.html");
     std::vector<std::string> opened, messages;
-    GlStartWin::setLinkOpener([&](const std::string& address) {
+    GlStartWin::setLinkOpener([&](const std::string& address, std::function<void()> cannotOpen) {
         opened.push_back(address);
-        return false;
+        cannotOpen();
     });
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
     ExitRun run(g.game);
@@ -439,7 +437,7 @@ TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     });
     const int result = run.dialog->ShowModal();
     setGameMessageSink({});
-    GlStartWin::setLinkOpener([](const std::string& address) { return wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
+    GlStartWin::setLinkOpener(openOnDesktop);
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
     ASSERT_EQ(opened.size(), 2u);
@@ -447,7 +445,8 @@ TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     EXPECT_TRUE(opened[1].starts_with("mailto:?subject=morvik%20game&body=Morvik%20Game")) << opened[1];
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "No web browser could be opened to show the game's page:\nfile:///opt/games/morvik/morvik.html",
-                            "No mail program could be opened to write to a friend.",
+                            "No mail program could be opened to write to a friend.\nThe game's page is "
+                            "file:///opt/games/morvik/morvik.html",
                         }));
 }
 
