@@ -9,7 +9,7 @@
 #include <wx/translation.h>
 
 #include "program_info.h"
-#include "screens/window_icons.h"
+#include "screens/window_identity.h"
 
 namespace morvik {
 

@@ -40,7 +40,7 @@
 #include "render/pictures_ahead.h"
 #include "core/stall_log.h"
 #include "screens/main_dlg.h"
-#include "screens/window_icons.h"
+#include "screens/window_identity.h"
 
 wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 
@@ -356,10 +356,9 @@ bool MorvikApp::openMainWindow() {
         if (event.GetEventObject() == window) mainWindow = nullptr;
         event.Skip();
     });
-    // The help window belongs to the main window: the window manager keeps it above the game
-    // (transient for it) and it goes with the game. It is closed first, through its own close,
-    // so the controller forgets it.
-    if (helpController) helpController->SetParentWindow(window);
+    // The help window belongs to the main window (made with it as its parent): the window
+    // manager keeps it above the game (transient for it) and it goes with the game. It is
+    // closed first, through its own close, so the controller forgets it.
     window->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         if (helpController) {
             if (wxFrame* frame = helpController->GetFrame(); frame && frame != helpController->preparedFrame())
@@ -378,6 +377,7 @@ void MorvikApp::prepareHelp() {
     if (!helpController || helpLeft) return;
     if (helpBook.empty()) {
         noteStall("help frame");
+        helpController->SetParentWindow(mainWindow);
         helpController->prepareFrame();
         // Reading the book and building its frame leave freed blocks between the ones kept.
         returnFreedMemory();
@@ -401,6 +401,8 @@ void MorvikApp::showHelpContents() {
     helpPreparation.Stop();
     prepareHelp();
     noteStall("help window");
+    // A frame made from now on is the main window's (a frame made ahead already is).
+    helpController->SetParentWindow(mainWindow);
     helpController->DisplayContents();
     // Escape closes the help book as it closes the game's other windows. The toolkit makes the
     // book's frame afresh after it was closed, so each new frame gets the key once.

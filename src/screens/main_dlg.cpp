@@ -18,7 +18,7 @@
 #include "layout/layout_view.h"
 #include "render/canvas_support.h"
 #include "render/pictures_ahead.h"
-#include "screens/window_icons.h"
+#include "screens/window_identity.h"
 
 namespace morvik {
 
@@ -56,7 +56,7 @@ MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPag
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     giveWindowIcons(*this);
-    Bind(wxEVT_FULLSCREEN, &MainDlg::onFullScreen, this);
+    setWindowRole(*this, "main");
     // Both canvases draw from the same decoded pictures; the board's cell pictures are read
     // into them from now on.
     game.cellPictureLoader = &pictures;
@@ -171,15 +171,22 @@ bool MainDlg::layOut() {
     boardFrame = table["frame:"];
     SetMinClientSize(wxSize(std::max(natural.width / 2, 1), std::max(natural.height / 2, 1)));
     const bool fullScreen = game.fullScreenOn && natural.width > 0 && natural.height > 0;
-    if (fullScreen && IsShown()) {
+    if (fullScreen && !managerHasFullScreen()) {
+        // No manager with a full-screen state (a bare X server): the window covers the area.
+        SetSize(work);
+    } else if (fullScreen && IsShown()) {
         // The window manager's full-screen state: the whole monitor, no frame; the layout is
         // scaled into whatever size the manager gives. A window not shown yet goes full screen
         // as it shows, and is laid out at its windowed size meanwhile.
+        enteringFullScreen = true;
         ShowFullScreen(true);
+        enteringFullScreen = false;
     } else {
-        if (!fullScreen && IsFullScreen()) ShowFullScreen(false);
-        // A maximised window keeps the size the manager gave it.
-        if (!IsMaximized() && !IsFullScreen()) {
+        // Out of full screen the manager gives the window back the place and size it had; a
+        // maximised window keeps the size the manager gave it.
+        const bool leavingFullScreen = !fullScreen && IsFullScreen();
+        if (leavingFullScreen) ShowFullScreen(false);
+        if (!leavingFullScreen && !IsMaximized() && !IsFullScreen()) {
             // The natural size, or the size the player last gave this board size, fitted with
             // the manager's frame into the work area and centred on it.
             const wxSize frame = GetSize() - GetClientSize();
@@ -288,14 +295,15 @@ void MainDlg::redrawWhole() {
 void MainDlg::onSize(wxSizeEvent& event) {
     event.Skip();
     placeCanvases();
+    followFullScreenState();
 }
 
-void MainDlg::onFullScreen(wxFullScreenEvent& event) {
-    event.Skip();
-    // The switch on the setup panel shows the window as it is, whoever changed it, and the next
-    // start opens it so.
-    if (game.fullScreenOn == event.IsFullScreen()) return;
-    game.fullScreenOn = event.IsFullScreen();
+void MainDlg::followFullScreenState() {
+    // The switch on the setup panel shows the window as it is, whoever changed it (the game's
+    // switch or the window manager's own means), and the next start opens it so. Without a
+    // manager's full-screen state the switch alone decides.
+    if (enteringFullScreen || !IsShown() || game.fullScreenOn == IsFullScreen() || !managerHasFullScreen()) return;
+    game.fullScreenOn = IsFullScreen();
     if (game.config) game.config->writeBool("FullScreenOn", game.fullScreenOn);
     game.flushStore(StoreWrite::Settings);
     Refresh();
@@ -355,6 +363,8 @@ void MainDlg::onPaint(wxPaintEvent&) {
 }
 
 void MainDlg::onIdle(wxIdleEvent&) {
+    // The toolkit learns of the manager's full-screen state beside the size change.
+    followFullScreenState();
     // The frame timer animates the bar; idle time only asks for its next frame, never spins.
     // Nothing moves in a window not shown yet.
     if (IsShown() && bar && background && !bar->StepBar()) background->requestFrame();
@@ -367,8 +377,14 @@ bool MainDlg::Show(bool show) {
         restoreDrawable(*board);
     }
     const bool changed = wxFrame::Show(show);
-    if (show && game.fullScreenOn && background && background->masterRect.width > 0 && !IsFullScreen())
+    // The toolkit's own full screen (without a window manager that has one) shows the window
+    // again itself: no second request from in there.
+    if (show && game.fullScreenOn && background && background->masterRect.width > 0 && !IsFullScreen() &&
+        !enteringFullScreen && managerHasFullScreen()) {
+        enteringFullScreen = true;
         ShowFullScreen(true);
+        enteringFullScreen = false;
+    }
     // Everything is ready to draw: the first frames need not wait for the toolkit's first paint.
     if (drawnAhead) {
         board->requestFrame();

@@ -87,7 +87,7 @@ private:
     void rememberWindowSize();
     void onSize(wxSizeEvent& event);
     // The window manager put the window into full screen or took it out: the switch follows.
-    void onFullScreen(wxFullScreenEvent& event);
+    void followFullScreenState();
     // Both canvases draw a whole frame next: their size or place changed.
     void redrawWhole();
     void readPictures();
@@ -108,6 +108,7 @@ private:
     unsigned laidOutSize = 0;
     // The client size the layout gave the window (a size the player did not choose).
     wxSize placedSize;
+    bool enteringFullScreen = false;
 
     wxDECLARE_EVENT_TABLE();
 };

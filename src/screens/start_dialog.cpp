@@ -13,7 +13,7 @@
 #include "render/picture_store.h"
 #include "render/pictures_ahead.h"
 #include "screens/gl_start_win.h"
-#include "screens/window_icons.h"
+#include "screens/window_identity.h"
 
 namespace morvik {
 
@@ -49,6 +49,7 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
     // show the screen as the game.
     Create(nullptr, kWindowId, kGameWindowTitle, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE);
     giveWindowIcons(*this);
+    setWindowRole(*this, exitScreen ? "exit-screen" : "start-screen");
     // Once the canvas covers it the dialog itself draws nothing.
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { paintFirstPicture(); });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});

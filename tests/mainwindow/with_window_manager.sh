@@ -20,12 +20,12 @@ trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Polls a condition for up to 20 s (a loaded machine starts a manager slowly); false at the end.
+# Polls a condition for up to 30 s (a loaded machine starts a manager slowly); false at the end.
 wait_for() {
   tries=0
   until eval "$1"; do
     tries=$((tries + 1))
-    [ $tries -gt 400 ] && return 1
+    [ $tries -gt 600 ] && return 1
     sleep 0.05
   done
 }
@@ -33,6 +33,14 @@ wait_for() {
 # The managers keep their settings and caches in the home folder: a private one.
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME"
+# The panel first: a manager takes the windows it finds as it starts, struts included, and a
+# panel mapped while the manager is still starting could be missed.
+"$panel_program" "$panel_height" &
+panel=$!
+if ! wait_for 'xwininfo -name "desktop panel" 2>/dev/null | grep -q IsViewable'; then
+  echo "with_window_manager.sh: the panel did not show" >&2
+  exit 1
+fi
 case "$manager" in
   openbox) openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
   metacity)
@@ -46,8 +54,6 @@ if ! wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "windo
   cat "$scratch/wm.log" >&2
   exit 1
 fi
-"$panel_program" "$panel_height" &
-panel=$!
 if ! wait_for "xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= 0, $panel_height,'"; then
   echo "with_window_manager.sh: $manager never left the panel out of the work area:" >&2
   xprop -root _NET_WORKAREA >&2

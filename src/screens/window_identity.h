@@ -25,4 +25,16 @@ void giveWindowIcons(wxTopLevelWindow& window);
 // The name every window of the game has on the desktop.
 inline constexpr const char* kGameWindowTitle = "Morvik Game";
 
+// The role that tells the game's windows apart where their names are the same (WM_WINDOW_ROLE,
+// which session managers and tests read): "main", "start-screen", "exit-screen".
+void setWindowRole(wxTopLevelWindow& window, const char* role);
+
+// Makes the window belong to another (transient for it): the window manager keeps it above that
+// window and treats both as one program's.
+void keepAbove(wxTopLevelWindow& window, wxTopLevelWindow& below);
+
+// Whether a window manager runs that has a full-screen state (_NET_WM_STATE_FULLSCREEN among
+// what it announces it supports).
+bool managerHasFullScreen();
+
 } // namespace morvik

@@ -1,8 +1,9 @@
-#include "screens/window_icons.h"
+#include "screens/window_identity.h"
 
 #include <filesystem>
 #include <system_error>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/bitmap.h>
 #include <wx/icon.h>
@@ -67,6 +68,27 @@ const wxIconBundle& windowIcons() { return bundle(); }
 
 void giveWindowIcons(wxTopLevelWindow& window) {
     if (!bundle().IsEmpty()) window.SetIcons(bundle());
+}
+
+void setWindowRole(wxTopLevelWindow& window, const char* role) {
+    if (GtkWidget* widget = window.GetHandle(); widget && GTK_IS_WINDOW(widget)) gtk_window_set_role(GTK_WINDOW(widget), role);
+}
+
+} // namespace morvik
+
+namespace morvik {
+
+void keepAbove(wxTopLevelWindow& window, wxTopLevelWindow& below) {
+    GtkWidget* upper = window.GetHandle();
+    GtkWidget* lower = below.GetHandle();
+    if (upper && lower && GTK_IS_WINDOW(upper) && GTK_IS_WINDOW(lower))
+        gtk_window_set_transient_for(GTK_WINDOW(upper), GTK_WINDOW(lower));
+}
+
+bool managerHasFullScreen() {
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen && GDK_IS_X11_SCREEN(screen) &&
+           gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_FULLSCREEN"));
 }
 
 } // namespace morvik
