@@ -1,10 +1,13 @@
 #include "app/desktop_identity.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <system_error>
 
 #include <wx/intl.h>
+#include <wx/arrstr.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -57,14 +60,31 @@ private:
     std::filesystem::path localeFolder;
 };
 
+// The player's languages, most wanted first, as gettext reads them from the environment (the
+// toolkit's own look-up knows only the locales installed on the system): LANGUAGE's list, then
+// the first of LC_ALL, LC_MESSAGES and LANG; without codeset or modifier ("de_AT.UTF-8" is "de_AT").
+std::vector<wxString> wantedLanguages() {
+    std::vector<wxString> wanted;
+    auto add = [&wanted](wxString name) {
+        name = name.BeforeFirst('.').BeforeFirst('@');
+        if (!name.empty() && name != "C" && name != "POSIX") wanted.push_back(name);
+    };
+    if (const char* list = std::getenv("LANGUAGE"))
+        for (const wxString& name : wxSplit(wxString::FromUTF8(list), ':')) add(name);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            add(wxString::FromUTF8(value));
+            break;
+        }
+    return wanted;
+}
+
 // The player's language among those with a catalog: itself, its base language, or English.
 wxString chosenLanguage(const wxArrayString& available) {
-    const int system = wxLocale::GetSystemLanguage();
-    if (system != wxLANGUAGE_UNKNOWN && system != wxLANGUAGE_DEFAULT) {
-        const wxString name = wxLocale::GetLanguageCanonicalName(system);
-        if (!name.empty() && available.Index(name) != wxNOT_FOUND) return name;
+    for (const wxString& name : wantedLanguages()) {
+        if (available.Index(name) != wxNOT_FOUND) return name;
         const wxString base = name.BeforeFirst('_');
-        if (!base.empty() && available.Index(base) != wxNOT_FOUND) return base;
+        if (available.Index(base) != wxNOT_FOUND) return base;
     }
     return "en";
 }

@@ -7,8 +7,8 @@
 namespace morvik {
 
 // Reads the game's message catalog, "morvik.mo", from <dataFolder>/locale/<language>/LC_MESSAGES:
-// the player's language when there is a catalog for it (or for its base language: "de" for
-// "de_AT"), otherwise English. Only that folder is searched, never the system's catalogs, and the
+// the player's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as gettext reads them) when there
+// is a catalog for it (or for its base language: "de" for "de_AT"), otherwise English. Only that folder is searched, never the system's catalogs, and the
 // C library's locale is left alone (the saved files are written and read with "." decimals). A
 // catalog that cannot be read is told on stderr, naming the file; the game's own English names
 // stand in for its texts. False when no catalog was read.
