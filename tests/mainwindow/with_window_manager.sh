@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs a command on a desktop: a window manager on the X server (openbox, or metacity with its
-# compositor where it has one) and a panel along the top of the screen that reserves its height
+# compositor) and a panel along the top of the screen that reserves its height
 # (a dock window with a strut), as a player's desktop has. Waits for the manager to announce
 # itself and for the work area to leave the panel out, so the command starts on a ready
 # desktop; ends both afterwards. The exit status is the command's.
@@ -44,8 +44,9 @@ fi
 case "$manager" in
   openbox) openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
   metacity)
-    # GSettings without a session bus: the defaults, kept in memory.
-    GSETTINGS_BACKEND=memory metacity --replace --sm-disable --composite >"$scratch/wm.log" 2>&1 & ;;
+    # GSettings without a session bus: the defaults, kept in memory. Debian 12's metacity (3.46)
+    # composites with its XRender compositor ("--composite" is its older, deprecated spelling).
+    GSETTINGS_BACKEND=memory metacity --replace --sm-disable --compositor=xrender >"$scratch/wm.log" 2>&1 & ;;
   *) echo "with_window_manager.sh: unknown manager $manager" >&2; exit 2 ;;
 esac
 wm=$!
