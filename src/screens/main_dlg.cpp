@@ -172,8 +172,10 @@ bool MainDlg::layOut() {
     SetMinClientSize(wxSize(std::max(natural.width / 2, 1), std::max(natural.height / 2, 1)));
     const bool fullScreen = game.fullScreenOn && natural.width > 0 && natural.height > 0;
     if (fullScreen && !managerHasFullScreen()) {
-        // No manager with a full-screen state (a bare X server): the window covers the area.
+        // No manager with a full-screen state (a bare X server): the window covers the area,
+        // a size the layout chose.
         SetSize(work);
+        placedSize = GetClientSize();
     } else if (fullScreen && IsShown()) {
         // The window manager's full-screen state: the whole monitor, no frame; the layout is
         // scaled into whatever size the manager gives. A window not shown yet goes full screen
