@@ -6,8 +6,9 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
-  # windows, GL canvas, config store, zip, PNG, HTML help
-  libwxgtk3.2-dev
+  # windows, GL canvas, config store, zip, PNG, HTML help; GTK's own headers for the default
+  # window icon, GIO for the desktop's web browser; msgfmt for the message catalogs
+  libwxgtk3.2-dev libgtk-3-dev gettext
   # drawing (Xlib for the canvases of a window drawn while hidden)
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
   # sound and music (libasound only for its error handler: OpenAL loads the same library)
@@ -24,6 +25,9 @@ PACKAGES=(
   strace
   # a headless Wayland desktop, with and without XWayland
   weston xwayland
+  # a real desktop on the X server: two window managers (one compositing), what they do to a
+  # window (wmctrl, xprop in x11-utils), and the desktop's opener for the exit screen's links
+  openbox metacity wmctrl xdg-utils
   # the package check: the Debian package, its desktop entry, metadata and manual page
   lintian appstream desktop-file-utils man-db
   # hardening: fuzzers and sanitizers

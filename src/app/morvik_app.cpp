@@ -30,6 +30,7 @@
 #include "app/app_events.h"
 #include "app/data_archive.h"
 #include "app/data_folder.h"
+#include "app/desktop_identity.h"
 #include "screens/start_dialog.h"
 #include "render/game_message.h"
 #include "app/required_check.h"
@@ -40,6 +41,7 @@
 #include "render/pictures_ahead.h"
 #include "core/stall_log.h"
 #include "screens/main_dlg.h"
+#include "screens/window_identity.h"
 
 wxIMPLEMENT_APP_NO_MAIN(morvik::MorvikApp);
 
@@ -168,6 +170,9 @@ bool MorvikApp::loadSettings() {
     std::string setupName = "default";
     config->readString("SetupFile", setupName);
     installedDataFolder = findDataFolder(executableFolder(), setupName + ".cst");
+    // The windows' names and icons come from beside the data.
+    readMessageCatalog(installedDataFolder);
+    if (const std::string icons = iconThemeFolder(installedDataFolder); !icons.empty()) readWindowIcons(icons, iconName());
     setupFile = installedDataFolder + "/" + setupName + ".cst";
     if (argc > 1) setupFile = argv[1].utf8_string();
     musicOn = config->readBool("MusicOn", true);
@@ -361,7 +366,7 @@ void MorvikApp::prepareMainWindow() {
     if (startScreenOver || !gameChoiceOpen || !picturesAhead().finished() || mainWindow || preparedWindow ||
         !wxGetX11Display())
         return;
-    auto* window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+    auto* window = new MainDlg(*this, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
     preparedWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window && preparedWindow == window) preparedWindow = nullptr;
@@ -383,10 +388,21 @@ bool MorvikApp::openMainWindow() {
         // canvases get their buffers.
         returnFreedMemory();
     else
-        window = new MainDlg(*this, hintSlot, helpPages, wxGetTranslation("MainDlg"), wxSize(400, 300));
+        window = new MainDlg(*this, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
     mainWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window) mainWindow = nullptr;
+        event.Skip();
+    });
+    // The help window belongs to the main window (made with it as its parent): the window
+    // manager keeps it above the game (transient for it) and it goes with the game. It is
+    // closed first, through its own close, so the controller forgets it.
+    window->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (helpController) {
+            if (wxFrame* frame = helpController->GetFrame(); frame && frame != helpController->preparedFrame())
+                frame->Close(true);
+            helpController->dropPreparedFrame();
+        }
         event.Skip();
     });
     SetTopWindow(window);
@@ -399,6 +415,7 @@ void MorvikApp::prepareHelp() {
     if (!helpController || helpLeft) return;
     if (helpBook.empty()) {
         noteStall("help frame");
+        helpController->SetParentWindow(mainWindow);
         helpController->prepareFrame();
         // Reading the book and building its frame leave freed blocks between the ones kept.
         returnFreedMemory();
@@ -422,6 +439,8 @@ void MorvikApp::showHelpContents() {
     helpPreparation.Stop();
     prepareHelp();
     noteStall("help window");
+    // A frame made from now on is the main window's (a frame made ahead already is).
+    helpController->SetParentWindow(mainWindow);
     helpController->DisplayContents();
     // Escape closes the help book as it closes the game's other windows. The toolkit makes the
     // book's frame afresh after it was closed, so each new frame gets the key once.

@@ -6,6 +6,8 @@
 #include <wx/html/helpfrm.h>
 #include <wx/sysopt.h>
 
+#include "screens/window_identity.h"
+
 namespace morvik {
 
 void readHelpBooksFromArchives() {
@@ -26,6 +28,7 @@ void PreparedHelpController::prepareFrame() {
         if (m_Config) m_ConfigRoot = "wxWindows/wxHtmlHelpController";
     }
     prepared = wxHtmlHelpController::CreateHelpFrame(&m_helpData);
+    if (prepared) belongToTheGame(*prepared.get());
 }
 
 void PreparedHelpController::dropPreparedFrame() {
@@ -39,7 +42,17 @@ wxHtmlHelpFrame* PreparedHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
         prepared = nullptr;
         return frame;
     }
-    return wxHtmlHelpController::CreateHelpFrame(data);
+    wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+    if (frame) belongToTheGame(*frame);
+    return frame;
+}
+
+void PreparedHelpController::belongToTheGame(wxHtmlHelpFrame& frame) {
+    // The toolkit gives the book's frame a help icon of its own; the game's is the one the desktop
+    // shows for the game. Made with the main window as its parent, the frame still is no
+    // transient window of it (the toolkit does that for dialogs only): it opened below the game.
+    giveWindowIcons(frame);
+    if (auto* game = dynamic_cast<wxTopLevelWindow*>(GetParentWindow())) keepAbove(frame, *game);
 }
 
 } // namespace morvik

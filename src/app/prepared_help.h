@@ -30,6 +30,8 @@ protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
 
 private:
+    // The game's icon for the frame, and the main window (the parent window given) below it.
+    void belongToTheGame(wxHtmlHelpFrame& frame);
     // The toolkit may destroy the hidden frame itself as the program ends: the reference
     // forgets it then.
     wxWeakRef<wxHtmlHelpFrame> prepared;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 #include <wx/dcclient.h>
@@ -169,8 +170,9 @@ void GlBackWin::drawFrame() {
         backgroundFilter = 0;
         whole = true;
     }
-    // Without a way to present part of the window, the badge's frame is a whole one.
-    if (!presenter->available() || !partialFramesAllowed) whole = true;
+    // Without a way to present part of the window, the badge's frame is a whole one; so is the
+    // first frame at a new size.
+    if (!presenter->available() || !partialFramesAllowed || physicalClientSize(this) != wholeFrameSize) whole = true;
     lastBadgeFrameMs = now;
     if (whole) lastFrameMs = now;
     // Until the first frame is shown its drawing is spread over turns of the main loop (see
@@ -260,6 +262,10 @@ void GlBackWin::drawFrame() {
     if (whole) {
         lastPresented = {0, 0, physical.x, physical.y};
         SwapBuffers();
+        // The renderer takes a new size of the drawable at the swap: the frame just shown may
+        // have gone into a buffer of the old size, and the badge's partial frames would then
+        // show over whatever the new buffer holds. The next frame is whole too.
+        if (physical != std::exchange(wholeFrameSize, physical)) requestFrame();
         if (!firstFrameReported && texturesLoaded) {
             firstFrameReported = true;
             // The window has read what it needed; pictures decoded ahead for another board

@@ -83,6 +83,9 @@ public:
     bool drawAhead = false;
     // The physical rectangle the last frame presented (the whole canvas for a whole frame).
     Viewport lastPresented;
+    // The canvas' size in physical pixels at its last whole frame: after a change the renderer
+    // may still draw into a buffer of the old size, so a second whole frame follows.
+    wxSize wholeFrameSize;
 
     PanelResources panelResources;
     Follower fade;

@@ -21,6 +21,7 @@
 #include "render/textured_quad.h"
 #include "render/picture_store.h"
 #include "render/textures.h"
+#include "screens/link_opener.h"
 #include "screens/start_dialog.h"
 
 namespace morvik {
@@ -47,9 +48,7 @@ const wxGLAttributes& canvasAttributes() {
 }
 
 GlStartWin::LinkOpener& linkOpener() {
-    static GlStartWin::LinkOpener opener = [](const std::string& address) {
-        return wxLaunchDefaultBrowser(wxString::FromUTF8(address));
-    };
+    static GlStartWin::LinkOpener opener = openOnDesktop;
     return opener;
 }
 
@@ -61,7 +60,7 @@ std::string& gamePage() {
 // Opens a link of the exit screen; a player left without a browser or mail program learns why
 // nothing happened, and where the page is.
 void openLink(const std::string& address, const std::string& failure) {
-    if (!linkOpener()(address)) showGameMessage(failure, "Morvik Game");
+    linkOpener()(address, [failure] { showGameMessage(failure, "Morvik Game"); });
 }
 
 // The video's failures are captioned "Error".
@@ -406,8 +405,9 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
         } else if (mail == Entered || mail == StillInside) {
             game.soundsOn = !game.soundsOn;
             Refresh(false);
-            openLink(friendMailLink(webAddress(game.config, gamePage())),
-                     "No mail program could be opened to write to a friend.");
+            const std::string page = webAddress(game.config, gamePage());
+            openLink(friendMailLink(page),
+                     "No mail program could be opened to write to a friend.\nThe game's page is " + page);
         } else {
             endScreen(0);
         }

@@ -48,9 +48,9 @@ public:
     // How many of the intro's frames had been shown when it ended (the video goes then).
     int introFramesPlayed = 0;
 
-    // Opens the web page and the mail link (the platform's browser unless replaced); false when
-    // nothing could open it.
-    using LinkOpener = std::function<bool(const std::string& address)>;
+    // Opens the web page and the mail link (on the player's desktop unless replaced); runs
+    // cannotOpen, now or once the opener has ended, when nothing could open it.
+    using LinkOpener = std::function<void(const std::string& address, std::function<void()> cannotOpen)>;
     static void setLinkOpener(LinkOpener opener);
     // The game's page the web button opens unless the settings name another.
     static void setGamePage(const std::string& address);

@@ -18,6 +18,7 @@
 #include "layout/layout_view.h"
 #include "render/canvas_support.h"
 #include "render/pictures_ahead.h"
+#include "screens/window_identity.h"
 
 namespace morvik {
 
@@ -34,7 +35,7 @@ void place(GlSlaveWindow* slave, const LayoutRect& rect) {
 } // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(MainDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(MainDlg, wxFrame)
     EVT_PAINT(MainDlg::onPaint)
     EVT_IDLE(MainDlg::onIdle)
     EVT_CLOSE(MainDlg::onClose)
@@ -47,11 +48,15 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPages, const wxString& title, const wxSize& size)
-    : wxDialog(nullptr, kMainDlgId, title, wxDefaultPosition, size, wxNO_BORDER | wxRESIZE_BORDER | wxFRAME_SHAPED),
+    // The manager's own frame: title bar, buttons and edges as on every other window of the
+    // desktop, every function of the manager allowed. Full screen shows the borderless picture.
+    : wxFrame(nullptr, kMainDlgId, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE),
       game(state),
       hints(slot) {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    giveWindowIcons(*this);
+    setWindowRole(*this, "main");
     // Both canvases draw from the same decoded pictures; the board's cell pictures are read
     // into them from now on.
     game.cellPictureLoader = &pictures;
@@ -69,6 +74,12 @@ MainDlg::~MainDlg() {
 
 void MainDlg::createChildren(HelpPageCursor& helpPages) {
     background = new GlBackWin(this, game, hints, pictures);
+    // The canvas gets its new size from the toolkit's layout pass, after the window's own size
+    // event: the frame drawn for the old drawable would stay on the screen.
+    background->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        redrawWhole();
+    });
     board = new GLWin(background, game, hints, pictures);
     board->prepareTextures = [this] { readPictures(); };
     // One set of textures for both canvases: the second context made shares the first one's
@@ -158,26 +169,46 @@ bool MainDlg::layOut() {
     LayoutTable table = loadLayout(resolvePath(game.dataPath(false) + "prozori-shaped.dat"), true,
                                    ScreenArea{work.width, work.height}, false);
     const LayoutRect natural = table["background:"];
-    LayoutRect window;
-    if (game.fullScreenOn && natural.width > 0 && natural.height > 0) {
-        window = {0, 0, work.width, work.height};
-    } else {
-        // The natural size, or the size the player last gave this board size, fitted into the
-        // work area and centred on it.
-        const std::string prefix = "MV" + std::to_string(game.boardSize) + "/";
-        const long wantedWidth = game.config ? game.config->readLong(prefix + "width", 0) : 0;
-        const long wantedHeight = game.config ? game.config->readLong(prefix + "height", 0) : 0;
-        const bool wanted = wantedWidth > 0 && wantedHeight > 0 && wantedWidth < 100000 && wantedHeight < 100000;
-        window = placeInArea(natural.width, natural.height, work.width, work.height,
-                             wanted ? std::int32_t(wantedWidth) : 0, wanted ? std::int32_t(wantedHeight) : 0);
-    }
     laidOutSize = game.boardSize;
     background->masterRect = {0, 0, natural.width, natural.height};
     boardFrame = table["frame:"];
     SetMinClientSize(wxSize(std::max(natural.width / 2, 1), std::max(natural.height / 2, 1)));
-    // The area need not start at the screen's corner.
-    SetSize(work.x + window.x, work.y + window.y, window.width, window.height);
-    placedSize = GetSize();
+    const bool fullScreen = game.fullScreenOn && natural.width > 0 && natural.height > 0;
+    if (fullScreen && !managerHasFullScreen()) {
+        // No manager with a full-screen state (a bare X server): the window covers the area,
+        // a size the layout chose.
+        SetSize(work);
+        placedSize = GetClientSize();
+    } else if (fullScreen && IsShown()) {
+        // The window manager's full-screen state: the whole monitor, no frame; the layout is
+        // scaled into whatever size the manager gives. A window not shown yet goes full screen
+        // as it shows, and is laid out at its windowed size meanwhile.
+        enteringFullScreen = true;
+        ShowFullScreen(true);
+        enteringFullScreen = false;
+    } else {
+        // Out of full screen the manager gives the window back the place and size it had; a
+        // maximised window keeps the size the manager gave it.
+        const bool leavingFullScreen = !fullScreen && IsFullScreen();
+        if (leavingFullScreen) ShowFullScreen(false);
+        if (!leavingFullScreen && !IsMaximized() && !IsFullScreen()) {
+            // The natural size, or the size the player last gave this board size, fitted with
+            // the manager's frame into the work area and centred on it.
+            const wxSize frame = GetSize() - GetClientSize();
+            const std::string prefix = "MV" + std::to_string(game.boardSize) + "/";
+            const long wantedWidth = game.config ? game.config->readLong(prefix + "width", 0) : 0;
+            const long wantedHeight = game.config ? game.config->readLong(prefix + "height", 0) : 0;
+            const bool wanted = wantedWidth > 0 && wantedHeight > 0 && wantedWidth < 100000 && wantedHeight < 100000;
+            const LayoutRect window =
+                placeInArea(natural.width, natural.height, std::max(work.width - frame.x, 1),
+                            std::max(work.height - frame.y, 1), wanted ? std::int32_t(wantedWidth) : 0,
+                            wanted ? std::int32_t(wantedHeight) : 0);
+            SetClientSize(window.width, window.height);
+            // The area need not start at the screen's corner; the frame's corner goes there.
+            Move(work.x + window.x, work.y + window.y);
+            placedSize = wxSize(window.width, window.height);
+        }
+    }
     placeCanvases();
     background->setBackground(image);
 
@@ -262,18 +293,37 @@ void MainDlg::placeCanvases() {
     background->refreshView();
     const LayoutRect frame = background->view.toWindow(boardFrame);
     board->SetSize(frame.x, frame.y, frame.width, frame.height);
-    Refresh();
+    redrawWhole();
+}
+
+void MainDlg::redrawWhole() {
+    // Not through Refresh: what the panels show is the same, only where they are changed.
+    if (background) background->requestFrame();
+    if (board) board->requestFrame();
 }
 
 void MainDlg::onSize(wxSizeEvent& event) {
     event.Skip();
     placeCanvases();
+    followFullScreenState();
+}
+
+void MainDlg::followFullScreenState() {
+    // The switch on the setup panel shows the window as it is, whoever changed it (the game's
+    // switch or the window manager's own means), and the next start opens it so. Without a
+    // manager's full-screen state the switch alone decides.
+    if (enteringFullScreen || !IsShown() || game.fullScreenOn == IsFullScreen() || !managerHasFullScreen()) return;
+    game.fullScreenOn = IsFullScreen();
+    if (game.config) game.config->writeBool("FullScreenOn", game.fullScreenOn);
+    game.flushStore(StoreWrite::Settings);
+    Refresh();
 }
 
 void MainDlg::rememberWindowSize() {
-    // Full screen is a switch of its own, not a size the player chose.
-    if (laidOutSize == 0 || game.fullScreenOn || !game.config) return;
-    const wxSize size = GetSize();
+    // Full screen is a switch of its own and a maximised window the manager's size, neither a
+    // size the player chose.
+    if (laidOutSize == 0 || game.fullScreenOn || IsFullScreen() || IsMaximized() || !game.config) return;
+    const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0) return;
     const std::string prefix = "MV" + std::to_string(laidOutSize) + "/";
     // Only a size the player gave the window is kept: the one the layout chose (natural, or
@@ -323,6 +373,8 @@ void MainDlg::onPaint(wxPaintEvent&) {
 }
 
 void MainDlg::onIdle(wxIdleEvent&) {
+    // The toolkit learns of the manager's full-screen state beside the size change.
+    followFullScreenState();
     // The frame timer animates the bar; idle time only asks for its next frame, never spins.
     // Nothing moves in a window not shown yet.
     if (IsShown() && bar && background && !bar->StepBar()) background->requestFrame();
@@ -334,7 +386,15 @@ bool MainDlg::Show(bool show) {
         restoreDrawable(*background);
         restoreDrawable(*board);
     }
-    const bool changed = wxDialog::Show(show);
+    const bool changed = wxFrame::Show(show);
+    // The toolkit's own full screen (without a window manager that has one) shows the window
+    // again itself: no second request from in there.
+    if (show && game.fullScreenOn && background && background->masterRect.width > 0 && !IsFullScreen() &&
+        !enteringFullScreen && managerHasFullScreen()) {
+        enteringFullScreen = true;
+        ShowFullScreen(true);
+        enteringFullScreen = false;
+    }
     // Everything is ready to draw: the first frames need not wait for the toolkit's first paint.
     if (drawnAhead) {
         board->requestFrame();

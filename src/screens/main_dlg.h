@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include <wx/dialog.h>
+#include <wx/frame.h>
 
 #include "core/game_state.h"
 #include "hud/buttons.h"
@@ -18,11 +18,13 @@ namespace morvik {
 
 struct HelpPageCursor;
 
-// The game's main window: a borderless window as large as the background picture of the board
-// size, covered by the panel canvas, which hosts the board canvas and every panel and button.
-// It lays itself out from the size folder's "prozori-shaped.dat" when made and whenever the
-// board size changes.
-class MainDlg final : public wxDialog {
+// The game's main window: a window of the desktop's own kind (the window manager's frame, so it
+// moves, resizes, maximises, minimises, closes and goes full screen by the manager's means),
+// its client area as large as the background picture of the board size and covered by the panel
+// canvas, which hosts the board canvas and every panel and button. It lays itself out from the
+// size folder's "prozori-shaped.dat" when made and whenever the board size changes; at any
+// other size the same picture is scaled into it.
+class MainDlg final : public wxFrame {
 public:
     MainDlg(GameState& game, hint::HintSlot& hints, HelpPageCursor& helpPages, const wxString& title, const wxSize& size);
     ~MainDlg() override;
@@ -86,6 +88,10 @@ private:
     // Writes the window's size for the board size laid out, when the player has chosen one.
     void rememberWindowSize();
     void onSize(wxSizeEvent& event);
+    // The window manager put the window into full screen or took it out: the switch follows.
+    void followFullScreenState();
+    // Both canvases draw a whole frame next: their size or place changed.
+    void redrawWhole();
     void readPictures();
 
     void onPaint(wxPaintEvent& event);
@@ -102,7 +108,9 @@ private:
     // The layout's board rectangle and the board size it was laid out for (0: none yet).
     LayoutRect boardFrame;
     unsigned laidOutSize = 0;
+    // The client size the layout gave the window (a size the player did not choose).
     wxSize placedSize;
+    bool enteringFullScreen = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -13,6 +13,7 @@
 #include "render/picture_store.h"
 #include "render/pictures_ahead.h"
 #include "screens/gl_start_win.h"
+#include "screens/window_identity.h"
 
 namespace morvik {
 
@@ -44,7 +45,11 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
     if (exitScreen && game.soundsOn && game.host) game.host->startMusic();
 
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
-    Create(nullptr, kWindowId, wxEmptyString, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE);
+    // Borderless, yet named and with the game's icon: the desktop's task bar and window switcher
+    // show the screen as the game.
+    Create(nullptr, kWindowId, kGameWindowTitle, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE);
+    giveWindowIcons(*this);
+    setWindowRole(*this, exitScreen ? "exit-screen" : "start-screen");
     // Once the canvas covers it the dialog itself draws nothing.
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { paintFirstPicture(); });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -99,6 +100,17 @@ inline std::string visibleWindow(pid_t pid, const std::string& title = {}) {
     const std::string name = title.empty() ? "" : " --all --name '^" + title + "$'";
     return commandOutput("xdotool search --onlyvisible --pid " + std::to_string(pid) + name +
                          " 2>/dev/null | tail -n 1");
+}
+
+// The game's visible main window (every window of the game is named "Morvik Game"; the main
+// window's role says which it is), or empty.
+inline std::string mainWindowOf(pid_t pid) {
+    std::istringstream ids(commandOutput("xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
+                                         " --name '^Morvik Game$' 2>/dev/null"));
+    std::string id, main;
+    while (ids >> id)
+        if (commandOutput("xprop -id " + id + " WM_WINDOW_ROLE 2>/dev/null").find("\"main\"") != std::string::npos) main = id;
+    return main;
 }
 
 // Gives a window the keyboard focus and presses a key there (a box's OK button takes Return).

@@ -270,7 +270,7 @@ std::string enterMainWindow(Process& game, const std::string& screen) {
         commandOutput("xdotool windowfocus --sync " + screen + " key space type --delay 40 kai 2>/dev/null");
         commandOutput("xdotool key Return 2>/dev/null");
         for (int i = 0; i < 30 && main.empty(); ++i) {
-            main = visibleWindow(game.pid, "MainDlg");
+            main = mainWindowOf(game.pid);
             if (main.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }

@@ -240,7 +240,7 @@ public:
         ASSERT_TRUE(layout.count(buttonKey));
         const Rect button = layout.at(buttonKey);
         clickAt(r.x + button.centreX(), r.y + button.centreY());
-        ASSERT_TRUE(waitUntil([&] { return !(mainId = visibleWindow(game->pid, "MainDlg")).empty(); }, 60))
+        ASSERT_TRUE(waitUntil([&] { return !(mainId = mainWindowOf(game->pid)).empty(); }, 60))
             << "the main window follows the start screen" << diagnostics();
         sleepMs(500);
         main = MainWindow::find(mainId);
@@ -304,7 +304,7 @@ public:
         for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
             main.chooseExit();
             exitChosen = std::chrono::steady_clock::now();
-            closed = waitUntil([&] { return visibleWindow(game->pid, "MainDlg").empty(); }, attempt < 3 ? 10 : 60);
+            closed = waitUntil([&] { return mainWindowOf(game->pid).empty(); }, attempt < 3 ? 10 : 60);
         }
         ASSERT_TRUE(closed) << "the exit strip closes the main window" << diagnostics();
         std::string exitScreen;

@@ -116,7 +116,7 @@ void keyOn(const std::string& window, const std::string& keys) {
 
 std::string waitForMainWindow(Process& game, int seconds = 60) {
     std::string main;
-    waitUntil([&] { return !(main = visibleWindow(game.pid, "MainDlg")).empty() || !game.running(); }, seconds);
+    waitUntil([&] { return !(main = mainWindowOf(game.pid)).empty() || !game.running(); }, seconds);
     return main;
 }
 
@@ -222,13 +222,13 @@ TEST(PlayerData, EscapeTwiceEndsTheProgramWithoutAGame) {
     bool mainSeen = false;
     keyOn(screen, "Escape");  // the intro ends: the name entry shows
     sleepMs(800);
-    mainSeen |= !visibleWindow(game->pid, "MainDlg").empty();
+    mainSeen |= !mainWindowOf(game->pid).empty();
     ASSERT_TRUE(game->running()) << "the first Escape only skips the intro" << tail(*game);
     keyOn(screen, "Escape");
     std::optional<int> status;
     waitUntil(
         [&] {
-            mainSeen |= !visibleWindow(game->pid, "MainDlg").empty();
+            mainSeen |= !mainWindowOf(game->pid).empty();
             return (status = game->wait(std::chrono::milliseconds(1))).has_value();
         },
         30);

@@ -131,7 +131,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     sleepMs(200);
     xdo("click 1");
     std::string main;
-    for (int i = 0; i < 300 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game.pid, "MainDlg");
+    for (int i = 0; i < 300 && main.empty(); ++i, sleepMs(100)) main = mainWindowOf(game.pid);
     ASSERT_FALSE(main.empty()) << game.errors();
 
     const auto [top, left, height, width] = boardFrame();

@@ -90,7 +90,7 @@ TEST(ProgramScreens, NewGameStartsAfreshAndLastGameContinuesTheSavedBoard) {
         auto game = player.start();
         chooseOnStartScreen(*game, "anna", c.x, c.y);
         std::string main;
-        for (int i = 0; i < 300 && main.empty(); ++i, sleepMs(100)) main = visibleWindow(game->pid, "MainDlg");
+        for (int i = 0; i < 300 && main.empty(); ++i, sleepMs(100)) main = mainWindowOf(game->pid);
         ASSERT_FALSE(main.empty()) << "the main window follows the start screen\n" << game->errors();
         ASSERT_TRUE(leaveGame(*game)) << "the main window and then the exit screen close";
         EXPECT_EQ(game->wait(), 0) << game->errors();

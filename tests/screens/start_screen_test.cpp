@@ -3,12 +3,18 @@
 #include "gui_fixture.h"
 #include "render/game_message.h"
 #include "screens/gl_start_win.h"
+#include "screens/link_opener.h"
+#include "screens/start_screen_rules.h"
+#include "support/temp_dir.h"
 #include "screens/start_dialog.h"
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+#include <sstream>
 
+#include <glib.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
@@ -362,10 +368,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
     ScreenGame g;
     g.store.writeString("WebAddress", "https://test.example/promo.html");
     std::vector<std::string> opened;
-    GlStartWin::setLinkOpener([&](const std::string& address) {
-        opened.push_back(address);
-        return true;
-    });
+    GlStartWin::setLinkOpener([&](const std::string& address, std::function<void()>) { opened.push_back(address); });
     ExitRun run(g.game);
     EXPECT_EQ(g.host.musicStarts, 1) << "the music starts with the exit screen while sound effects are on";
     wxWindow* window = run.canvas;
@@ -401,7 +404,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         click(),
     });
     const int result = run.dialog->ShowModal();
-    GlStartWin::setLinkOpener([](const std::string& address) { return wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
+    GlStartWin::setLinkOpener(openOnDesktop);
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
     const std::string mailLink = "mailto:?subject=morvik%20game&body=https%3A%2F%2Ftest.example%2Fpromo.html";
@@ -415,9 +418,9 @@ TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     ScreenGame g;  // no "WebAddress" setting: the game's page opens
     GlStartWin::setGamePage("file:///opt/games/morvik/morvik.html");
     std::vector<std::string> opened, messages;
-    GlStartWin::setLinkOpener([&](const std::string& address) {
+    GlStartWin::setLinkOpener([&](const std::string& address, std::function<void()> cannotOpen) {
         opened.push_back(address);
-        return false;
+        cannotOpen();
     });
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
     ExitRun run(g.game);
@@ -439,7 +442,7 @@ TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     });
     const int result = run.dialog->ShowModal();
     setGameMessageSink({});
-    GlStartWin::setLinkOpener([](const std::string& address) { return wxLaunchDefaultBrowser(wxString::FromUTF8(address)); });
+    GlStartWin::setLinkOpener(openOnDesktop);
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
     ASSERT_EQ(opened.size(), 2u);
@@ -447,8 +450,144 @@ TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     EXPECT_TRUE(opened[1].starts_with("mailto:?subject=morvik%20game&body=Morvik%20Game")) << opened[1];
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "No web browser could be opened to show the game's page:\nfile:///opt/games/morvik/morvik.html",
-                            "No mail program could be opened to write to a friend.",
+                            "No mail program could be opened to write to a friend.\nThe game's page is "
+                            "file:///opt/games/morvik/morvik.html",
                         }));
+}
+
+// A desktop of the test's making for the links: programs registered as a desktop registers them
+// (desktop entries in the home folder, the defaults in mimeapps.list), each a script that notes
+// the addresses it was given; the real xdg-open and GIO choose among them.
+class DesktopPrograms {
+public:
+    DesktopPrograms() {
+        // A screen an earlier test closed goes now, before any of its paints (its game is gone).
+        if (wxTheApp) wxTheApp->ProcessIdle();
+        // The folders GIO took when it started (it keeps them), handed to xdg-open as well.
+        const std::filesystem::path data = g_get_user_data_dir(), config = g_get_user_config_dir();
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        applications = data / "applications";
+        std::filesystem::create_directories(applications);
+        std::filesystem::create_directories(config);
+        mimeapps = config / "mimeapps.list";
+        notes = data / "opened";
+        std::filesystem::create_directories(notes);
+        // xdg-open asks no desktop of its own: the generic way, through the registrations.
+        for (const char* variable : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION",
+                                     "BROWSER"})
+            unsetenv(variable);
+    }
+    ~DesktopPrograms() {
+        std::error_code ec;
+        for (const auto& file : made) std::filesystem::remove(file, ec);
+        std::filesystem::remove(mimeapps, ec);
+        std::filesystem::remove_all(notes, ec);
+    }
+    // A program for the given types, the default for each of them.
+    void add(const std::string& name, const std::vector<std::string>& types) {
+        const std::filesystem::path script = applications / ("morvik-test-" + name + ".sh");
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (notes / name).string() << "'\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        std::string mime;
+        for (const std::string& type : types) mime += type + ";";
+        const std::filesystem::path entry = applications / ("morvik-test-" + name + ".desktop");
+        std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=" << script.string()
+                             << " %u\nMimeType=" << mime << "\n";
+        made.push_back(entry);
+        made.push_back(script);
+        std::ofstream list(mimeapps, std::ios::app);
+        if (list.tellp() == 0) list << "[Default Applications]\n";
+        for (const std::string& type : types) list << type << "=morvik-test-" << name << ".desktop\n";
+    }
+    // What the program was given, one address a line (empty while it has not run).
+    std::string opened(const std::string& name) const {
+        std::ifstream in(notes / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::filesystem::path applications, mimeapps, notes;
+    std::vector<std::filesystem::path> made;
+};
+
+TEST(ExitScreenLinks, ThePageOpensInTheBrowserNeverInTheEditorOfHtmlFiles) {
+    DesktopPrograms desktop;
+    desktop.add("browser", {"x-scheme-handler/http", "x-scheme-handler/https"});
+    desktop.add("editor", {"text/html"});
+    GlStartWin::setLinkOpener(openOnDesktop);
+    const TempDir pages("morvik-page");
+    const std::string page = fileAddress((pages.path() / "morvik.html").string());
+    std::ofstream(pages.path() / "morvik.html") << "<html><body>Morvik Game</body></html>\n";
+    std::vector<std::string> messages;
+    setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
+    // The game's page on this machine, then a web address named by the settings. One game for
+    // both: a closed screen goes only once the loop is idle.
+    ScreenGame g;
+    for (const std::string& address : {page, std::string("https://test.example/promo.html")}) {
+        SCOPED_TRACE(address);
+        if (address != page) g.store.writeString("WebAddress", address);
+        GlStartWin::setGamePage(page);
+        ExitRun run(g.game);
+        wxWindow* window = run.canvas;
+        const wxPoint web = centreOf(run.dialog, "www:");
+        ModalScript script({
+            when([&] { return run.canvas->paints >= 2; }),
+            moveTo(&window, web.x, web.y),
+            pause(150),
+            click(),
+            // GIO hands a page on this machine over as its path, xdg-open an address as it is.
+            when([&] { return desktop.opened("browser").find(address.substr(address.find("/tmp/") == std::string::npos ? 0 : address.find("/tmp/"))) != std::string::npos; }),
+            moveTo(&window, 20, 600),
+            pause(100),
+            click(),
+        });
+        run.dialog->ShowModal();
+        EXPECT_FALSE(script.timedOut) << "stopped at step " << script.at << ": the browser got " << desktop.opened("browser");
+    }
+    setGameMessageSink({});
+    EXPECT_EQ(desktop.opened("browser"), (pages.path() / "morvik.html").string() + "\nhttps://test.example/promo.html\n");
+    EXPECT_EQ(desktop.opened("editor"), "") << "a page is never opened for editing";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST(ExitScreenLinks, WithNoBrowserAndNoMailProgramThePlayerIsToldWhereThePageIs) {
+    DesktopPrograms desktop;
+    desktop.add("editor", {"text/html"});
+    GlStartWin::setLinkOpener(openOnDesktop);
+    ScreenGame g;
+    GlStartWin::setGamePage("file:///opt/games/morvik/morvik.html");
+    std::vector<std::string> messages;
+    setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
+    ExitRun run(g.game);
+    wxWindow* window = run.canvas;
+    const wxPoint web = centreOf(run.dialog, "www:"), mail = centreOf(run.dialog, "friend:");
+    ModalScript script({
+        when([&] { return run.canvas->paints >= 2; }),
+        moveTo(&window, web.x, web.y),
+        pause(150),
+        click(),
+        when([&] { return messages.size() == 1; }),
+        // The mail link goes to xdg-open, which finds nothing and says so by its exit status.
+        moveTo(&window, mail.x, mail.y),
+        pause(150),
+        click(),
+        when([&] { return messages.size() == 2; }),
+        moveTo(&window, 20, 600),
+        pause(100),
+        click(),
+    });
+    run.dialog->ShowModal();
+    setGameMessageSink({});
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "No web browser could be opened to show the game's page:\nfile:///opt/games/morvik/morvik.html",
+                            "No mail program could be opened to write to a friend.\nThe game's page is "
+                            "file:///opt/games/morvik/morvik.html",
+                        }));
+    EXPECT_EQ(desktop.opened("editor"), "") << "no editor instead of a browser";
 }
 
 TEST(Screens, EscapeSkipsTheIntroThenLeavesTheStartScreenWithoutAGame) {
