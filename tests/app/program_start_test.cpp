@@ -547,7 +547,7 @@ TEST(ProgramStart, EverySaveThatFailsIsToldNotOnlyTheFirst) {
     if (const std::string first = findMessageBox(game->pid, 5); !first.empty()) pressKey(first, "Return");
     std::string main;
     for (int i = 0; i < 300 && main.empty(); ++i) {
-        main = visibleWindow(game->pid, "MainDlg");
+        main = mainWindowOf(game->pid);
         if (main.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(main.empty()) << game->errors();
