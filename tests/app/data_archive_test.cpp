@@ -3,7 +3,8 @@
 #include "app/data_archive.h"
 #include "app/required_check.h"
 #include "raw_zip.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ using namespace test;
 
 // Runs the extraction into a fresh data folder and keeps every message it showed.
 struct Unpacking {
-    Scratch temp;
+    TempDir temp;
     std::string tempPath = temp.str() + "/";
     std::vector<std::string> messages;
 
@@ -34,7 +35,7 @@ struct Unpacking {
 };
 
 TEST(DataArchive, UnpacksRootFilesAndSizeFolders) {
-    Scratch source;
+    TempDir source;
     RawZip zip = minimalDataSet();
     zip.add("MV11/boje.dat", "eleven");  // no folder entry: the folder is still there
     zip.add("Help/GeneralHelp/help1.png", "page one");
@@ -58,7 +59,7 @@ TEST(DataArchive, UnpacksRootFilesAndSizeFolders) {
 }
 
 TEST(DataArchive, SetupFolderIsUsedInPlace) {
-    Scratch setup;
+    TempDir setup;
     writeText(setup / "MV3/boje.dat", "x");
     Unpacking run;
     ASSERT_TRUE(run.extract(setup.str(), /*mayWrite=*/false)) << "no write test for a folder";
@@ -67,7 +68,7 @@ TEST(DataArchive, SetupFolderIsUsedInPlace) {
 }
 
 TEST(DataArchive, BadArchivesStopWithTheirMessage) {
-    Scratch source;
+    TempDir source;
     const std::string text = (source / "text.cst").string();
     writeText(text, "this is not a zip archive at all");
     const std::string empty = (source / "empty.cst").string();
@@ -127,7 +128,7 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
 }
 
 TEST(DataArchive, FirstFilesArriveAtOnceAndTheRestByTheTimeItIsFinished) {
-    Scratch source;
+    TempDir source;
     RawZip zip = minimalDataSet();
     zip.add("start.png", "start");
     zip.add("Help/GeneralHelp/help1.png", "page one");
@@ -168,7 +169,7 @@ TEST(DataArchive, FirstFilesArriveAtOnceAndTheRestByTheTimeItIsFinished) {
 TEST(DataArchive, AnUnpackingLeftUnfinishedStopsCleanly) {
     // A program that ends on the start screen drops the unpacking while its thread may still
     // be writing; the data folder is removed right after.
-    Scratch source;
+    TempDir source;
     RawZip zip = minimalDataSet();
     for (int i = 0; i < 200; ++i) zip.add("Help/GeneralHelp/page" + std::to_string(i) + ".png", std::string(4096, 'x'));
     zip.write(source / "data.cst");
@@ -187,7 +188,7 @@ TEST(DataArchive, AnUnpackingLeftUnfinishedStopsCleanly) {
 TEST(DataArchive, FolderThatCannotBeWrittenStopsTheStart) {
     // A regular file where the data folder should be: nothing can be written under it, even
     // by a user the access test lets through.
-    Scratch source;
+    TempDir source;
     minimalDataSet().write((source / "data.cst").string());
     writeText(source / "blocked", "");
     std::string tempPath = (source / "blocked").string() + "/";
@@ -198,8 +199,8 @@ TEST(DataArchive, FolderThatCannotBeWrittenStopsTheStart) {
 }
 
 TEST(DataArchive, HostileEntryNamesNeverLeaveTheDataFolder) {
-    Scratch outside;  // must stay untouched
-    Scratch source;
+    TempDir outside;  // must stay untouched
+    TempDir source;
     RawZip zip = minimalDataSet();
     const std::vector<std::string> hostile{
         "../escape.png",
@@ -240,7 +241,7 @@ TEST(DataArchive, HostileEntryNamesNeverLeaveTheDataFolder) {
 
 // The zip command writes folder entries, its own order and its own flags.
 TEST(DataArchive, ArchiveMadeByTheZipCommand) {
-    Scratch tree;
+    TempDir tree;
     writeText(tree / "music.ogg", "music");
     writeText(tree / "mv3/boje.dat", "lower-case folder name");
     writeText(tree / "MV5/1.png", "five");
@@ -260,7 +261,7 @@ TEST(DataArchive, ArchiveMadeByTheZipCommand) {
 }
 
 TEST(RequiredFiles, OnlyAnotherSizeFails) {
-    Scratch folder;
+    TempDir folder;
     writeText(folder / "exact.png", "12345");
     writeText(folder / "empty.png", "");
     writeText(folder / "Help/GeneralHelp/help1.png", "abc");
@@ -295,7 +296,7 @@ TEST(RequiredFiles, OnlyAnotherSizeFails) {
 TEST(DataArchive, GeneratedArchiveMatchesUnzip) {
     Unpacking run;
     ASSERT_TRUE(run.extract(MORVIK_TEST_ARCHIVE));
-    Scratch reference;
+    TempDir reference;
     const std::string command = "unzip -q -o '" + std::string(MORVIK_TEST_ARCHIVE) + "' -d '" + reference.str() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::vector<std::string> ours = filesUnder(run.temp.path());

@@ -3,7 +3,8 @@
 #include "app/game_sounds.h"
 #include "device_output.h"
 #include "media/vorbis_writer.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 #include "sound_files.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ namespace {
 
 using namespace test;
 
-const Scratch& folder() {
-    static const Scratch scratch;
+const TempDir& folder() {
+    static const TempDir scratch;
     return scratch;
 }
 
@@ -43,7 +44,7 @@ void writeOgg(const std::filesystem::path& file, double seconds) {
 
 // A data folder with every effect as a short tone (upper-case names, as an old data set might
 // spell them) and the music.
-std::string completeDataFolder(const Scratch& data) {
+std::string completeDataFolder(const TempDir& data) {
     for (SoundId id : kEffects) {
         std::string name = soundFileName(id);
         std::transform(name.begin(), name.end(), name.begin(), ::toupper);
@@ -62,7 +63,7 @@ bool musicEnds(const GameSounds& sounds) {
 }
 
 TEST(GameSounds, EffectsPlayAndTheMusicIsHeardToItsEnd) {
-    Scratch data;
+    TempDir data;
     const std::string path = completeDataFolder(data);
     GameSounds sounds;
     sounds.load(path);
@@ -93,7 +94,7 @@ TEST(GameSounds, EffectsPlayAndTheMusicIsHeardToItsEnd) {
 }
 
 TEST(GameSounds, DamagedFilesStaySilentAndTheRestPlays) {
-    Scratch data;
+    TempDir data;
     const std::string path = completeDataFolder(data);
     std::vector<std::uint8_t> truncated = waveFile({kPcm, 1, 16, 22050}, sineWave(0.2));
     truncated.resize(30);
@@ -131,7 +132,7 @@ TEST(GameSounds, DamagedFilesStaySilentAndTheRestPlays) {
     EXPECT_TRUE(musicEnds(sounds));
 
     // An empty folder: nothing at all to load.
-    Scratch empty;
+    TempDir empty;
     GameSounds none;
     none.load(empty.str() + "/");
     none.play(SoundId::Win);

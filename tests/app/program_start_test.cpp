@@ -3,7 +3,8 @@
 // unpacked data removed on SIGINT and SIGTERM or, after kill -9, at the next start.
 #include "process_runner.h"
 #include "raw_zip.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ const bool toolkit = [] {
 
 // One player's machine: home, configuration and temporary folder of their own.
 struct Player {
-    Scratch home, temp, logs;
+    TempDir home, temp, logs;
     std::map<std::string, std::string> env() const {
         return {{"HOME", home.str()},          {"XDG_CONFIG_HOME", (home / "config").string()},
                 {"TMPDIR", temp.str()},        {"MORVIK_ABORT_ON_ASSERT", "1"},
@@ -51,7 +52,7 @@ struct Player {
     }
 };
 
-std::string unpackedDataSet(const Scratch& where) {
+std::string unpackedDataSet(const TempDir& where) {
     const std::string folder = (where / "data").string();
     const std::string command = "unzip -q -o '" MORVIK_TEST_ARCHIVE "' -d '" + folder + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
@@ -91,7 +92,7 @@ TEST(ProgramStart, SetupFileAndFolders) {
     EXPECT_EQ(game.wait(), 0) << game.errors();
 
     // A folder as the argument is used in place; its files are checked, not copied.
-    Scratch where;
+    TempDir where;
     const std::string data = unpackedDataSet(where);
     auto fromFolder = player.start({data}, "folder");
     EXPECT_TRUE(leaveGame(*fromFolder));
@@ -126,7 +127,7 @@ TEST(ProgramStart, SetupFileAndFolders) {
 }
 
 TEST(ProgramStart, BadDataShowsItsMessage) {
-    Scratch where;
+    TempDir where;
     const fs::path text = where / "text.cst";
     writeText(text, "not a zip archive");
     const fs::path empty = where / "empty.cst";

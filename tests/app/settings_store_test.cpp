@@ -1,7 +1,8 @@
 // The configuration file as the program finds it: a damaged file is kept aside once, replaced by
 // a clean one with every entry that could be read, and a sound file is left alone.
 #include "app/wx_settings_store.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace morvik {
 namespace {
 
 using test::readText;
-using test::Scratch;
+using test::TempDir;
 
 const char* const kSound = "MusicOn=0\n[ANNA]\nOldGameData=3 1 2\n[ANNA/MV3/BASIC]\nTotalWins=4\n";
 
@@ -26,7 +27,7 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideOnceAndReplacedByWhatCouldBeRead) {
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
-        Scratch dir;
+        TempDir dir;
         const std::string file = (dir / "MorvikAppDemo.conf").string();
         std::ofstream(file, std::ios::binary) << text;
         {
@@ -50,7 +51,7 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideOnceAndReplacedByWhatCouldBeRead) {
 
 TEST(SettingsFile, ASoundFileAndNoFileAreLeftAlone) {
     wxInitializer toolkit;
-    Scratch dir;
+    TempDir dir;
     const std::string file = (dir / "MorvikAppDemo.conf").string();
     {
         WxSettingsStore missing(file);

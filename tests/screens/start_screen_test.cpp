@@ -302,7 +302,7 @@ TEST(StartScreen, ButtonsEndTheScreenAndLastGameNeedsASavedGame) {
 
 TEST(StartScreen, ABrokenIntroShowsItsMessageOnceAndTheMenuFollows) {
     // A copy of the data set whose intro is not a video.
-    ScratchDir copy;
+    TempDir copy;
     std::filesystem::copy(ScreensEnvironment::dataFolder(), copy.path(), std::filesystem::copy_options::recursive);
     std::ofstream(copy / "intro.avi", std::ios::trunc) << "RIFF but nothing more";
     ScreenGame g(copy.path().string() + "/");
@@ -339,7 +339,7 @@ TEST(StartScreen, ABrokenIntroShowsItsMessageOnceAndTheMenuFollows) {
 }
 
 TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
-    ScratchDir copy;
+    TempDir copy;
     std::filesystem::copy(ScreensEnvironment::dataFolder(), copy.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(copy / "lastgameover.png");
     ScreenGame g(copy.path().string() + "/");
