@@ -21,6 +21,7 @@
 #include "support/fake_clock.h"
 #include "core/game_state.h"
 #include "support/temp_dir.h"
+#include "event_pump.h"
 
 // The screens under a real toolkit and X display: one toolkit for the test program, the data
 // set unpacked once, each test with its own game state and configuration file.

@@ -33,7 +33,7 @@ wxPoint centreOf(StartDialog* dialog, const char* key) {
 
 struct StartRun {
     explicit StartRun(GameState& game) : dialog(new StartDialog(game, "welcome.png", "start.png")), canvas(dialog->canvas) {}
-    ~StartRun() { dialog->Destroy(); }
+    ~StartRun() { test::destroyNow(dialog); }
     StartDialog* dialog;
     GlStartWin* canvas;
     wxWindow* window() { return canvas; }
@@ -136,7 +136,7 @@ TEST(StartScreen, CanvasComesAfterTheFirstPaintAndQueuedWorkAfterItsFirstFrame) 
     EXPECT_EQ(workRuns, 1) << "the work runs once";
     EXPECT_GE(canvasPaintsAtWork, 1u) << "and only after the canvas drew its first frame";
     EXPECT_EQ(canvas->GetClientSize(), dialog->GetClientSize()) << "the canvas covers the window as before";
-    dialog->Destroy();
+    test::destroyNow(dialog);
 }
 
 TEST(StartScreen, TheMenusLogoFramesLeaveTheScreenAsAWholeFrameDrawsIt) {
@@ -353,7 +353,7 @@ TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
 
 struct ExitRun {
     explicit ExitRun(GameState& game) : dialog(new StartDialog(game, "exit.png", "")), canvas(dialog->canvas) {}
-    ~ExitRun() { dialog->Destroy(); }
+    ~ExitRun() { test::destroyNow(dialog); }
     StartDialog* dialog;
     GlStartWin* canvas;
 };
@@ -486,7 +486,7 @@ TEST(Screens, EscapeSkipsTheIntroThenLeavesTheStartScreenWithoutAGame) {
         } else {
             EXPECT_EQ(result, 0);
         }
-        dialog->Destroy();
+        test::destroyNow(dialog);
     }
 }
 

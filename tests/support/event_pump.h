@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/window.h>
 
 #include <chrono>
 #include <functional>
@@ -29,6 +30,14 @@ inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
         pump(5);
     }
     return true;
+}
+
+// Destroys a top-level window at once. The toolkit would delete it only at its next idle time,
+// and until then a paint could still reach it and draw from a game state the test has already
+// let go (the next test's event loop, on a loaded machine, often gives it one).
+inline void destroyNow(wxWindow* window) {
+    window->Destroy();
+    if (wxTheApp) wxTheApp->ProcessIdle();
 }
 
 } // namespace morvik::test
