@@ -85,9 +85,12 @@ TEST(GameSounds, EffectsPlayAndTheMusicIsHeardToItsEnd) {
     // The 1 s music then a 0.2 s tone, both at 220 Hz, on a 44.1 kHz stereo device.
     const std::vector<Stretch> heard = heardStretches(out);
     std::vector<double> tones;
-    for (const Stretch& s : heard)
+    std::string told;
+    for (const Stretch& s : heard) {
         if (s.hz > 0) tones.push_back(s.seconds);
-    ASSERT_EQ(tones.size(), 2u);
+        told += std::to_string(static_cast<int>(s.hz)) + " Hz " + std::to_string(s.seconds) + " s; ";
+    }
+    ASSERT_EQ(tones.size(), 2u) << told;
     EXPECT_NEAR(tones[0], 1.0, 0.12) << "the music, whole";
     EXPECT_NEAR(tones[1], 0.2, 0.12) << "the effect";
     initialiseAudio();
