@@ -82,17 +82,24 @@ TEST(GameSounds, EffectsPlayAndTheMusicIsHeardToItsEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     shutdownAudio();
     const std::vector<float> out = readDeviceOutput(folder() / "out.wav");
-    // The 1 s music then a 0.2 s tone, both at 220 Hz, on a 44.1 kHz stereo device.
+    // The 1 s music at 220 Hz, then the 0.2 s effect at 440 Hz, on a 44.1 kHz stereo device.
+    // How much silence lies between them depends on how soon the end of the music was seen: on
+    // a busy machine none at all, and the window that holds both then reads as a pitch between
+    // the two. So each is told by its pitch, however many pieces it is heard in.
     const std::vector<Stretch> heard = heardStretches(out);
-    std::vector<double> tones;
+    const auto near = [](double hz, double pitch) { return std::fabs(hz - pitch) <= 0.1 * pitch; };
+    double music = 0, effect = 0;
+    bool musicBeforeEffect = true;
     std::string told;
     for (const Stretch& s : heard) {
-        if (s.hz > 0) tones.push_back(s.seconds);
+        if (near(s.hz, 220)) music += s.seconds, musicBeforeEffect = musicBeforeEffect && effect == 0;
+        if (near(s.hz, 440)) effect += s.seconds;
         told += std::to_string(static_cast<int>(s.hz)) + " Hz " + std::to_string(s.seconds) + " s; ";
     }
-    ASSERT_EQ(tones.size(), 2u) << told;
-    EXPECT_NEAR(tones[0], 1.0, 0.12) << "the music, whole";
-    EXPECT_NEAR(tones[1], 0.2, 0.12) << "the effect";
+    SCOPED_TRACE(told);
+    EXPECT_NEAR(music, 1.0, 0.12) << "the music, whole";
+    EXPECT_NEAR(effect, 0.2, 0.12) << "the effect";
+    EXPECT_TRUE(musicBeforeEffect);
     initialiseAudio();
 }
 
