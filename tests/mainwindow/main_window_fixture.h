@@ -22,6 +22,7 @@
 #include "app/morvik_app.h"
 #include "board_moves.h"
 #include "support/fake_clock.h"
+#include "support/temp_dir.h"
 #include "event_pump.h"
 #include "input_seen.h"
 #include "core/file_lookup.h"
@@ -43,9 +44,8 @@ using test::pumpUntil;
 class MainWindowEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/morvik-mainwindow-test-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern));
-        scratch() = pattern;
+        folder = std::make_unique<test::TempDir>("morvik-mainwindow-test");
+        scratch() = folder->str();
         std::filesystem::create_directories(scratch() + "/home");
         std::filesystem::create_directories(scratch() + "/config");
         std::filesystem::create_directories(scratch() + "/data");
@@ -71,8 +71,7 @@ public:
         wxEventLoopBase::SetActive(nullptr);
         loop.reset();
         wxEntryCleanup();
-        std::error_code ec;
-        std::filesystem::remove_all(scratch(), ec);
+        folder.reset();
     }
     static std::string& scratch() {
         static std::string folder;
@@ -80,6 +79,7 @@ public:
     }
 
 private:
+    std::unique_ptr<test::TempDir> folder;
     std::unique_ptr<wxGUIEventLoop> loop;
 };
 

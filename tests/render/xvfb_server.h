@@ -15,6 +15,7 @@
 #include <wx/app.h>
 
 #include "event_pump.h"
+#include "support/temp_dir.h"
 
 namespace morvik::render_test {
 
@@ -23,8 +24,7 @@ namespace morvik::render_test {
 class XvfbServer {
 public:
     XvfbServer() {
-        char pattern[] = "/tmp/morvik-render-test-XXXXXX";
-        if (mkdtemp(pattern)) scratch = pattern;
+        scratch = folder.str();
         const std::string home = scratch + "/home", config = scratch + "/config";
         std::filesystem::create_directories(home);
         std::filesystem::create_directories(config);
@@ -63,9 +63,8 @@ public:
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
-        std::error_code ec;
-        if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
     }
+    test::TempDir folder{"morvik-render-test"};
     std::string scratch;
     pid_t pid = -1;  // the server this process started, if any
 };
