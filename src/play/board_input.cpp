@@ -98,10 +98,12 @@ void BoardInput::hover(int x, int y) {
     if (isSwapRunning() || game.wonFlag) return;
     const std::vector<Cell> before = marked;
     const Cell at = hitTest(x, y);
+    // Another cell shows another press preview, even with the same colour marked.
+    const bool moved = at != Cell{hoverRow, hoverCol};
     hoverRow = at.first;
     hoverCol = at.second;
     marked = sameValueCells(game.currentBoard, boardSize(), at);
-    if (marked != before) canvas.redraw();
+    if (marked != before || moved) canvas.redraw();
 }
 
 void BoardInput::onLeftDown(int x, int y) {
@@ -138,18 +140,64 @@ void BoardInput::onLeftDown(int x, int y) {
     drag.pressY = y;
     drag.horizontal = false;
     drag.vertical = false;
-    if (game.gameType == ZEN || (wholePath(game, marked.size()) && !hintSlidesPressedCell())) {
+    // The same decision the board shows while the cell is hovered. (A press on ZEN's free cell
+    // starts the path move too; its first motion turns it into the whole-board drag.)
+    if (game.gameType == ZEN || pressStartAt(at) == PressStart::PathMove) {
         game.phase = PathMove;
         moveController = std::make_unique<FullPathMove>(game, clientWidth, clientHeight, x, y);
     }
     canvas.redrawMainWindow();
 }
 
-bool BoardInput::hintSlidesPressedCell() const {
+PressStart BoardInput::pressStartAt(Cell cell) const {
+    const PressStart start = pressStartOn(game, cell);
+    if (start == PressStart::PathMove && game.gameType != ZEN && hintSlidesLineOf(cell)) return PressStart::LineDrag;
+    return start;
+}
+
+PressPreview BoardInput::previewAt(Cell cell) const {
+    PressPreview preview;
+    const int n = boardSize();
+    preview.start = PressStart::BoardDrag;
+    if (n < 1 || cell.first < 0 || cell.second < 0 || cell.first >= n || cell.second >= n) return preview;
+    if (game.currentBoard.size() != game.boardSize) return preview;
+    preview.start = pressStartAt(cell);
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
+    switch (preview.start) {
+    case PressStart::BoardDrag: break;
+    case PressStart::LineDrag: {
+        // FIXED and ZEN lock the free cell's row and column.
+        const bool locked = game.gameType == FIXED || game.gameType == ZEN;
+        if (!(locked && cell.first == zr)) preview.rows.push_back(cell.first);
+        if (!(locked && cell.second == zc)) preview.cols.push_back(cell.second);
+        break;
+    }
+    case PressStart::PathMove:
+        // Every line: dragged along its own line, the path carries the whole board with it.
+        for (int k = 0; k < n; ++k) {
+            preview.rows.push_back(k);
+            preview.cols.push_back(k);
+        }
+        // The path carried is the goal's line through the pressed cell's place (outside ZEN the
+        // pressed colour lies on it whole), as the full path move takes it.
+        Cell centred = cell;
+        game.currentBoard.toCentred(centred.first, centred.second);
+        for (const std::vector<Cell>& line : game.colourGroups) {
+            if (std::find(line.begin(), line.end(), centred) == line.end()) continue;
+            for (const Cell& place : line)
+                preview.path.push_back({wrapIndex(place.first + zr - n / 2, n), wrapIndex(place.second + zc - n / 2, n)});
+        }
+        break;
+    }
+    return preview;
+}
+
+bool BoardInput::hintSlidesLineOf(Cell cell) const {
     const hint::Hint* shown = hints.content();
     if (!shown || !shown->isReal() || shown->planned.empty() || shown->planned.front().kind != 1) return false;
     const hint::HintMove& next = shown->planned.front();
-    int row = drag.pressRow, col = drag.pressCol;
+    int row = cell.first, col = cell.second;
     game.currentBoard.toCentred(row, col);
     // Any cell of the line the arrow slides: a player may take the row or column anywhere.
     const bool slidesRow = next.fromRow == next.toRow;

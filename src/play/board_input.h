@@ -20,6 +20,18 @@ namespace morvik {
 enum class PressStart { LineDrag, BoardDrag, PathMove };
 PressStart pressStartOn(const GameState& game, Cell cell);
 
+// What a press on a cell will do, shown before the press: the lines it moves and, for a full
+// path move, the cells of the colour it carries (board cells).
+struct PressPreview {
+    PressStart start = PressStart::LineDrag;
+    // A line drag: the cell's row and column, less a line the game type locks. A full path move:
+    // every row and every column, as a drag across the path shears them all and one along it
+    // carries the whole board. A whole-board drag shows nothing: it is no move.
+    std::vector<int> rows, cols;
+    std::vector<Cell> path;
+    bool operator==(const PressPreview&) const = default;
+};
+
 // The press on the board and the drag it started: the board input keeps them, the drawing
 // reads them to move the dragged line or board with the pointer.
 struct DragGesture {
@@ -49,6 +61,12 @@ public:
     bool isSwapRunning();
     // The swap's exchanges due by now; the canvas runs it at every redraw.
     void advanceSwap();
+    // What a press on the cell starts, as the press itself decides it: pressStartOn, except that
+    // a press on the line the hint's arrow slides stays a line drag (see hintSlidesLineOf).
+    PressStart pressStartAt(Cell cell) const;
+    // What a press on the cell will do, for the board to show while the cell is hovered (by the
+    // pointer or the keyboard's cursor); nothing (start BoardDrag, no lines) off the board.
+    PressPreview previewAt(Cell cell) const;
     // Cell sizes follow the board size too: a new game of another size may come before the
     // canvas' next size event.
     void refreshCellSize();
@@ -67,11 +85,11 @@ private:
     void hover(int x, int y);
     void dragTo(int x, int y);
     void playSound(SoundId id);
-    // The hint on show asks for a slide of the pressed cell's row or column (the arrow's line,
-    // pressed at any of its cells). Such a press stays a line drag even when the cell's colour
-    // lies on one line, where it would otherwise start a full path move: the player following
-    // the arrow gets the move the arrow shows.
-    bool hintSlidesPressedCell() const;
+    // The hint on show asks for a slide of the cell's row or column (the arrow's line, pressed
+    // at any of its cells). Such a press stays a line drag even when the cell's colour lies on
+    // one line, where it would otherwise start a full path move: the player following the arrow
+    // gets the move the arrow shows.
+    bool hintSlidesLineOf(Cell cell) const;
     void exchangeSwapCells(int k);
     void finishSwap();
 

@@ -250,25 +250,55 @@ std::vector<MarkTile> BoardScene::marks() const {
 HintArrow BoardScene::hintArrow(const hint::HintMove& move) const {
     const int h = n / 2;
     auto shortest = [&](int d) {
-        if (d > h) d -= n;
-        if (-d > h) d += n;
-        return d;
+        d = wrap(d);
+        return d > h ? d - n : d;
     };
-    const int dRow = shortest(move.toRow - move.fromRow);
-    const int dCol = shortest(move.toCol - move.fromCol);
-    const int a = move.fromRow - h + zr, b = move.fromCol - h + zc;
-    HintArrow arrow;
-    arrow.x0 = (b + 0.5) * span - 1;
-    arrow.y0 = (n - 1 - a) * span - 1;
-    arrow.y1 = arrow.y0 + span;
-    if (dRow == 0) {
-        arrow.x1 = arrow.x0 + std::abs(dCol) * span;
-        arrow.angle = dCol > 0 ? 0 : 180;
+    const bool alongRow = move.fromRow == move.toRow;
+    const int row = wrap(move.fromRow - h + zr), col = wrap(move.fromCol - h + zc);
+    const int d = shortest(alongRow ? move.toCol - move.fromCol : move.toRow - move.fromRow);
+    // Positions along the arrow's line.
+    int tail = alongRow ? col : row;
+    int head = 0;
+    if (game.gameType == ZEN) {
+        head = wrap(tail + d);
     } else {
-        arrow.x1 = arrow.x0 + std::abs(dRow) * span;
-        arrow.angle = dRow > 0 ? 270 : 90;
+        tail = std::clamp(tail, std::max(0, -d), std::min(n - 1, n - 1 - d));
+        head = tail + d;
     }
+    HintArrow arrow;
+    arrow.tail = alongRow ? Cell{row, tail} : Cell{tail, col};
+    arrow.head = alongRow ? Cell{row, head} : Cell{head, col};
+    arrow.x0 = (arrow.tail.second + 0.5) * span - 1;
+    arrow.y0 = (n - 1 - arrow.tail.first) * span - 1;
+    arrow.y1 = arrow.y0 + span;
+    arrow.x1 = arrow.x0 + std::abs(head - tail) * span;
+    // Board rows grow downwards, drawing units upwards.
+    if (alongRow)
+        arrow.angle = head > tail ? 0 : 180;
+    else
+        arrow.angle = head > tail ? 270 : 90;
     return arrow;
+}
+
+PressPreviewShapes BoardScene::pressPreview() const {
+    PressPreviewShapes shapes;
+    if (phase != Idle || game.wonFlag || input.hoverRow < 0 || input.hoverCol < 0) return shapes;
+    const PressPreview preview = input.previewAt({input.hoverRow, input.hoverCol});
+    if (preview.start == PressStart::BoardDrag) return shapes;
+    shapes.shear = preview.start == PressStart::PathMove;
+    const double inset = span * 0.04, depth = span * 0.2, half = span * 0.13;
+    for (const int row : preview.rows) {
+        const double y = (n - 1 - row) * span - 1 + span / 2;
+        shapes.ticks.push_back({-1 + inset, y, -1 + inset + depth, y, half});
+        shapes.ticks.push_back({1 - inset, y, 1 - inset - depth, y, half});
+    }
+    for (const int col : preview.cols) {
+        const double x = col * span - 1 + span / 2;
+        shapes.ticks.push_back({x, 1 - inset, x, 1 - inset - depth, half});
+        shapes.ticks.push_back({x, -1 + inset, x, -1 + inset + depth, half});
+    }
+    for (const auto& [row, col] : preview.path) shapes.pathFrames.push_back({col * span - 1, (n - 1 - row) * span - 1});
+    return shapes;
 }
 
 std::array<double, 2> BoardScene::freeCellCorner() const {

@@ -56,9 +56,26 @@ struct MarkTile {
 };
 
 // The hint arrow: stretched from x0 to x1 between y0 and y1, then turned by `angle` degrees
-// around (x0, (y0 + y1) / 2).
+// around (x0, (y0 + y1) / 2). It lies whole on the board, from the centre of its tail cell to
+// the centre of its head cell (board rows and columns): a player who presses the tail and drags
+// to the head makes the move.
 struct HintArrow {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0, angle = 0;
+    Cell tail{0, 0}, head{0, 0};
+};
+
+// What the board shows of a press before it: a small triangle at both ends of every line the
+// press moves (pointing out along it), and a frame round every cell of the path a full path
+// move carries. In drawing units.
+struct PreviewTick {
+    double tipX = 0, tipY = 0;    // the point, at the board's edge
+    double baseX = 0, baseY = 0;  // the middle of the base, inside the line
+    double halfWidth = 0;
+};
+struct PressPreviewShapes {
+    bool shear = false;  // a full path move: every line moves
+    std::vector<PreviewTick> ticks;
+    std::vector<std::array<double, 2>> pathFrames;  // lower-left corners; side `span`
 };
 
 // The board as the canvas draws it in one frame: every layer's quads, worked out from the game
@@ -82,8 +99,15 @@ public:
     std::vector<MarkTile> marks() const;
     // Layer 5 geometry: the arrow of a sliding hint move, and the lower-left corner of the
     // free cell (the double-click hint) or of a hint cross cell given relative to the free cell.
+    // A slide that wraps round the edge is drawn the shorter way as one piece, moved along its
+    // line until it fits the board (any cell of the line slides it). A ZEN move carries the
+    // pressed cell's colour path to the line under the pointer, so its arrow starts on the cell
+    // to press and ends on the cell to drag to, straight across the board.
     HintArrow hintArrow(const hint::HintMove& move) const;
     std::array<double, 2> freeCellCorner() const;
+    // Layer 6: what a press on the hovered cell (the pointer's or the keyboard cursor's) will do,
+    // while the board is at rest; nothing during a gesture, after a win or off the board.
+    PressPreviewShapes pressPreview() const;
     std::array<double, 2> relativeCellCorner(int row, int col) const;
 
     // Wraps any index onto the board.

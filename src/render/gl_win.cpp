@@ -21,6 +21,7 @@
 #include "render/game_message.h"
 #include "render/goal_lines_overlay.h"
 #include "render/keyboard_cursor.h"
+#include "render/press_preview.h"
 
 namespace morvik {
 
@@ -432,7 +433,9 @@ void GLWin::drawFrame() {
             [&] { drawTargetUnderlay(scene); }, [&] { drawCells(scene); },
             [&] { drawHiddenTiles(scene); },    [&] { drawGoalLines(game, scene); },
             [&] { drawMarks(scene); },          [&] { drawHint(scene); },
+            [&] { drawPressPreviewFrames(scene); },
             [&] { drawKeyboardCursor(keyboard, scene); },
+            [&] { drawPressPreviewTicks(scene); },
         };
         if (framesDrawn == 0 && firstFrameParts.done < std::size(parts)) {
             // Parts whose programs are made already take no time: as many as fit a budget.
@@ -573,6 +576,15 @@ void GLWin::drawHintMove(const BoardScene& scene, const hint::HintMove& move, Ce
         }
         return;
     }
+    // The cross first: the arrow's head often ends on the cross' cell and must stay in view.
+    if (cross.first != -1 && cross.second != -1) {
+        const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
+        glBindTexture(GL_TEXTURE_2D, textures.crossTexture);
+        glColor4d(1, 1, 1, 1);
+        for (int oy = -2; oy <= 2; oy += 2)
+            for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(cx + ox, cy + oy, cx + span + ox, cy + span + oy);
+    }
+    // The arrow lies whole on the board.
     const HintArrow arrow = scene.hintArrow(move);
     const double pivotY = (arrow.y0 + arrow.y1) / 2;
     glPushMatrix();
@@ -581,17 +593,8 @@ void GLWin::drawHintMove(const BoardScene& scene, const hint::HintMove& move, Ce
     glTranslated(-arrow.x0, -pivotY, 0);
     glBindTexture(GL_TEXTURE_2D, textures.hintArrowTexture);
     glColor4d(1, 1, 1, a);
-    // Nine copies a board width apart: an arrow that runs over an edge shows on the other side.
-    for (int oy = -2; oy <= 2; oy += 2)
-        for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(arrow.x0 + ox, arrow.y0 + oy, arrow.x1 + ox, arrow.y1 + oy);
+    rectangleQuad(arrow.x0, arrow.y0, arrow.x1, arrow.y1);
     glPopMatrix();
-
-    if (cross.first == -1 || cross.second == -1) return;
-    const auto [cx, cy] = scene.relativeCellCorner(cross.first, cross.second);
-    glBindTexture(GL_TEXTURE_2D, textures.crossTexture);
-    glColor4d(1, 1, 1, 1);
-    for (int oy = -2; oy <= 2; oy += 2)
-        for (int ox = -2; ox <= 2; ox += 2) rectangleQuad(cx + ox, cy + oy, cx + span + ox, cy + span + oy);
 }
 
 void GLWin::drawSolvedFlash() {

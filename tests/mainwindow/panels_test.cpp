@@ -1,5 +1,6 @@
 // The panels of the main window on the real application: statistics, setup, undo and redo,
 // the hint, the counters and the bonus after a win.
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -158,6 +159,53 @@ TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
     app.mainWindow->Close();
     EXPECT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
     EXPECT_TRUE(!app.hintSlot.content() || !app.hintSlot.content()->isReal());
+}
+
+// The player who presses the hint button before every move and drags the arrow as drawn: the
+// plan on show stays through the presses and every move made is the one it planned, so the
+// presses lead somewhere rather than round in circles.
+TEST_F(PanelsTest, PressingTheHintButtonBeforeEveryMoveKeepsThePlanAndFollowsIt) {
+    app.newGameCommand(ID_NEW_GAME_5);
+    settle();
+    const LayoutTable t = table();
+    const wxSize side = board()->GetClientSize();
+    // Drawing units (-1 .. 1, upwards) to the board canvas' pixels: the board is drawn 5 pixels in.
+    auto pixel = [&](double ux, double uy) {
+        return wxPoint(5 + static_cast<int>((ux + 1) / 2 * (side.x - 10)), 5 + static_cast<int>((1 - uy) / 2 * (side.y - 10)));
+    };
+    int kept = 0;
+    for (int move = 0; move < 10 && !app.solved; ++move) {
+        SCOPED_TRACE(::testing::Message() << "move " << move);
+        const bool keeps = app.hintSlot.keepsPlan();
+        const hint::Hint* before = app.hintSlot.content();
+        const int advanced = before ? before->advanced : 0;
+        click(centre(t.at("hint:")));
+        ASSERT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 3000));
+        const hint::Hint* h = app.hintSlot.content();
+        if (keeps) {
+            ++kept;
+            EXPECT_EQ(h, before) << "the same plan";
+            EXPECT_EQ(h->advanced, advanced);
+        } else {
+            EXPECT_EQ(h->advanced, 0) << "a fresh plan";
+        }
+        const hint::HintMove next = app.hintSlot.shownMove();
+        ASSERT_TRUE(next.valid);
+        ASSERT_EQ(next.kind, 1);
+        const BoardScene scene(app, board()->input, side.x, side.y);
+        const HintArrow arrow = scene.hintArrow(next);
+        const double turn = arrow.angle * 3.14159265358979323846 / 180, length = arrow.x1 - arrow.x0;
+        const double tailY = (arrow.y0 + arrow.y1) / 2;
+        Matrix expected = app.currentBoard.centredCopy();
+        hint::applySlide(expected, next);
+        const int followed = h->advanced;
+        dragOnBoard(pixel(arrow.x0, tailY), pixel(arrow.x0 + length * std::cos(turn), tailY + length * std::sin(turn)));
+        ASSERT_EQ(app.currentBoard.centredCopy(), expected) << "the planned move";
+        if (app.hintSlot.content()) {
+            EXPECT_EQ(app.hintSlot.content()->advanced, followed + 1) << "followed, not dropped";
+        }
+    }
+    EXPECT_GT(kept, 3) << "presses in the middle of a plan kept it";
 }
 
 TEST_F(PanelsTest, AWinShowsTheBonusAndAClickStartsTheNextGame) {

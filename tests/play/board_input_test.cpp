@@ -1,5 +1,8 @@
 // The board's mouse input on a real game state: marking, drags and their rounding, blocked
 // lines, the swap, the click after a win, and gestures that did not start on the board.
+#include <fstream>
+#include <iterator>
+
 #include "play_fixture.h"
 
 namespace morvik::testing {
@@ -371,6 +374,86 @@ TEST_F(BoardInputTest, PressStartOnNamesWhatAPressOnEveryCellStarts) {
     EXPECT_GT(seen[int(PressStart::LineDrag)], 0);
     EXPECT_GT(seen[int(PressStart::BoardDrag)], 0);
     EXPECT_GT(seen[int(PressStart::PathMove)], 0);
+}
+
+// The board shows, while a cell is hovered, what a press there will do: the lines it moves and,
+// for a full path move, the colour it carries. Every press then does what its preview showed,
+// dragged along either axis, with and without a hint on show (whose arrow's line slides even
+// where its colour lies on a line), in every game type.
+TEST_F(BoardInputTest, EveryPressDoesWhatItsPreviewShowed) {
+    int shears = 0, slides = 0;
+    for (const std::int32_t type : {BASIC, FIXED, HIDDEN, ZEN})
+        for (const bool hinted : {false, true})
+            for (const bool horizontal : {true, false}) {
+                clock.seconds = 1'700'000'003;
+                start(5, type);
+                // Most colours on their lines: many presses shear.
+                Matrix nearly = game.targetBoard;
+                nearly.rotateRow(1, 0);
+                setBoard(nearly);
+                if (hinted) hints.request();
+                const Matrix board = game.currentBoard;
+                for (int r = 0; r < n(); ++r)
+                    for (int c = 0; c < n(); ++c) {
+                        SCOPED_TRACE(::testing::Message() << "type " << type << (hinted ? " hinted" : "")
+                                                          << (horizontal ? " across" : " down") << " cell " << r << "," << c);
+                        if (hinted && !hints.busy()) hints.request();
+                        input.onMotion(centre(c), centre(r), false);
+                        const PressPreview preview = input.previewAt({input.hoverRow, input.hoverCol});
+                        ASSERT_EQ(preview, input.previewAt({r, c}));
+                        input.onLeftDown(centre(c), centre(r));
+                        if (preview.start != PressStart::BoardDrag && type != ZEN) {
+                            EXPECT_EQ(game.phase, preview.start == PressStart::PathMove ? PathMove : LineDrag);
+                        }
+                        const int dx = horizontal ? kCell : 0, dy = horizontal ? 0 : kCell;
+                        input.onMotion(centre(c) + dx / 10, centre(r) + dy / 10, true);
+                        input.onMotion(centre(c) + dx, centre(r) + dy, true);
+                        input.onLeftUp(centre(c) + dx, centre(r) + dy);
+                        // The lines that changed are among those the preview showed.
+                        for (int k = 0; k < n(); ++k) {
+                            bool changed = false;
+                            for (int j = 0; j < n(); ++j)
+                                changed |= horizontal ? game.currentBoard.cell(k, j) != board.cell(k, j)
+                                                      : game.currentBoard.cell(j, k) != board.cell(j, k);
+                            const auto& shown = horizontal ? preview.rows : preview.cols;
+                            if (changed && preview.start != PressStart::BoardDrag) {
+                                EXPECT_NE(std::find(shown.begin(), shown.end(), k), shown.end()) << "line " << k << " moved";
+                            }
+                        }
+                        if (preview.start == PressStart::PathMove) {
+                            ++shears;
+                            EXPECT_EQ(static_cast<int>(preview.path.size()), n() - 1) << "the colour's whole path";
+                            EXPECT_NE(std::find(preview.path.begin(), preview.path.end(), Cell{r, c}), preview.path.end());
+                            if (type != ZEN) {
+                                for (const Cell& p : preview.path) EXPECT_EQ(board.cell(p.first, p.second), board.cell(r, c));
+                            }
+                        } else if (preview.start == PressStart::LineDrag) {
+                            ++slides;
+                            EXPECT_TRUE(preview.path.empty());
+                            EXPECT_LE(preview.rows.size() + preview.cols.size(), 2u);
+                        }
+                        game.currentBoard = board;
+                        game.wonFlag = false;  // a press may have solved the board
+                        game.evaluate(false);
+                        game.undoList.clear();
+                        if (hinted) hints.drop();
+                    }
+            }
+    EXPECT_GT(shears, 0);
+    EXPECT_GT(slides, 0);
+
+    // On the line the arrow slides, a colour lying on its line shows (and gives) the slide.
+    std::ifstream file(MORVIK_PLAY_GAMES "/recipe_presses_colour_on_line.txt");
+    ASSERT_TRUE(game.loadGameText(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>())));
+    input.onSize(5 * kCell, 5 * kCell);
+    hints.request();
+    perform(hints.peekNext());
+    const Cell at = boardCell(3, 4);
+    ASSERT_EQ(pressStartOn(game, at), PressStart::PathMove) << "without the hint: a shear";
+    const PressPreview preview = input.previewAt(at);
+    EXPECT_EQ(preview.start, PressStart::LineDrag);
+    EXPECT_EQ(preview.rows, std::vector<int>{at.first});
+    EXPECT_TRUE(preview.path.empty());
 }
 
 } // namespace

@@ -149,6 +149,39 @@ TEST_F(HintTest, FollowingTheShownMoveKeepsTheHintAnotherMoveAbortsIt) {
     EXPECT_FALSE(hints.busy());
 }
 
+// The player asks again while the plan runs: the plan stays and shows its next move, however
+// often they ask; once they leave the plan, asking plans afresh from where the board stands.
+TEST_F(HintTest, AskingAgainKeepsThePlanAndShowsItsNextMoveAMoveOffThePlanDropsIt) {
+    start(7, BASIC);
+    hints.request();
+    hint::Hint* h = hints.content();
+    ASSERT_NE(h, nullptr);
+    ASSERT_GE(h->planned.size(), 3u);
+    const hint::Plan plan = h->planned;
+    for (std::size_t step = 0; step < 2; ++step) {
+        for (int ask = 0; ask < 2; ++ask) {
+            hints.request();
+            ASSERT_EQ(hints.content(), h) << "step " << step << ": the same hint";
+            EXPECT_EQ(hints.shownMove(), plan[step]);
+            EXPECT_EQ(h->advanced, static_cast<int>(step));
+            EXPECT_EQ(h->planLength, static_cast<int>(plan.size())) << "the plan bar keeps its length";
+        }
+        perform(hints.shownMove());
+    }
+    EXPECT_EQ(host.count(SoundId::HintStart), 5) << "every press is answered";
+    EXPECT_EQ(host.count(SoundId::HintAborted), 0);
+
+    // Off the plan: the hint gives up, and the next press plans for the board as it is.
+    const HintMove next = hints.shownMove();
+    perform(hint::slide(next.toRow, next.toCol, next.fromRow, next.fromCol));
+    EXPECT_EQ(host.count(SoundId::HintAborted), 1);
+    EXPECT_FALSE(hints.keepsPlan());
+    hints.request();
+    ASSERT_NE(hints.content(), nullptr);
+    EXPECT_EQ(hints.content()->advanced, 0) << "a fresh plan";
+    EXPECT_EQ(hints.content()->model, game.currentBoard.centredCopy());
+}
+
 TEST_F(HintTest, AFinishedPlanGoesWithTheNextMoveOrTheNextLook) {
     for (const bool byMove : {true, false}) {
         start(5, BASIC);

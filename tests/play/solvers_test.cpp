@@ -1,6 +1,7 @@
 // The solvers' plans: exact plans on small positions, and the guarantees every plan must keep,
 // checked on positions met while whole games are played by following the hints.
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <sstream>
 #include <typeinfo>
@@ -10,6 +11,7 @@
 #include "play/hint/zadnja_staza.h"
 #include "play/hint/zen_hints.h"
 #include "play_fixture.h"
+#include "tools/solve/autoplay.h"
 #include "tools/solve/hint_player.h"
 #include "tools/solve/plan_command.h"
 
@@ -240,6 +242,60 @@ TEST(SolverGuarantees, PlansCompleteTheirTrackAndDisturbNothingDone) {
     EXPECT_GT(straight, 0);
     EXPECT_GT(cross, 0);
     EXPECT_GT(scenario4, 0);
+}
+
+// A player who presses the hint button before every move and makes the move it shows: every
+// game of every size and type is won within a bound of moves, and no board comes back while a
+// plan is followed. The boards are watched here, apart from the tool's own reckoning. (The
+// solvers plan one track at a time, and a fresh plan's first move may undo the previous plan's
+// last one; that seam is the only place a board may come back, and never a second time.)
+TEST(AskBeforeEveryMove, EveryGameIsWonAndNoBoardComesBackWhileAPlanIsFollowed) {
+    solve::HintPlayer player;
+    int seams = 0;
+    for (const std::uint32_t size : {3u, 5u, 7u, 11u, 13u})
+        for (const std::int32_t type : {BASIC, FIXED, HIDDEN, ZEN})
+            for (int seed = 0; seed < (size < 11 ? 6 : 2); ++seed) {
+                SCOPED_TRACE(::testing::Message() << "size " << size << " type " << type << " seed " << seed);
+                player.newGame(size, type, 7100 + seed);
+                const std::uint32_t bound = 4 * size * size;
+                std::map<std::vector<std::vector<int>>, int> seen{{player.game.currentBoard.rows, 1}};
+                for (std::uint32_t presses = 0; !player.game.solved && presses < 2 * bound; ++presses) {
+                    const bool fresh = !player.hints.keepsPlan();
+                    player.hints.request();
+                    const HintMove next = player.hints.peekNext();
+                    ASSERT_TRUE(next.valid) << "a hint on every unsolved board";
+                    ASSERT_TRUE(player.perform(next));
+                    const int times = ++seen[player.game.currentBoard.rows];
+                    if (times == 1) continue;
+                    ++seams;
+                    ASSERT_TRUE(fresh) << "back to an earlier board inside a plan, move " << player.game.movesCount;
+                    ASSERT_EQ(times, 2) << "a board a third time, move " << player.game.movesCount;
+                }
+                EXPECT_TRUE(player.game.solved);
+                EXPECT_LE(player.game.movesCount, bound);
+                EXPECT_EQ(player.host.count(SoundId::HintAborted), 0);
+            }
+    RecordProperty("seams", seams);
+}
+
+// The tool's switch: the same path, the same wins; a board sought in circles would be capped.
+TEST(AskBeforeEveryMove, TheToolsSwitchAsksBeforeEveryMoveAndWins) {
+    solve::AutoplayOptions options;
+    std::string error;
+    ASSERT_TRUE(solve::parseAutoplayOptions(
+        {"--size", "5", "--type", "all", "--games", "3", "--seed", "40", "--ask-every-move", "--max-moves", "400"},
+        options, error))
+        << error;
+    EXPECT_TRUE(options.askEveryMove);
+    std::ostringstream out, log;
+    EXPECT_TRUE(solve::runAutoplay(options, out, log)) << out.str();
+    EXPECT_NE(out.str().find("solved: 12/12"), std::string::npos) << out.str();
+    // Far more presses than plans: the presses in the middle of a plan kept it.
+    solve::HintPlayer player;
+    player.newGame(5, BASIC, 40);
+    const solve::HintPlayer::Result asked = player.play(400, true);
+    EXPECT_EQ(asked.outcome, solve::HintPlayer::Outcome::Solved);
+    EXPECT_GT(asked.asks, 2 * asked.plans);
 }
 
 TEST(PlanCommand, PrintsTheHintOfASavedGameAndRefusesAnythingElse) {

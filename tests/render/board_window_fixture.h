@@ -187,6 +187,9 @@ protected:
         pump(50);
     }
 
+    // The hint's arrow fades in and out each second: waits until it is near full strength.
+    void hintBlinkAtFull() { pumpUntil([&] { return canvas()->hintBlink.y > 0.9; }, 4000); }
+
     // The next frame the canvas draws.
     Frame capture() {
         Frame shot;

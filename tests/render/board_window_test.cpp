@@ -81,6 +81,8 @@ TEST_F(BoardWindowTest, HoveringAColourMarksItsCellsAndTheFreeCellMarksNone) {
         for (int c = 0; c < 5; ++c) {
             // The hovered cell wobbles over its neighbours.
             if (std::abs(r - hr) <= 1 && std::abs(c - hc) <= 1) continue;
+            // The ends of its row and column show what a press would do (a test of their own).
+            if ((r == hr && (c == 0 || c == 4)) || (c == hc && (r == 0 || r == 4))) continue;
             const auto [x0, y0, x1, y1] = drawnCell(r, c);
             const long diff = after.difference(before, x0 + 2, y0 + 2, x1 - 2, y1 - 2);
             if (game.currentBoard.cell(r, c) == value)
@@ -374,6 +376,142 @@ TEST_F(BoardWindowTest, TheHintArrowIsDrawnOverTheBoard) {
     const int r = ((move.fromRow - 2 + zr) % 5 + 5) % 5, c = ((move.fromCol - 2 + zc) % 5 + 5) % 5;
     const auto [x0, y0, x1, y1] = drawnCell(r, c);
     EXPECT_GT(shown.difference(plain, x0, y0, x1, y1), 5000);
+}
+
+// A player follows the arrow as it is drawn: presses where it starts and drags to where its
+// head points, both read from the geometry the drawing uses (the quad and its turn, in drawing
+// units). Every move so made is the planned one, those that wrap round the edge included.
+TEST_F(BoardWindowTest, FollowingTheArrowAsDrawnMakesThePlannedMoveRoundTheEdgeToo) {
+    for (const GameType type : {BASIC, FIXED}) {
+        SCOPED_TRACE(type == BASIC ? "BASIC" : "FIXED");
+        open(5, type);
+        // Drawing units (-1 .. 1, upwards) to the canvas' pixels: the board is drawn 5 pixels in.
+        auto pixel = [&](double ux, double uy) {
+            return wxPoint(5 + static_cast<int>((ux + 1) / 2 * (kCanvasSide - 10)),
+                           5 + static_cast<int>((1 - uy) / 2 * (kCanvasSide - 10)));
+        };
+        int wrapping = 0;
+        for (int step = 0; step < 40 && wrapping < 2 && !game.solved; ++step) {
+            hints.request();
+            const hint::HintMove move = hints.shownMove();
+            ASSERT_TRUE(move.valid);
+            ASSERT_EQ(move.kind, 1);
+            const BoardScene scene(game, canvas()->input, kCanvasSide, kCanvasSide);
+            const HintArrow arrow = scene.hintArrow(move);
+            const double turn = arrow.angle * 3.14159265358979323846 / 180, length = arrow.x1 - arrow.x0;
+            const double tailY = (arrow.y0 + arrow.y1) / 2;
+            const wxPoint tail = pixel(arrow.x0, tailY);
+            const wxPoint head = pixel(arrow.x0 + length * std::cos(turn), tailY + length * std::sin(turn));
+            for (const wxPoint& p : {tail, head}) {
+                ASSERT_GE(std::min(p.x, p.y), 5) << "the whole arrow is in view";
+                ASSERT_LT(std::max(p.x, p.y), kCanvasSide - 5) << "the whole arrow is in view";
+            }
+            // The planned move from the cell the plan names: does it cross the edge?
+            const auto [zr, zc] = freeCell(game.currentBoard);
+            const bool alongRow = move.fromRow == move.toRow;
+            const int from = alongRow ? move.fromCol - 2 + zc : move.fromRow - 2 + zr;
+            int d = ((alongRow ? move.toCol - move.fromCol : move.toRow - move.fromRow) % 5 + 5) % 5;
+            if (d > 2) d -= 5;
+            const int fromOnBoard = ((from % 5) + 5) % 5;
+            if (fromOnBoard + d < 0 || fromOnBoard + d > 4) {
+                ++wrapping;
+                hintBlinkAtFull();
+                capture();  // kept for looking with MORVIK_RENDER_SHOTS
+            }
+            Matrix expected = game.currentBoard.centredCopy();
+            hint::applySlide(expected, move);
+            const int advanced = hints.content()->advanced;
+            drag(tail, head, 8);
+            ASSERT_EQ(game.currentBoard.centredCopy(), expected) << "step " << step << ": the planned move";
+            if (hints.content()) {
+                EXPECT_EQ(hints.content()->advanced, advanced + 1);
+            }
+        }
+        EXPECT_EQ(wrapping, 2) << "the board of the fixed seed has moves round the edge";
+        leaveBoard();
+        closeFrame();
+    }
+}
+
+// Before a press, the hovered cell shows what the press will do: the ends of the row and column
+// it slides marked in gold; for a colour lying on its line, which shears the board, the ends of
+// every line in red and a red frame round the path it carries. The keyboard's cursor shows the
+// same. Read where the drawing puts them, in the frame drawn.
+TEST_F(BoardWindowTest, TheHoveredCellShowsWhetherAPressSlidesItsLineOrShearsTheBoard) {
+    open(5, FIXED);
+    // Most colours on their lines: two cells of two colours exchanged.
+    Matrix nearly = game.targetBoard;
+    const auto [tr, tc] = freeCell(nearly);
+    const Cell a{(tr + 1) % 5, (tc + 1) % 5}, b{(tr + 2) % 5, (tc + 1) % 5};
+    std::swap(nearly.cell(a.first, a.second), nearly.cell(b.first, b.second));
+    game.currentBoard = nearly;
+    game.evaluate(false);
+    settle();
+    auto pixel = [&](double ux, double uy) {
+        return wxPoint(5 + static_cast<int>((ux + 1) / 2 * (kCanvasSide - 10)),
+                       5 + static_cast<int>((1 - uy) / 2 * (kCanvasSide - 10)));
+    };
+    auto near = [](const std::array<int, 3>& p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40;
+    };
+    // The ticks drawn in the colour, as many as the shapes name.
+    auto ticksShown = [&](const Frame& shot, const PressPreviewShapes& shapes, int r, int g, int b) {
+        int shown = 0;
+        for (const PreviewTick& t : shapes.ticks) {
+            const wxPoint p = pixel((2 * t.baseX + t.tipX) / 3, (2 * t.baseY + t.tipY) / 3);
+            shown += near(shot.at(p.x, p.y), r, g, b) ? 1 : 0;
+        }
+        return shown;
+    };
+    struct Look {
+        Cell cell;
+        bool shear;
+    };
+    std::vector<Look> looks;
+    for (int r = 0; r < 5 && looks.size() < 2; ++r)
+        for (int c = 0; c < 5; ++c) {
+            const PressStart start = pressStartOn(game, {r, c});
+            const bool shear = start == PressStart::PathMove;
+            if (start == PressStart::BoardDrag || r == freeCell(game.currentBoard)[0] || c == freeCell(game.currentBoard)[1])
+                continue;
+            if (std::none_of(looks.begin(), looks.end(), [&](const Look& l) { return l.shear == shear; }))
+                looks.push_back({{r, c}, shear});
+        }
+    ASSERT_EQ(looks.size(), 2u) << "a cell that slides and one that shears";
+    for (const bool byKeyboard : {false, true})
+        for (const Look& look : looks) {
+            SCOPED_TRACE(::testing::Message() << (byKeyboard ? "cursor" : "pointer") << " on " << look.cell.first << ","
+                                              << look.cell.second << (look.shear ? " (shear)" : " (slide)"));
+            if (byKeyboard) {
+                leaveBoard();
+                canvas()->keyboard.moveCursor(look.cell.first - canvas()->keyboard.row(),
+                                              look.cell.second - canvas()->keyboard.col());
+            } else {
+                moveTo(cellPoint(look.cell.first, look.cell.second));
+            }
+            ASSERT_TRUE(pumpUntil([&] { return canvas()->input.hoverRow == look.cell.first && canvas()->input.hoverCol == look.cell.second; }));
+            // A hovered cell never rests (it wobbles); the next frame drawn shows the preview.
+            const Frame shot = capture();
+            const BoardScene scene(game, canvas()->input, kCanvasSide, kCanvasSide);
+            const PressPreviewShapes shapes = scene.pressPreview();
+            EXPECT_EQ(shapes.shear, look.shear);
+            if (look.shear) {
+                EXPECT_EQ(shapes.ticks.size(), 20u) << "both ends of every row and column";
+                EXPECT_EQ(ticksShown(shot, shapes, 237, 77, 56), 20);
+                ASSERT_EQ(shapes.pathFrames.size(), 4u);
+                for (const auto& [x, y] : shapes.pathFrames) {
+                    const wxPoint p = pixel(x + scene.span * 0.06, y + scene.span / 2);
+                    // The keyboard's cursor is drawn over its own cell's frame.
+                    if (byKeyboard && p.x / cell() == look.cell.second && p.y / cell() == look.cell.first) continue;
+                    EXPECT_TRUE(near(shot.at(p.x, p.y), 237, 77, 56)) << "the path's frame";
+                }
+            } else {
+                EXPECT_EQ(shapes.ticks.size(), 4u) << "both ends of the row and the column";
+                EXPECT_EQ(ticksShown(shot, shapes, 255, 219, 107), 4);
+                EXPECT_TRUE(shapes.pathFrames.empty());
+            }
+        }
+    leaveBoard();
 }
 
 TEST_F(BoardWindowTest, TheGoalsLinesCrossTheFreeCellWhileTheSwitchIsOn) {

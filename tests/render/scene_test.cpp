@@ -176,22 +176,51 @@ TEST_F(BoardSceneTest, MarksFollowTheirCellsAndTheLockStaysOnTheFreeCell) {
     EXPECT_NEAR(moved[1].x, 3 * scene.span - 1 + (cell / 4) * 2.0 / kSide, 1e-9);
 }
 
-TEST_F(BoardSceneTest, HintArrowTakesTheShorterWayRoundAndPointsAlongTheMove) {
-    start(5);
-    game.currentBoard = game.targetBoard;  // free cell in the centre
-    const BoardScene scene(game, input, kSide, kSide);
+// The arrow lies whole on the board, from its tail cell to its head cell. A slide takes the
+// shorter way round; one that would cross the edge is moved along its line until it fits. A ZEN
+// move starts on the cell to press and ends on the cell to drag to.
+TEST_F(BoardSceneTest, HintArrowLiesWholeOnTheBoardTheShorterWayRoundOrOnTheZenCells) {
     struct Case {
-        int fromRow, fromCol, toRow, toCol;
-        double length;  // in cells
+        GameType type;
+        int freeRow, freeCol;  // where the free cell stands on the board
+        int fromRow, fromCol, toRow, toCol;  // the move, centred
+        Cell tail, head;                     // board cells
         double angle;
     };
-    for (const Case& c : {Case{1, 0, 1, 4, 1, 180}, Case{1, 4, 1, 0, 1, 0}, Case{0, 3, 2, 3, 2, 270},
-                          Case{4, 1, 3, 1, 1, 90}}) {
+    const Case cases[] = {
+        {BASIC, 2, 2, 1, 3, 1, 1, {1, 3}, {1, 1}, 180},  // inside the board: as planned
+        {BASIC, 2, 2, 0, 3, 2, 3, {0, 3}, {2, 3}, 270},
+        {BASIC, 2, 2, 1, 0, 1, 4, {1, 1}, {1, 0}, 180},  // one cell left round the edge
+        {BASIC, 2, 2, 1, 4, 1, 0, {1, 3}, {1, 4}, 0},    // one cell right round the edge
+        {BASIC, 2, 2, 4, 1, 3, 1, {4, 1}, {3, 1}, 90},
+        {BASIC, 2, 2, 3, 1, 0, 1, {2, 1}, {4, 1}, 270},  // three up is two down
+        {FIXED, 0, 0, 1, 4, 1, 0, {4, 2}, {4, 3}, 0},    // centred row 1 is board row 4
+        {ZEN, 2, 2, 3, 4, 3, 2, {3, 4}, {3, 2}, 180},
+        {ZEN, 2, 2, 3, 1, 3, 4, {3, 1}, {3, 4}, 0},      // round the edge: straight across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << ": " << c.fromRow << c.fromCol << " -> " << c.toRow << c.toCol);
+        start(5, c.type);
+        game.currentBoard = game.targetBoard;  // free cell in the centre
+        game.currentBoard.rotateAllColumns(c.freeRow - 2);
+        game.currentBoard.rotateAllRows(c.freeCol - 2);
+        const BoardScene scene(game, input, kSide, kSide);
+        ASSERT_EQ(scene.zr, c.freeRow);
+        ASSERT_EQ(scene.zc, c.freeCol);
         const HintArrow a = scene.hintArrow(hint::slide(c.fromRow, c.fromCol, c.toRow, c.toCol));
-        EXPECT_NEAR(a.x1 - a.x0, c.length * scene.span, kEps) << c.fromRow << c.fromCol;
-        EXPECT_EQ(a.angle, c.angle) << c.fromRow << c.fromCol;
-        EXPECT_NEAR(a.x0, (c.fromCol + 0.5) * scene.span - 1, kEps);
-        EXPECT_NEAR(a.y0, (5 - 1 - c.fromRow) * scene.span - 1, kEps);
+        EXPECT_EQ(a.tail, c.tail);
+        EXPECT_EQ(a.head, c.head);
+        EXPECT_EQ(a.angle, c.angle);
+        // The drawn quad: from the tail cell's centre, as long as the cells between the two.
+        const int cells = std::abs(c.head.first - c.tail.first) + std::abs(c.head.second - c.tail.second);
+        EXPECT_NEAR(a.x1 - a.x0, cells * scene.span, kEps);
+        EXPECT_NEAR(a.x0, (c.tail.second + 0.5) * scene.span - 1, kEps);
+        EXPECT_NEAR(a.y0, (5 - 1 - c.tail.first) * scene.span - 1, kEps);
+        // Turned about the tail's centre, the head lands inside the board.
+        const double rad = a.angle * 3.14159265358979323846 / 180;
+        const double hx = a.x0 + (a.x1 - a.x0) * std::cos(rad), hy = (a.y0 + a.y1) / 2 + (a.x1 - a.x0) * std::sin(rad);
+        EXPECT_NEAR(hx, (c.head.second + 0.5) * scene.span - 1, kEps);
+        EXPECT_NEAR(hy, (5 - 1 - c.head.first + 0.5) * scene.span - 1, kEps);
     }
 }
 

@@ -36,8 +36,8 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
     bool haveSize = false, haveType = false, haveGames = false, haveSeed = false;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& key = args[i];
-        if (key == "--verbose") {
-            options.verbose = true;
+        if (key == "--verbose" || key == "--ask-every-move") {
+            (key == "--verbose" ? options.verbose : options.askEveryMove) = true;
             --i;
             continue;
         }
@@ -106,10 +106,10 @@ bool runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
             std::uint32_t solved = 0, stuck = 0, capped = 0, movesMax = 0;
             std::uint64_t movesSum = 0;
             std::int64_t planNanos = 0;
-            std::uint64_t plans = 0;
+            std::uint64_t plans = 0, asks = 0;
             for (std::uint32_t g = 0; g < options.games; ++g) {
                 player.newGame(size, type, options.seed + g);
-                const HintPlayer::Result r = player.play(options.maxMoves);
+                const HintPlayer::Result r = player.play(options.maxMoves, options.askEveryMove);
                 if (options.verbose && r.outcome != HintPlayer::Outcome::Solved)
                     log << "size " << size << " type " << lowerName(type) << " seed " << options.seed + g << ": "
                         << outcomeName(r.outcome) << " after " << r.moves << " moves; move " << r.stuckMove.kind << ' '
@@ -124,6 +124,7 @@ bool runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
                 movesMax = std::max(movesMax, r.moves);
                 planNanos += r.planNanos;
                 plans += static_cast<std::uint64_t>(r.plans);
+                asks += static_cast<std::uint64_t>(r.asks);
             }
             solvedAll += solved;
             gamesAll += options.games;
@@ -131,7 +132,8 @@ bool runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
                 << " solved=" << solved << " stuck=" << stuck << " capped=" << capped << std::fixed
                 << std::setprecision(1) << " moves_mean=" << double(movesSum) / options.games
                 << " moves_max=" << movesMax << std::setprecision(2)
-                << " plan_us_mean=" << (plans ? double(planNanos) / 1000.0 / double(plans) : 0.0) << "\n";
+                << " plan_us_mean=" << (plans ? double(planNanos) / 1000.0 / double(plans) : 0.0)
+                << " plans=" << plans << " asks=" << asks << "\n";
         }
     out << "solved: " << solvedAll << "/" << gamesAll << "\n";
     return solvedAll == gamesAll;

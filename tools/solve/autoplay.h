@@ -13,6 +13,8 @@ struct AutoplayOptions {
     std::uint32_t games = 0;
     std::int64_t seed = 0;
     std::uint32_t maxMoves = 100000;
+    // The player presses the hint button before every move, not only when no plan is on show.
+    bool askEveryMove = false;
     // Names every game that is not solved, with the position and the move it stopped at.
     bool verbose = false;
 };

@@ -105,7 +105,7 @@ bool HintPlayer::perform(const hint::HintMove& move) {
     return game.movesCount != movesBefore;
 }
 
-HintPlayer::Result HintPlayer::play(std::uint32_t maxMoves) {
+HintPlayer::Result HintPlayer::play(std::uint32_t maxMoves, bool askEveryMove) {
     Result result;
     // Swaps are not counted as moves, so the gestures have a cap of their own.
     std::uint64_t gestures = 0;
@@ -118,12 +118,16 @@ HintPlayer::Result HintPlayer::play(std::uint32_t maxMoves) {
             result.outcome = Outcome::Capped;
             break;
         }
-        hint::HintMove next = hints.peekNext();
+        hint::HintMove next = askEveryMove ? hint::HintMove{} : hints.peekNext();
         if (!next.valid) {
+            const bool fresh = !hints.keepsPlan();
             const auto start = std::chrono::steady_clock::now();
             hints.request();
-            result.planNanos += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
-            ++result.plans;
+            ++result.asks;
+            if (fresh) {
+                result.planNanos += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+                ++result.plans;
+            }
             if (!hints.content() || !(next = hints.peekNext()).valid) {  // no hint, or an empty plan, on an unsolved board
                 result.stuckGame = game.savedGameText();
                 break;

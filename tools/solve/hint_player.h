@@ -35,7 +35,8 @@ public:
         Outcome outcome = Outcome::Stuck;
         std::uint32_t moves = 0;
         std::int64_t planNanos = 0;  // total time spent choosing and planning hints
-        int plans = 0;
+        int plans = 0;               // fresh plans made
+        int asks = 0;                // presses of the hint button
         // The saved-game text of the position where an unsolved game stopped, and the move tried.
         std::string stuckGame;
         hint::HintMove stuckMove;
@@ -49,8 +50,10 @@ public:
 
     // A new game of the size and type, seeded with the given seconds.
     void newGame(std::uint32_t size, std::int32_t type, std::int64_t seedSeconds);
-    // Follows hints until the game is solved, stuck, or maxMoves moves are made.
-    Result play(std::uint32_t maxMoves);
+    // Follows hints until the game is solved, stuck, or maxMoves moves are made. A player who
+    // asks before every move presses the hint button (HintSlot::request, the button's own
+    // path) before each one; otherwise the button is pressed only when no plan is on show.
+    Result play(std::uint32_t maxMoves, bool askEveryMove = false);
     // Performs one hint move as a player would; false when the board did not take it.
     bool perform(const hint::HintMove& move);
 

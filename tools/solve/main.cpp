@@ -15,7 +15,7 @@ namespace {
 void usage() {
     std::cerr << "usage:\n"
                  "  morvik-solve autoplay --size N|all --type basic|fixed|hidden|zen|all --games K --seed S"
-                 " [--max-moves M] [--verbose]\n"
+                 " [--max-moves M] [--ask-every-move] [--verbose]\n"
                  "  morvik-solve plan FILE\n";
 }
 

@@ -28,9 +28,12 @@ public:
     // Drops whatever hint is in the slot (undo and redo, a new board).
     void drop() { replace(nullptr); }
 
-    // Chooses the solver for the first incomplete track and puts its hint in the slot (or
-    // empties it); a new hint sounds its start.
+    // What the hint button does. A real hint whose plan has moves left stays, and its next move
+    // shows again; otherwise the slot chooses the solver for the first incomplete track and puts
+    // its hint in the slot (or empties it). Either way a hint sounds its start.
     void request();
+    // Whether request() now keeps the plan on show rather than planning afresh.
+    bool keepsPlan() const;
     // Follows one committed move of the player: the hint panel shows while a plan runs, a
     // move off the plan sounds the abort, and a hint whose plan had already run out leaves the
     // slot with the sound of a finished hint.

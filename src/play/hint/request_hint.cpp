@@ -32,7 +32,20 @@ std::unique_ptr<Hint> solverFor(const GameState& game) {
 
 } // namespace
 
+bool HintSlot::keepsPlan() const {
+    // Asked again while its plan has moves left, the hint stays: a fresh plan from the middle of
+    // a cycle of moves often begins by undoing the move just made, and a player who asks before
+    // every move would go round in circles. The plan is kept only while the board is the one it
+    // expects (every committed move is followed; a move off the plan empties it).
+    return hint && hint->isReal() && !hint->planned.empty() && hint->model == game.currentBoard.centredCopy();
+}
+
 void HintSlot::request() {
+    if (keepsPlan()) {
+        // The same answer as a fresh hint, so the press is heard: the arrow shows the next move.
+        sound(SoundId::HintStart);
+        return;
+    }
     drop();
     // ZEN's solvers read the tracks as the evaluation with relabelling leaves them.
     if (game.gameType == ZEN && game.groupComplete.size() >= 2) game.evaluate(true);
