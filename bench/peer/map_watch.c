@@ -3,6 +3,7 @@
 // polling step in it. Then ends the program (SIGTERM, SIGKILL after 5 s) and exits 0, or 1
 // when no window of the program was mapped within 60 s. The program's output is discarded.
 //   map_watch PROGRAM [ARGS...]        (needs DISPLAY)
+#define _DEFAULT_SOURCE  // usleep, which POSIX 2008 alone leaves out
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -11,7 +11,8 @@
 #include "app/data_archive.h"
 #include "app/morvik_app.h"
 #include "support/fake_clock.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 // The real application object in the test process: the toolkit is started once (without
 // OnInit), the settings live in a private configuration folder and the data set is the
@@ -40,7 +41,7 @@ public:
         return folder;
     }
 
-    Scratch home, data;
+    TempDir home, data;
     // Every game of the test program draws its board from one seed.
     TestClock testClock;
 };

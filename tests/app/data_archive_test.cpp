@@ -4,7 +4,8 @@
 #include "app/required_check.h"
 #include "core/text_file.h"
 #include "raw_zip.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using namespace test;
 
 // Runs the extraction into a fresh data folder and keeps every message it showed.
 struct Unpacking {
-    Scratch temp;
+    TempDir temp;
     std::string tempPath = temp.str() + "/";
     std::vector<std::string> messages;
 
@@ -38,7 +39,7 @@ struct Unpacking {
 };
 
 TEST(DataArchive, UnpacksRootFilesAndSizeFolders) {
-    Scratch source;
+    TempDir source;
     RawZip zip = minimalDataSet();
     zip.add("MV11/boje.dat", "eleven");  // no folder entry: the folder is still there
     zip.add("Help/GeneralHelp/help1.png", "page one");
@@ -62,7 +63,7 @@ TEST(DataArchive, UnpacksRootFilesAndSizeFolders) {
 }
 
 TEST(DataArchive, SetupFolderIsUsedInPlace) {
-    Scratch setup;
+    TempDir setup;
     writeText(setup / "MV3/boje.dat", "x");
     Unpacking run;
     ASSERT_TRUE(run.extract(setup.str(), /*mayWrite=*/false)) << "no write test for a folder";
@@ -71,7 +72,7 @@ TEST(DataArchive, SetupFolderIsUsedInPlace) {
 }
 
 TEST(DataArchive, BadArchivesStopWithTheirMessage) {
-    Scratch source;
+    TempDir source;
     const std::string text = (source / "text.cst").string();
     writeText(text, "this is not a zip archive at all");
     const std::string empty = (source / "empty.cst").string();
@@ -135,7 +136,7 @@ TEST(DataArchive, BadArchivesStopWithTheirMessage) {
 }
 
 TEST(DataArchive, FirstFilesArriveAtOnceAndTheRestByTheTimeItIsFinished) {
-    Scratch source;
+    TempDir source;
     RawZip zip = minimalDataSet();
     zip.add("start.png", "start");
     zip.add("Help/GeneralHelp/help1.png", "page one");
@@ -176,7 +177,7 @@ TEST(DataArchive, FirstFilesArriveAtOnceAndTheRestByTheTimeItIsFinished) {
 TEST(DataArchive, AnUnpackingLeftUnfinishedStopsCleanly) {
     // A program that ends on the start screen drops the unpacking while its thread may still
     // be writing; the data folder is removed right after.
-    Scratch source;
+    TempDir source;
     RawZip zip = minimalDataSet();
     for (int i = 0; i < 200; ++i) zip.add("Help/GeneralHelp/page" + std::to_string(i) + ".png", std::string(4096, 'x'));
     zip.write(source / "data.cst");
@@ -195,7 +196,7 @@ TEST(DataArchive, AnUnpackingLeftUnfinishedStopsCleanly) {
 TEST(DataArchive, FolderThatCannotBeWrittenStopsTheStart) {
     // A regular file where the data folder should be: nothing can be written under it, even
     // by a user the access test lets through.
-    Scratch source;
+    TempDir source;
     minimalDataSet().write((source / "data.cst").string());
     writeText(source / "blocked", "");
     std::string tempPath = (source / "blocked").string() + "/";
@@ -206,8 +207,8 @@ TEST(DataArchive, FolderThatCannotBeWrittenStopsTheStart) {
 }
 
 TEST(DataArchive, HostileEntryNamesNeverLeaveTheDataFolder) {
-    Scratch outside;  // must stay untouched
-    Scratch source;
+    TempDir outside;  // must stay untouched
+    TempDir source;
     RawZip zip = minimalDataSet();
     const std::vector<std::string> hostile{
         "../escape.png",
@@ -248,7 +249,7 @@ TEST(DataArchive, HostileEntryNamesNeverLeaveTheDataFolder) {
 
 // The zip command writes folder entries, its own order and its own flags.
 TEST(DataArchive, ArchiveMadeByTheZipCommand) {
-    Scratch tree;
+    TempDir tree;
     writeText(tree / "music.ogg", "music");
     writeText(tree / "mv3/boje.dat", "lower-case folder name");
     writeText(tree / "MV5/1.png", "five");
@@ -276,7 +277,7 @@ std::string memberText(const std::string& name, std::size_t lines) {
 
 TEST(DataArchive, ADamagedMemberCostsItselfAlone) {
     // A data set in which the damaged member comes early: every member after it must arrive.
-    Scratch tree;
+    TempDir tree;
     std::map<std::string, std::string> files{{"Hint blink.wav", memberText("blink", 4000)}};
     for (int i = 0; i < 40; ++i) {
         const std::string number = std::to_string(i);
@@ -314,7 +315,7 @@ TEST(DataArchive, ADamagedMemberCostsItselfAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Scratch source;
+        TempDir source;
         const std::string archive = (source / "damaged.cst").string();
         fs::copy_file(c.archive, archive);
         c.harm(*std::make_unique<ZipPatch>(archive));
@@ -344,7 +345,7 @@ TEST(DataArchive, ADamagedMemberCostsItselfAlone) {
 }
 
 TEST(DataArchive, TenThousandMembersAndDoubledNamesStayInTheDataFolder) {
-    Scratch source;
+    TempDir source;
     RawZip zip = minimalDataSet();
     for (int i = 0; i < 10000; ++i) zip.add("Help/GeneralHelp/p" + std::to_string(i) + ".png", std::to_string(i));
     // The same name twice (and once more in another spelling of its folder): one file, the last.
@@ -363,7 +364,7 @@ TEST(DataArchive, TenThousandMembersAndDoubledNamesStayInTheDataFolder) {
 }
 
 TEST(DataArchive, AnArchiveThatWouldUnpackTooLargeIsRefusedBeforeAnythingIsWritten) {
-    Scratch tree;
+    TempDir tree;
     // 65 MB of zeros deflate to a few tens of kilobytes.
     {
         std::ofstream big(tree / "music.ogg", std::ios::binary);
@@ -394,7 +395,7 @@ TEST(DataArchive, AnArchiveThatWouldUnpackTooLargeIsRefusedBeforeAnythingIsWritt
 }
 
 TEST(RequiredFiles, OnlyAnotherSizeFails) {
-    Scratch folder;
+    TempDir folder;
     writeText(folder / "exact.png", "12345");
     writeText(folder / "empty.png", "");
     writeText(folder / "Help/GeneralHelp/help1.png", "abc");
@@ -425,7 +426,7 @@ TEST(RequiredFiles, OnlyAnotherSizeFails) {
 
 TEST(RequiredFiles, EveryProblemIsToldAndOnlyANeededFileEndsTheGame) {
     using Kind = DataFileProblem::Kind;
-    Scratch folder;
+    TempDir folder;
     writeText(folder / "exact.png", "12345");
     writeText(folder / "MV3/prozori-shaped.dat", "");
     writeText(folder / "Hint blink.wav", "");
@@ -521,7 +522,7 @@ TEST(RequiredFiles, EveryProblemIsToldAndOnlyANeededFileEndsTheGame) {
 TEST(DataArchive, GeneratedArchiveMatchesUnzip) {
     Unpacking run;
     ASSERT_TRUE(run.extract(MORVIK_TEST_ARCHIVE));
-    Scratch reference;
+    TempDir reference;
     const std::string command = "unzip -q -o '" + std::string(MORVIK_TEST_ARCHIVE) + "' -d '" + reference.str() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::vector<std::string> ours = filesUnder(run.temp.path());

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "support/recorded_wave.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,27 +20,9 @@ inline void selectWaveDevice(const std::filesystem::path& conf, const std::files
     unsetenv("ALSOFT_DRIVERS");
 }
 
-// The float samples the device wrote (its output is float32 WAVE_FORMAT_EXTENSIBLE); empty
-// when the file is missing or not a WAVE file.
-inline std::vector<float> readDeviceOutput(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<float> samples;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return samples;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        const std::size_t body = at + 8, available = bytes.size() - body;
-        if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            const std::size_t count = std::min<std::size_t>(size, available) / 4;
-            samples.resize(count);
-            std::memcpy(samples.data(), &bytes[body], count * 4);
-            break;
-        }
-        at = body + size + (size & 1u);
-    }
-    return samples;
-}
+// The samples the device wrote, interleaved (its output is stereo); empty when the file is
+// missing, not a WAVE file, or the device was closed before it wrote anything.
+inline std::vector<float> readDeviceOutput(const std::filesystem::path& file) { return readRecordedWave(file).samples; }
 
 // Samples louder than the threshold: a played sound leaves many, silence none.
 inline std::size_t loudSamples(const std::vector<float>& samples, float threshold = 0.02f) {

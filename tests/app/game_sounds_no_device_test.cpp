@@ -1,7 +1,8 @@
 // Without any audio device the sounds load, play and stop silently, and the music is not even
 // opened for nobody to hear.
 #include "app/game_sounds.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 #include "sound_files.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ const bool configured = [] {
 }();
 
 TEST(GameSoundsWithoutDevice, EverythingRunsSilently) {
-    Scratch data;
+    TempDir data;
     writeBytes(data / "4-5.wav", waveFile({kPcm, 1, 16, 22050}, sineWave(0.1)));
     writeText(data / "music.ogg", "not decoded anyway");
     GameSounds sounds;

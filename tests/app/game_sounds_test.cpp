@@ -3,7 +3,8 @@
 #include "app/game_sounds.h"
 #include "device_output.h"
 #include "media/vorbis_writer.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 #include "sound_files.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ namespace {
 
 using namespace test;
 
-const Scratch& folder() {
-    static const Scratch scratch;
+const TempDir& folder() {
+    static const TempDir scratch;
     return scratch;
 }
 
@@ -43,7 +44,7 @@ void writeOgg(const std::filesystem::path& file, double seconds) {
 
 // A data folder with every effect as a short tone (upper-case names, as an old data set might
 // spell them) and the music.
-std::string completeDataFolder(const Scratch& data) {
+std::string completeDataFolder(const TempDir& data) {
     for (SoundId id : kEffects) {
         std::string name = soundFileName(id);
         std::transform(name.begin(), name.end(), name.begin(), ::toupper);
@@ -62,7 +63,7 @@ bool musicEnds(const GameSounds& sounds) {
 }
 
 TEST(GameSounds, EffectsPlayAndTheMusicIsHeardToItsEnd) {
-    Scratch data;
+    TempDir data;
     const std::string path = completeDataFolder(data);
     GameSounds sounds;
     sounds.load(path);
@@ -81,19 +82,29 @@ TEST(GameSounds, EffectsPlayAndTheMusicIsHeardToItsEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     shutdownAudio();
     const std::vector<float> out = readDeviceOutput(folder() / "out.wav");
-    // The 1 s music then a 0.2 s tone, both at 220 Hz, on a 44.1 kHz stereo device.
+    // The 1 s music at 220 Hz, then the 0.2 s effect at 440 Hz, on a 44.1 kHz stereo device.
+    // How much silence lies between them depends on how soon the end of the music was seen: on
+    // a busy machine none at all, and the window that holds both then reads as a pitch between
+    // the two. So each is told by its pitch, however many pieces it is heard in.
     const std::vector<Stretch> heard = heardStretches(out);
-    std::vector<double> tones;
-    for (const Stretch& s : heard)
-        if (s.hz > 0) tones.push_back(s.seconds);
-    ASSERT_EQ(tones.size(), 2u);
-    EXPECT_NEAR(tones[0], 1.0, 0.12) << "the music, whole";
-    EXPECT_NEAR(tones[1], 0.2, 0.12) << "the effect";
+    const auto near = [](double hz, double pitch) { return std::fabs(hz - pitch) <= 0.1 * pitch; };
+    double music = 0, effect = 0;
+    bool musicBeforeEffect = true;
+    std::string told;
+    for (const Stretch& s : heard) {
+        if (near(s.hz, 220)) music += s.seconds, musicBeforeEffect = musicBeforeEffect && effect == 0;
+        if (near(s.hz, 440)) effect += s.seconds;
+        told += std::to_string(static_cast<int>(s.hz)) + " Hz " + std::to_string(s.seconds) + " s; ";
+    }
+    SCOPED_TRACE(told);
+    EXPECT_NEAR(music, 1.0, 0.12) << "the music, whole";
+    EXPECT_NEAR(effect, 0.2, 0.12) << "the effect";
+    EXPECT_TRUE(musicBeforeEffect);
     initialiseAudio();
 }
 
 TEST(GameSounds, DamagedFilesStaySilentAndTheRestPlays) {
-    Scratch data;
+    TempDir data;
     const std::string path = completeDataFolder(data);
     std::vector<std::uint8_t> truncated = waveFile({kPcm, 1, 16, 22050}, sineWave(0.2));
     truncated.resize(30);
@@ -131,7 +142,7 @@ TEST(GameSounds, DamagedFilesStaySilentAndTheRestPlays) {
     EXPECT_TRUE(musicEnds(sounds));
 
     // An empty folder: nothing at all to load.
-    Scratch empty;
+    TempDir empty;
     GameSounds none;
     none.load(empty.str() + "/");
     none.play(SoundId::Win);

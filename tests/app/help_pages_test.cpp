@@ -1,6 +1,7 @@
 // The help panel's page stepping: it moves only onto pages whose picture exists.
 #include "hud/help_pages.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 using namespace test;
 
 TEST(HelpPages, StepsOnlyOntoExistingPages) {
-    Scratch data;
+    TempDir data;
     for (int page : {1, 2, 3}) writeText(data / ("Help/GeneralHelp/help" + std::to_string(page) + ".png"), "page");
     writeText(data / "Help/CONTEXTHELP/Help51.png", "other spelling");
     const std::string folder = data.str() + "/";

@@ -13,7 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 // Runs a program in a process of its own with a chosen environment, its output kept in files,
 // and finds its windows with xdotool.

@@ -4,7 +4,8 @@
 // after kill -9, at the next start.
 #include "process_runner.h"
 #include "raw_zip.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ const bool toolkit = [] {
 
 // One player's machine: home, configuration and temporary folder of their own.
 struct Player {
-    Scratch home, temp, logs;
+    TempDir home, temp, logs;
     std::map<std::string, std::string> env() const {
         return {{"HOME", home.str()},          {"XDG_CONFIG_HOME", (home / "config").string()},
                 {"TMPDIR", temp.str()},        {"MORVIK_ABORT_ON_ASSERT", "1"},
@@ -55,7 +56,7 @@ struct Player {
     }
 };
 
-std::string unpackedDataSet(const Scratch& where) {
+std::string unpackedDataSet(const TempDir& where) {
     const std::string folder = (where / "data").string();
     const std::string command = "unzip -q -o '" MORVIK_TEST_ARCHIVE "' -d '" + folder + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
@@ -95,7 +96,7 @@ TEST(ProgramStart, SetupFileAndFolders) {
     EXPECT_EQ(game.wait(), 0) << game.errors();
 
     // A folder as the argument is used in place; its files are checked, not copied.
-    Scratch where;
+    TempDir where;
     const std::string data = unpackedDataSet(where);
     auto fromFolder = player.start({data}, "folder");
     EXPECT_TRUE(leaveGame(*fromFolder));
@@ -145,7 +146,7 @@ TEST(ProgramStart, SetupFileAndFolders) {
 }
 
 TEST(ProgramStart, BadDataShowsItsMessage) {
-    Scratch where;
+    TempDir where;
     const fs::path text = where / "text.cst";
     writeText(text, "not a zip archive");
     const fs::path empty = where / "empty.cst";
@@ -281,7 +282,7 @@ std::string enterMainWindow(Process& game, const std::string& screen) {
 // with it, then the game goes on without a file it can spare, or ends at once without one it
 // needs. Never a second box.
 TEST(ProgramStart, DamagedDataIsToldOnceAndCostsOnlyWhatIsDamaged) {
-    Scratch where;
+    TempDir where;
     const auto damagedArchive = [&](const std::string& member) {
         const fs::path archive = where / ("damaged-" + std::to_string(std::hash<std::string>{}(member)) + ".cst");
         fs::copy_file(MORVIK_TEST_ARCHIVE, archive);
@@ -408,7 +409,7 @@ TEST(ProgramStart, ALockLeftBehindNeverBlocks) {
 
 TEST(ProgramStart, TheLockLivesInTheRuntimeFolderWhenThereIsOne) {
     Player player;
-    Scratch runtime;
+    TempDir runtime;
     const std::map<std::string, std::string> withRuntime{{"XDG_RUNTIME_DIR", runtime.str()}};
     auto first = player.start({(player.home / "absent.cst").string()}, "first", withRuntime);
     const std::string firstBox = findMessageBox(first->pid);

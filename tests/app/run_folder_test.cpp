@@ -1,7 +1,8 @@
 // The run folders in the shared temporary folder: named after their process, and removed at a
 // later start only when that process is gone, only when they are this user's real folders.
 #include "app/run_folder.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace morvik {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Scratch;
+using test::TempDir;
 
 // The number of a process that has ended and been reaped.
 pid_t goneProcess() {
@@ -24,7 +25,7 @@ pid_t goneProcess() {
 }
 
 TEST(RunFolder, IsNamedAfterItsProcessAndPrivate) {
-    Scratch base;
+    TempDir base;
     const std::string folder = makeRunFolder(base.str(), 4321);
     ASSERT_FALSE(folder.empty());
     const std::string name = fs::path(folder).filename().string();
@@ -38,7 +39,7 @@ TEST(RunFolder, IsNamedAfterItsProcessAndPrivate) {
 }
 
 TEST(RunFolder, OnlyFoldersOfGoneRunsAreRemoved) {
-    Scratch base, outside;
+    TempDir base, outside;
     const std::string gone = std::to_string(goneProcess());
     const std::string alive = std::to_string(getpid());
     fs::create_directories(outside / "kept");

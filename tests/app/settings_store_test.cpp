@@ -3,7 +3,8 @@
 // never trips a toolkit assertion.
 #include "app/settings_text.h"
 #include "app/wx_settings_store.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace morvik {
 namespace {
 
 using test::readText;
-using test::Scratch;
+using test::TempDir;
 
 const char* const kSound = "MusicOn=0\n[ANNA]\nOldGameData=3 1 2\n[ANNA/MV3/BASIC]\nTotalWins=4\n";
 
@@ -30,7 +31,7 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideOnceAndReplacedByWhatCouldBeRead) {
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
-        Scratch dir;
+        TempDir dir;
         const std::string file = (dir / "MorvikAppDemo.conf").string();
         std::ofstream(file, std::ios::binary) << text;
         {
@@ -54,7 +55,7 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideOnceAndReplacedByWhatCouldBeRead) {
 
 TEST(SettingsFile, ASoundFileAndNoFileAreLeftAlone) {
     wxInitializer toolkit;
-    Scratch dir;
+    TempDir dir;
     const std::string file = (dir / "MorvikAppDemo.conf").string();
     {
         WxSettingsStore missing(file);
@@ -106,7 +107,7 @@ TEST(SettingsFile, HostileTextIsReadWithoutAToolkitAssertionKeepingWhatCanBeRead
     }
     for (const auto& [what, hostile] : cases) {
         SCOPED_TRACE(what);
-        Scratch dir;
+        TempDir dir;
         const std::string file = (dir / "MorvikAppDemo.conf").string();
         std::ofstream(file, std::ios::binary) << kSound << hostile;
         {
@@ -127,7 +128,7 @@ TEST(SettingsFile, HostileTextIsReadWithoutAToolkitAssertionKeepingWhatCanBeRead
 
 TEST(SettingsFile, AFileFarLargerThanAnyConfigurationIsSetAsideUnread) {
     wxInitializer toolkit;
-    Scratch dir;
+    TempDir dir;
     const std::string file = (dir / "MorvikAppDemo.conf").string();
     {
         std::ofstream out(file, std::ios::binary);

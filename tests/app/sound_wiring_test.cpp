@@ -13,8 +13,8 @@ namespace {
 
 using namespace test;
 
-const Scratch& deviceFolder() {
-    static const Scratch scratch;
+const TempDir& deviceFolder() {
+    static const TempDir scratch;
     return scratch;
 }
 

@@ -6,7 +6,8 @@
 #include "app/wx_settings_store.h"
 #include "core/saved_game.h"
 #include "process_runner.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ long winsReported(const std::string& output) {
 }
 
 struct Folder {
-    Scratch dir;
+    TempDir dir;
     std::string file() const { return (dir / "MorvikAppDemo.conf").string(); }
     std::unique_ptr<Process> saver(int rounds, const std::vector<std::string>& strace = {}) const {
         std::vector<std::string> args = strace;

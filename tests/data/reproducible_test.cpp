@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +22,8 @@ std::string readAll(const fs::path& file) {
 } // namespace
 
 TEST(DataGenerator, ASecondRunGivesIdenticalFiles) {
-    char pattern[] = "/tmp/morvik-datagen-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path dir = pattern;
+    const morvik::test::TempDir scratch{"morvik-datagen"};
+    const fs::path& dir = scratch.path();
     const std::string command = std::string("\"") + MORVIK_TEST_DATAGEN + "\" --staging \"" + (dir / "staging").string() +
                                 "\" --archive \"" + (dir / "default.cst").string() + "\" --help-book \"" +
                                 (dir / "mrv.htb").string() + "\" --web-page \"" + (dir / "morvik.html").string() + "\" --about \"" + (dir / "about.png").string() +
@@ -35,5 +36,4 @@ TEST(DataGenerator, ASecondRunGivesIdenticalFiles) {
     EXPECT_TRUE(readAll(dir / "mrv.htb") == readAll(MORVIK_TEST_HELP_BOOK)) << "mrv.htb differs between runs";
     EXPECT_TRUE(readAll(dir / "about.png") == readAll(MORVIK_TEST_ABOUT)) << "about.png differs between runs";
     EXPECT_TRUE(readAll(dir / "morvik.html") == readAll(MORVIK_TEST_WEB_PAGE)) << "morvik.html differs between runs";
-    fs::remove_all(dir);
 }

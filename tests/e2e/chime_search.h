@@ -1,12 +1,11 @@
 #pragma once
 
+#include "support/recorded_wave.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 // Finds one sound inside a recording of everything the game played: a matched filter over the
@@ -14,52 +13,15 @@
 // overlap it are unrelated to it and leave its share near 1.
 namespace morvik::test {
 
+// A sound's first channel and its rate.
 struct Wave {
-    int channels = 0;
     int rate = 0;
-    std::vector<float> samples;  // the first channel only, as -1 … 1
+    std::vector<float> samples;  // as -1 … 1
 };
 
-// A RIFF WAVE file of 16-bit integer or 32-bit float samples (plain or extensible format).
-inline Wave readWave(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    Wave wave;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
-        return wave;
-    int bits = 0;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        const std::size_t body = at + 8, available = bytes.size() - body;
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && available >= 16) {
-            std::uint16_t channels, width;
-            std::uint32_t rate;
-            std::memcpy(&channels, &bytes[body + 2], 2);
-            std::memcpy(&rate, &bytes[body + 4], 4);
-            std::memcpy(&width, &bytes[body + 14], 2);
-            wave.channels = channels;
-            wave.rate = static_cast<int>(rate);
-            bits = width;
-        } else if (std::memcmp(&bytes[at], "data", 4) == 0 && wave.channels > 0 && (bits == 16 || bits == 32)) {
-            const std::size_t frameBytes = std::size_t(wave.channels) * std::size_t(bits / 8);
-            const std::size_t frames = std::min<std::size_t>(size, available) / frameBytes;
-            wave.samples.resize(frames);
-            for (std::size_t i = 0; i < frames; ++i) {
-                const std::uint8_t* p = &bytes[body + i * frameBytes];
-                if (bits == 16) {
-                    std::int16_t v;
-                    std::memcpy(&v, p, 2);
-                    wave.samples[i] = float(v) / 32768.0f;
-                } else {
-                    std::memcpy(&wave.samples[i], p, 4);
-                }
-            }
-            break;
-        }
-        at = body + size + (size & 1u);
-    }
-    return wave;
+inline Wave firstChannelOf(const std::filesystem::path& file) {
+    const RecordedWave wave = readRecordedWave(file);
+    return {wave.rate, wave.channel(0)};
 }
 
 struct Match {

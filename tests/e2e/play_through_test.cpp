@@ -156,7 +156,7 @@ public:
     }
 
     Options options;
-    Scratch home, temp, logs;
+    TempDir home, temp, logs;
 };
 
 // The main window's places on the screen: the board and the panel pieces the test touches.
@@ -436,13 +436,13 @@ void playEvening(const Options& options) {
 
     // The win chime in what the first run played; the second run, without a win, is the
     // control: other effects resemble the chime far less.
-    const Wave chime = readWave(kDataFolder + "/4-5.wav");
+    const Wave chime = firstChannelOf(kDataFolder + "/4-5.wav");
     // The winning move also plays the slide, the finished line and the finished hint, all at
     // once with the chime's loudest part: only the chime's ringing end, after the longest of
     // them, is heard alone.
     std::size_t overlapped = 0;
     for (const char* effect : {"/4-3.wav", "/4-4.wav", "/7-2.wav"})
-        overlapped = std::max(overlapped, readWave(kDataFolder + effect).samples.size());
+        overlapped = std::max(overlapped, firstChannelOf(kDataFolder + effect).samples.size());
     overlapped += std::size_t(chime.rate / 10);
     ASSERT_LT(overlapped + 20000, chime.samples.size()) << "the chime rings on after the other effects";
     const std::vector<float> chimeEnd(chime.samples.begin() + std::ptrdiff_t(overlapped), chime.samples.end());
@@ -452,7 +452,7 @@ void playEvening(const Options& options) {
             std::filesystem::copy_file(player.recording(), std::filesystem::path(keep) / (std::string(tag) + ".wav"),
                                        std::filesystem::copy_options::overwrite_existing, ignored);
         }
-        Wave recording = readWave(player.recording());
+        Wave recording = firstChannelOf(player.recording());
         // The exit screen plays the music: the search ends where the exit was chosen (the wave
         // writer keeps pace with the clock), with a second to spare.
         const auto tail = std::size_t((exitSeconds + 1.0) * std::max(recording.rate, 0));

@@ -92,7 +92,7 @@ public:
             logs.path(), tag);
     }
 
-    Scratch home, temp, logs;
+    TempDir home, temp, logs;
     std::string configHome;  // another configuration folder than home/config
 };
 

@@ -3,7 +3,8 @@
 // program in processes of its own, with DISPLAY unset.
 #include "app/command_line.h"
 #include "process_runner.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(CommandLine, UsageNamesEverythingAndFitsATerminal) {
 
 #ifdef MORVIK_TEST_PROGRAM
 TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
-    Scratch logs;
+    TempDir logs;
     const std::map<std::string, std::string> env{{"DISPLAY", ""}, {"HOME", logs.str()},
                                                  {"XDG_CONFIG_HOME", (logs / "config").string()}};
     // Read as an archive, a pipe nobody writes to would block the game before any window.

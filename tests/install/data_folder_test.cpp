@@ -2,7 +2,8 @@
 // relative to the program (a tree installed under another prefix), its own folder (the build
 // tree). Real folders in a scratch tree.
 #include "app/data_folder.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 using namespace test;
 
 TEST(DataFolder, FirstFolderHoldingTheArchiveWins) {
-    Scratch root;
+    TempDir root;
     const fs::path configured = root / "usr/share/games/morvik";
     const fs::path moved = root / "opt/morvik";  // a tree installed under another prefix
     const fs::path buildTree = root / "build/bin";

@@ -2,7 +2,8 @@
 // silent, through the intro, the start screen (keys typed there click) and the exit screen. ALSA gets an
 // empty configuration (it knows no device on any machine) and OpenAL may use it alone.
 #include "process_runner.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST(QuietWithoutSound, OneLineOnStderrForTheWholeGame) {
-    Scratch home, temp, logs;
+    TempDir home, temp, logs;
     writeText(home / "empty-alsa.conf", "");
     const std::map<std::string, std::string> env{
         {"HOME", home.str()},        {"XDG_CONFIG_HOME", (home / "config").string()},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/layout.h"
+#include "support/temp_dir.h"
 #include "layout/layout_view.h"
 
 namespace morvik {
@@ -158,8 +159,7 @@ TEST(LayoutView, AWindowIsPlacedInsideTheWorkArea) {
 TEST(LayoutFile, AMissingFileGivesAnEmptyTableAndTheNameIgnoresCase) {
     EXPECT_TRUE(loadLayout("/nonexistent/prozori-start.dat", false).empty());
 
-    const auto folder = std::filesystem::temp_directory_path() / ("layout-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const test::TempDir folder{"morvik-layout-test"};
     std::ofstream(folder / "Prozori-Start.dat") << "size: 0 0 480 640";  // no final line end
     const LayoutTable table = loadLayout((folder / "prozori-start.dat").string(), false);
     EXPECT_EQ(table.at("size:"), (LayoutRect{0, 0, 640, 480}));
@@ -168,7 +168,6 @@ TEST(LayoutFile, AMissingFileGivesAnEmptyTableAndTheNameIgnoresCase) {
     std::ofstream(folder / "huge.dat") << "size: 0 0 480 640 ";
     std::filesystem::resize_file(folder / "huge.dat", std::uintmax_t{3} << 30);
     EXPECT_TRUE(loadLayout((folder / "huge.dat").string(), false).empty());
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

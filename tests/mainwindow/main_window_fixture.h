@@ -4,7 +4,6 @@
 
 #include <GL/gl.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/uiaction.h>
@@ -23,6 +22,8 @@
 #include "app/morvik_app.h"
 #include "board_moves.h"
 #include "support/fake_clock.h"
+#include "support/temp_dir.h"
+#include "event_pump.h"
 #include "input_seen.h"
 #include "core/file_lookup.h"
 #include "hud/menu_state.h"
@@ -35,34 +36,16 @@
 
 namespace morvik::mainwindow_test {
 
-// Runs the toolkit's events (timers, paints, input) for a while.
-inline void pump(int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        if (wxTheApp) wxTheApp->ProcessPendingEvents();
-        if (auto* loop = wxEventLoopBase::GetActive()) loop->DispatchTimeout(2);
-        // Idle time sends the idle events and deletes the windows closed meanwhile.
-        if (wxTheApp) wxTheApp->ProcessIdle();
-    } while (std::chrono::steady_clock::now() < until);
-}
-
-inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        pump(5);
-    }
-    return true;
-}
+using test::pump;
+using test::pumpUntil;
 
 // The real application object in the test process (started without its start-up sequence),
 // its settings in a private folder, the generated data set unpacked once.
 class MainWindowEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/morvik-mainwindow-test-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern));
-        scratch() = pattern;
+        folder = std::make_unique<test::TempDir>("morvik-mainwindow-test");
+        scratch() = folder->str();
         std::filesystem::create_directories(scratch() + "/home");
         std::filesystem::create_directories(scratch() + "/config");
         std::filesystem::create_directories(scratch() + "/data");
@@ -88,8 +71,7 @@ public:
         wxEventLoopBase::SetActive(nullptr);
         loop.reset();
         wxEntryCleanup();
-        std::error_code ec;
-        std::filesystem::remove_all(scratch(), ec);
+        folder.reset();
     }
     static std::string& scratch() {
         static std::string folder;
@@ -97,6 +79,7 @@ public:
     }
 
 private:
+    std::unique_ptr<test::TempDir> folder;
     std::unique_ptr<wxGUIEventLoop> loop;
 };
 

@@ -1,5 +1,6 @@
 #include "media/media.h"
-#include "scratch_folder.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,7 +16,7 @@ extern "C" {
 namespace morvik {
 namespace {
 
-using test::ScratchFolder;
+using test::TempDir;
 
 constexpr int kSide = 512;
 
@@ -106,7 +107,7 @@ double differenceFromWelcome(const std::vector<std::uint8_t>& rgb) {
 }
 
 TEST(IntroVideo, FourSecondsOfMjpegEndingOnTheWelcomePicture) {
-    ScratchFolder dir;
+    TempDir dir;
     // The picture may be larger than the video: it is scaled down.
     writeWelcomePicture(dir / "welcome.png", 640);
     ASSERT_TRUE(datagen::writeIntroVideo(dir / "intro.avi", dir / "welcome.png"));
@@ -123,7 +124,7 @@ TEST(IntroVideo, FourSecondsOfMjpegEndingOnTheWelcomePicture) {
 }
 
 TEST(IntroVideo, SameBytesOnEveryRun) {
-    ScratchFolder dir;
+    TempDir dir;
     writeWelcomePicture(dir / "welcome.png", kSide);
     ASSERT_TRUE(datagen::writeIntroVideo(dir / "a.avi", dir / "welcome.png"));
     ASSERT_TRUE(datagen::writeIntroVideo(dir / "b.avi", dir / "welcome.png"));
@@ -131,7 +132,7 @@ TEST(IntroVideo, SameBytesOnEveryRun) {
 }
 
 TEST(IntroVideo, MissingWelcomePictureIsReported) {
-    ScratchFolder dir;
+    TempDir dir;
     EXPECT_FALSE(datagen::writeIntroVideo(dir / "intro.avi", dir / "welcome.png"));
 }
 

@@ -1,5 +1,6 @@
 #include "media/media.h"
-#include "scratch_folder.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -11,7 +12,7 @@
 namespace morvik {
 namespace {
 
-using test::ScratchFolder;
+using test::TempDir;
 
 struct DecodedMusic {
     int channels = 0;
@@ -48,7 +49,7 @@ double rms(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to)
 class Music : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new ScratchFolder;
+        dir_ = new TempDir;
         written_ = datagen::writeMusic(*dir_ / "music.ogg");
         music_ = new DecodedMusic(decode(*dir_ / "music.ogg"));
     }
@@ -56,12 +57,12 @@ protected:
         delete music_;
         delete dir_;
     }
-    static ScratchFolder* dir_;
+    static TempDir* dir_;
     static bool written_;
     static DecodedMusic* music_;
 };
 
-ScratchFolder* Music::dir_ = nullptr;
+TempDir* Music::dir_ = nullptr;
 bool Music::written_ = false;
 DecodedMusic* Music::music_ = nullptr;
 
@@ -102,7 +103,7 @@ TEST_F(Music, EndFlowsIntoTheStart) {
 }
 
 TEST(MusicRuns, SameBytesOnEveryRun) {
-    ScratchFolder dir;
+    TempDir dir;
     ASSERT_TRUE(datagen::writeMusic(dir / "a.ogg"));
     ASSERT_TRUE(datagen::writeMusic(dir / "b.ogg"));
     EXPECT_EQ(test::readBytes(dir / "a.ogg"), test::readBytes(dir / "b.ogg"));

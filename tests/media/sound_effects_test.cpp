@@ -1,6 +1,8 @@
 #include "media/media.h"
-#include "scratch_folder.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 #include "media/wave_reader.h"
+#include "support/recorded_wave.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@
 namespace morvik {
 namespace {
 
-using test::ScratchFolder;
+using test::TempDir;
 
 struct EffectCase {
     const char* file;
@@ -29,29 +31,18 @@ const EffectCase kEffects[] = {
     {"Hint blink.wav", 0.1, 1.0, -12},   {"Hint-Ok.wav", 0.5, 2.0, -6},
 };
 
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-std::uint32_t le32(const std::uint8_t* p) { return le16(p) | static_cast<std::uint32_t>(le16(p + 2)) << 16; }
-
 TEST(SoundEffects, EveryFileIsQuietMonoPcmAtItsLevel) {
-    ScratchFolder dir;
+    TempDir dir;
     ASSERT_TRUE(datagen::writeSoundEffects(dir.path()));
     for (const EffectCase& c : kEffects) {
         SCOPED_TRACE(c.file);
         const std::vector<std::uint8_t> bytes = test::readBytes(dir / c.file);
-        ASSERT_GE(bytes.size(), 44u);
-        // The header, read field by field: RIFF/WAVE, PCM, mono, 44100 Hz, 16 bits.
-        EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
-        EXPECT_EQ(le32(&bytes[4]), bytes.size() - 8);
-        EXPECT_EQ(std::memcmp(&bytes[8], "WAVEfmt ", 8), 0);
-        EXPECT_EQ(le16(&bytes[20]), 1);
-        EXPECT_EQ(le16(&bytes[22]), 1);
-        EXPECT_EQ(le32(&bytes[24]), 44100u);
-        EXPECT_EQ(le16(&bytes[34]), 16);
-
-        // And through the game's own reader.
+        // PCM, mono, 44100 Hz, 16 bits, as the game's own reader sees it.
         const auto wave = parseWave(bytes.data(), bytes.size());
         ASSERT_TRUE(wave.has_value());
         EXPECT_EQ(wave->format, WaveFormat::Mono16);
+        EXPECT_EQ(wave->sampleRate, 44100u);
+        EXPECT_TRUE(test::parseRecordedWave(bytes).complete) << "the header's sizes are the file's";
         std::vector<std::int16_t> samples(wave->samples.size() / 2);
         std::memcpy(samples.data(), wave->samples.data(), samples.size() * 2);
         const double seconds = static_cast<double>(samples.size()) / 44100;
@@ -69,7 +60,7 @@ TEST(SoundEffects, EveryFileIsQuietMonoPcmAtItsLevel) {
 }
 
 TEST(SoundEffects, WinSoundRingsOnAfterItsLastNote) {
-    ScratchFolder dir;
+    TempDir dir;
     ASSERT_TRUE(datagen::writeSoundEffects(dir.path()));
     const std::vector<std::uint8_t> bytes = test::readBytes(dir / "4-5.wav");
     const auto wave = parseWave(bytes.data(), bytes.size());
@@ -88,7 +79,7 @@ TEST(SoundEffects, WinSoundRingsOnAfterItsLastNote) {
 }
 
 TEST(SoundEffects, SameBytesOnEveryRun) {
-    ScratchFolder first, second;
+    TempDir first, second;
     ASSERT_TRUE(datagen::writeSoundEffects(first.path()));
     ASSERT_TRUE(datagen::writeSoundEffects(second.path()));
     for (const EffectCase& c : kEffects)
@@ -96,7 +87,7 @@ TEST(SoundEffects, SameBytesOnEveryRun) {
 }
 
 TEST(SoundEffects, UnwritableFolderIsReported) {
-    ScratchFolder dir;
+    TempDir dir;
     EXPECT_FALSE(datagen::writeSoundEffects(dir / "no-such-folder"));
 }
 

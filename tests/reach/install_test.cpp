@@ -2,7 +2,8 @@
 // games/morvik, its data in share/games/morvik), then started from another folder by a
 // relative path, through a link of the player's own and after the whole tree has moved.
 #include "process_runner.h"
-#include "scratch.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ const bool toolkit = [] {
 }();
 
 struct Installed {
-    Scratch prefix;
+    TempDir prefix;
     int status = -1;
     Installed() {
         const std::string command = "'" MORVIK_CMAKE "' --install '" MORVIK_BUILD_DIR "' --prefix '" + prefix.str() +
@@ -69,7 +70,7 @@ TEST(Install, PutsTheProgramItsDataTheEntryAndTheIcons) {
 TEST(Install, StartsFromAnywhereAndAfterTheTreeMoved) {
     Installed tree;
     ASSERT_EQ(tree.status, 0) << readText(tree.prefix / "install.log");
-    Scratch home, temp, logs, elsewhere;
+    TempDir home, temp, logs, elsewhere;
     // A link of the player's own to a link of the program: two links deep.
     fs::create_directories(home / "bin");
     fs::create_symlink(tree.prefix / "games/morvik", home / "bin/link");

@@ -51,7 +51,7 @@ std::array<int, 2> windowOrigin(const std::string& window) {
     return xy;
 }
 
-wxImage screenshot(const Scratch& folder, const std::string& name) {
+wxImage screenshot(const TempDir& folder, const std::string& name) {
     const std::string file = (folder / (name + ".png")).string();
     commandOutput("import -window root " + file);
     wxImage image;
@@ -102,7 +102,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     }
     ASSERT_FALSE(dragWins) << "the seed's board is one slide from its goal: choose another seed";
     const int row = drag->from.first, shift = drag->to.second - drag->from.second;
-    Scratch home, temp, logs;
+    TempDir home, temp, logs;
     const std::string config = (home / "config/MorvikAppDemo.conf").string();
     // The pieces are compared before and after the drag without the goal's lines over them:
     // those stay where the goal is while the row moves.

@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
+
+#include "event_pump.h"
+#include "support/temp_dir.h"
 
 namespace morvik::render_test {
 
@@ -22,8 +24,7 @@ namespace morvik::render_test {
 class XvfbServer {
 public:
     XvfbServer() {
-        char pattern[] = "/tmp/morvik-render-test-XXXXXX";
-        if (mkdtemp(pattern)) scratch = pattern;
+        scratch = folder.str();
         const std::string home = scratch + "/home", config = scratch + "/config";
         std::filesystem::create_directories(home);
         std::filesystem::create_directories(config);
@@ -62,32 +63,13 @@ public:
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
-        std::error_code ec;
-        if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
     }
+    test::TempDir folder{"morvik-render-test"};
     std::string scratch;
     pid_t pid = -1;  // the server this process started, if any
 };
 
-// Runs the toolkit's events (timers, paints, input) for a while.
-inline void pump(int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        if (wxTheApp) wxTheApp->ProcessPendingEvents();
-        if (auto* loop = wxEventLoopBase::GetActive()) loop->DispatchTimeout(2);
-        // Idle time sends the idle events and deletes the windows closed meanwhile.
-        if (wxTheApp) wxTheApp->ProcessIdle();
-    } while (std::chrono::steady_clock::now() < until);
-}
-
-// Runs events until `done` holds or the time is up; whether it held.
-inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        pump(5);
-    }
-    return true;
-}
+using test::pump;
+using test::pumpUntil;
 
 } // namespace morvik::render_test

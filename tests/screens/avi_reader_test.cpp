@@ -2,7 +2,7 @@
 // data set's own intro (when the build made one), and files that are not videos at all. MJPEG is
 // read by the program itself; the other codecs go through the FFmpeg module.
 #include "media/avi_reader.h"
-#include "scratch_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace morvik {
 namespace {
 
-using test::ScratchDir;
+using test::TempDir;
 
 constexpr std::size_t kFrameBytes = 512 * 512 * 3;
 
@@ -68,7 +68,7 @@ TEST(AviReader, PlaysEveryFrameOfEachCodecAtItsPeriod) {
     };
     for (const CodecCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchDir dir;
+        TempDir dir;
         const auto file = dir / "clip.avi";
         ASSERT_TRUE(makeVideo(file, c.options, c.frames, c.rate));
         std::vector<std::string> messages;
@@ -92,7 +92,7 @@ TEST(AviReader, PlaysEveryFrameOfEachCodecAtItsPeriod) {
 
 TEST(AviReader, FramesAreScaledBottomRowFirst) {
     // A picture whose top half is white and bottom half black, as a one-frame video.
-    ScratchDir dir;
+    TempDir dir;
     const auto file = dir / "halves.avi";
     const std::string command =
         "ffmpeg -loglevel error -y -f lavfi -i color=c=white:size=64x64 -f lavfi -i color=c=black:size=64x64 "
@@ -110,7 +110,7 @@ TEST(AviReader, FramesAreScaledBottomRowFirst) {
 }
 
 TEST(AviReader, BrokenFilesReportOnceAndHaveNoFrames) {
-    ScratchDir dir;
+    TempDir dir;
     ASSERT_TRUE(makeVideo(dir / "whole.avi", "-c:v mjpeg", 20, 25));
     std::ifstream whole(dir / "whole.avi", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
@@ -137,7 +137,7 @@ TEST(AviReader, BrokenFilesReportOnceAndHaveNoFrames) {
 }
 
 TEST(AviReader, AStreamNoDecoderKnowsReportsTheFrameMessage) {
-    ScratchDir dir;
+    TempDir dir;
     ASSERT_TRUE(makeVideo(dir / "mjpeg.avi", "-c:v mjpeg", 10, 25));
     std::ifstream in(dir / "mjpeg.avi", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -152,7 +152,7 @@ TEST(AviReader, AStreamNoDecoderKnowsReportsTheFrameMessage) {
 }
 
 TEST(AviReader, VideoCutShortEndsWhereItsDataEnds) {
-    ScratchDir dir;
+    TempDir dir;
     ASSERT_TRUE(makeVideo(dir / "whole.avi", "-c:v mjpeg", 50, 25));
     std::ifstream whole(dir / "whole.avi", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
@@ -175,7 +175,7 @@ bool ffmpegLoaded() {
 // In a process of its own, so that no earlier test has loaded FFmpeg yet.
 TEST(AviReader, LoadsFfmpegOnlyForAVideoThatIsNotMjpeg) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ScratchDir dir;
+    TempDir dir;
     ASSERT_TRUE(makeVideo(dir / "mjpeg.avi", "-c:v mjpeg", 10, 25));
     ASSERT_TRUE(makeVideo(dir / "mpeg4.avi", "-c:v mpeg4", 10, 25));
     const auto playsWhole = [](const std::filesystem::path& file) {
@@ -234,7 +234,7 @@ TEST(AviReader, GeneratedIntroEndsOnTheWelcomePicture) {
     std::vector<std::vector<std::uint8_t>> frames;
     EXPECT_EQ(playAll(reader, &frames), reader.frameCount);
 
-    ScratchDir dir;
+    TempDir dir;
     const std::string command = "ffmpeg -loglevel error -y -i '" + folder + "/welcome.png' -vf vflip -f rawvideo -pix_fmt rgb24 '" +
                                 (dir / "welcome.rgb").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -20,7 +20,8 @@
 #include "app/wx_settings_store.h"
 #include "support/fake_clock.h"
 #include "core/game_state.h"
-#include "scratch_dir.h"
+#include "support/temp_dir.h"
+#include "event_pump.h"
 
 // The screens under a real toolkit and X display: one toolkit for the test program, the data
 // set unpacked once, each test with its own game state and configuration file.
@@ -63,7 +64,7 @@ public:
         return folder;
     }
 
-    ScratchDir home, data;
+    TempDir home, data;
     // Every game these tests start draws its board from one seed.
     TestClock testClock;
 };
@@ -79,7 +80,7 @@ struct ScreenGame {
         game.tempPath = dataFolder;
         game.soundsOn = true;
     }
-    ScratchDir dir;
+    TempDir dir;
     RecordingHost host;
     WxSettingsStore store;
     GameState game;
@@ -171,7 +172,7 @@ inline ModalScript::Step act(std::function<void()> action) {
 inline wxImage grab(wxWindow* window) {
     const wxSize size = window->GetClientSize();
     const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
-    ScratchDir dir;
+    TempDir dir;
     const std::string file = (dir / "shot.png").string();
     const std::string command = "import -window root -crop " + std::to_string(size.GetWidth()) + "x" +
                                 std::to_string(size.GetHeight()) + "+" + std::to_string(origin.x) + "+" +

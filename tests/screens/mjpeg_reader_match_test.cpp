@@ -3,7 +3,7 @@
 // scalers may differ by, and the same messages for damaged files.
 #include "media/ffmpeg_video_source.h"
 #include "media/mjpeg_avi_source.h"
-#include "scratch_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace morvik {
 namespace {
 
-using test::ScratchDir;
+using test::TempDir;
 using Frames = std::vector<std::vector<std::uint8_t>>;
 
 struct Played {
@@ -142,7 +142,7 @@ TEST(MjpegReaderMatch, ClipsOfOtherSizesAndSamplingsMatchFfmpeg) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchDir dir;
+        TempDir dir;
         const auto file = dir / "clip.avi";
         ASSERT_TRUE(makeVideo(file, c.input, c.options));
         expectSamePlay(file.string(), {1.5, 255, 0.01});
@@ -150,7 +150,7 @@ TEST(MjpegReaderMatch, ClipsOfOtherSizesAndSamplingsMatchFfmpeg) {
 }
 
 TEST(MjpegReaderMatch, DamagedFilesGiveTheMessagesFfmpegGave) {
-    ScratchDir dir;
+    TempDir dir;
     ASSERT_TRUE(makeVideo(dir / "whole.avi", "testsrc=size=160x120:rate=25", "-frames:v 30 -c:v mjpeg"));
     const std::string whole = bytesOf(dir / "whole.avi");
     const std::size_t movi = whole.find("movi");

@@ -47,7 +47,7 @@ void chooseOnStartScreen(Process& game, const std::string& name, int buttonX, in
 }
 
 struct Player {
-    Scratch home, temp, logs;
+    TempDir home, temp, logs;
     std::string configFile() const { return (home / "config/MorvikAppDemo.conf").string(); }
     std::unique_ptr<Process> start() const {
         return std::make_unique<Process>(

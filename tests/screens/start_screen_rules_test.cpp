@@ -2,7 +2,7 @@
 // check on a real configuration file, the placement of its buttons and the pointer tracking.
 #include "screens/start_screen_rules.h"
 #include "app/wx_settings_store.h"
-#include "scratch_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(StartChoices, EnterPressesTheFirstButtonAndTheQuitResultIsNoGame) {
 
 TEST(StartChoices, OnlyANameTheEntryCouldTypeIsOffered) {
     wxInitializer toolkit;
-    test::ScratchDir dir;
+    test::TempDir dir;
     WxSettingsStore store((dir / "MorvikAppDemo.conf").string());
     EXPECT_EQ(offeredName(&store), "") << "nobody played yet";
     EXPECT_EQ(offeredName(nullptr), "");
@@ -95,7 +95,7 @@ TEST(NameEntry, CursorBlinksEveryHundredMenuFrames) {
 
 TEST(SavedGameCheck, LooksForThePlayersSavedGameInTheStore) {
     wxInitializer toolkit;
-    test::ScratchDir dir;
+    test::TempDir dir;
     WxSettingsStore store((dir / "MorvikAppDemo.conf").string());
     store.writeString("ANNA/OldGameData", "3 0 ...");
     store.writeLong("BOB/MV3/BASIC/TotalWins", 2);

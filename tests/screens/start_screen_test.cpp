@@ -39,7 +39,7 @@ wxPoint centreOf(StartDialog* dialog, const char* key) {
 
 struct StartRun {
     explicit StartRun(GameState& game) : dialog(new StartDialog(game, "welcome.png", "start.png")), canvas(dialog->canvas) {}
-    ~StartRun() { dialog->Destroy(); }
+    ~StartRun() { test::destroyNow(dialog); }
     StartDialog* dialog;
     GlStartWin* canvas;
     wxWindow* window() { return canvas; }
@@ -142,7 +142,7 @@ TEST(StartScreen, CanvasComesAfterTheFirstPaintAndQueuedWorkAfterItsFirstFrame) 
     EXPECT_EQ(workRuns, 1) << "the work runs once";
     EXPECT_GE(canvasPaintsAtWork, 1u) << "and only after the canvas drew its first frame";
     EXPECT_EQ(canvas->GetClientSize(), dialog->GetClientSize()) << "the canvas covers the window as before";
-    dialog->Destroy();
+    test::destroyNow(dialog);
 }
 
 TEST(StartScreen, TheMenusLogoFramesLeaveTheScreenAsAWholeFrameDrawsIt) {
@@ -308,7 +308,7 @@ TEST(StartScreen, ButtonsEndTheScreenAndLastGameNeedsASavedGame) {
 
 TEST(StartScreen, ABrokenIntroShowsItsMessageOnceAndTheMenuFollows) {
     // A copy of the data set whose intro is not a video.
-    ScratchDir copy;
+    TempDir copy;
     std::filesystem::copy(ScreensEnvironment::dataFolder(), copy.path(), std::filesystem::copy_options::recursive);
     std::ofstream(copy / "intro.avi", std::ios::trunc) << "RIFF but nothing more";
     ScreenGame g(copy.path().string() + "/");
@@ -345,7 +345,7 @@ TEST(StartScreen, ABrokenIntroShowsItsMessageOnceAndTheMenuFollows) {
 }
 
 TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
-    ScratchDir copy;
+    TempDir copy;
     std::filesystem::copy(ScreensEnvironment::dataFolder(), copy.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(copy / "lastgameover.png");
     ScreenGame g(copy.path().string() + "/");
@@ -359,7 +359,7 @@ TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
 
 struct ExitRun {
     explicit ExitRun(GameState& game) : dialog(new StartDialog(game, "exit.png", "")), canvas(dialog->canvas) {}
-    ~ExitRun() { dialog->Destroy(); }
+    ~ExitRun() { test::destroyNow(dialog); }
     StartDialog* dialog;
     GlStartWin* canvas;
 };
@@ -625,7 +625,7 @@ TEST(Screens, EscapeSkipsTheIntroThenLeavesTheStartScreenWithoutAGame) {
         } else {
             EXPECT_EQ(result, 0);
         }
-        dialog->Destroy();
+        test::destroyNow(dialog);
     }
 }
 

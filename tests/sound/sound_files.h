@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
 #include "wave_bytes.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +16,10 @@
 // Files for the sound tests, in a private folder of the test process.
 namespace morvik::test {
 
-inline std::filesystem::path makePrivateFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvik-sound-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
-
-// The test program's own scratch folder, made on first use.
+// The test program's own scratch folder, made on first use and removed at its exit.
 inline const std::filesystem::path& folder() {
-    static const std::filesystem::path path = makePrivateFolder();
-    return path;
-}
-
-inline void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    static const TempDir dir{"morvik-sound"};
+    return dir.path();
 }
 
 // A sine of the given length as 16-bit PCM, every channel the same.

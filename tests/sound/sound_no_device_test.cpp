@@ -24,7 +24,8 @@ TEST(SoundWithoutDevice, EverythingIsSilentAndSafe) {
     EXPECT_FALSE(initialiseAudio()) << "tried again, still nothing";
     EXPECT_FALSE(audioInitialised());
 
-    const std::filesystem::path dir = makePrivateFolder();
+    const TempDir scratch{"morvik-sound"};
+    const std::filesystem::path& dir = scratch.path();
     writeBytes(dir / "tone.wav", waveFile({kPcm, 1, 16}, sineWave(0.1)));
     {
         Sound sound(dir / "tone.wav");
@@ -41,7 +42,6 @@ TEST(SoundWithoutDevice, EverythingIsSilentAndSafe) {
         music.stop();
     }
     shutdownAudio();
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

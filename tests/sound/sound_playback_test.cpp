@@ -25,10 +25,7 @@ std::filesystem::path deviceOutput() { return folder() / "out.wav"; }
 
 // Runs before main, so before any OpenAL call.
 const bool configured = [] {
-    const std::filesystem::path conf = folder() / "alsoft.conf";
-    std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << deviceOutput().string() << "\n";
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
-    unsetenv("ALSOFT_DRIVERS");
+    selectWaveDevice(folder() / "alsoft.conf", deviceOutput());
     return true;
 }();
 
@@ -63,34 +60,6 @@ protected:
     }
 };
 
-// Reads the device's float samples from its WAVE_FORMAT_EXTENSIBLE output.
-std::vector<float> readDeviceOutput() {
-    std::ifstream in(deviceOutput(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<float> samples;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return samples;
-    std::uint16_t tag = 0, bits = 0;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        const std::size_t body = at + 8, available = bytes.size() - body;
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && available >= 16) {
-            std::memcpy(&tag, &bytes[body], 2);
-            std::memcpy(&bits, &bytes[body + 14], 2);
-            if (tag == 0xFFFE && available >= 28) std::memcpy(&tag, &bytes[body + 24], 2); // sub-format
-        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            EXPECT_EQ(tag, 3) << "float samples";
-            EXPECT_EQ(bits, 32);
-            const std::size_t count = std::min<std::size_t>(size, available) / 4;
-            samples.resize(count);
-            std::memcpy(samples.data(), &bytes[body], count * 4);
-            break;
-        }
-        at = body + size + (size & 1u);
-    }
-    return samples;
-}
-
 // What a fresh device around `play` heard: stretches of tone and silence, the silence before
 // the first sound and after the last left out, and the longest break inside the sound.
 struct Heard {
@@ -103,7 +72,7 @@ Heard heardWhile(const std::function<void()>& play) {
     EXPECT_TRUE(initialiseAudio());
     play();
     shutdownAudio();
-    const std::vector<float> out = readDeviceOutput();
+    const std::vector<float> out = readDeviceOutput(deviceOutput());
     Heard heard{heardStretches(out), test::longestBreak(out)};
     std::vector<Stretch>& stretches = heard.stretches;
     while (!stretches.empty() && stretches.back().hz == 0) stretches.pop_back();
@@ -159,7 +128,7 @@ TEST_F(SoundPlayback, GeneratedWaveIsHeardOnTheDevice) {
     EXPECT_FALSE(sound.isPlaying()) << "the sound ends by itself";
     shutdownAudio();
 
-    const std::vector<float> out = readDeviceOutput();
+    const std::vector<float> out = readDeviceOutput(deviceOutput());
     float peak = 0.0f;
     std::size_t loud = 0;
     for (float s : out) {
