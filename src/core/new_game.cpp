@@ -5,9 +5,7 @@
 
 namespace morvik {
 
-namespace {
-
-Matrix goalOf(std::uint32_t size) {
+Matrix goalBoard(std::uint32_t size) {
     Matrix goal(size);
     goal.fillPattern();
     for (auto& row : goal.rows)
@@ -15,6 +13,8 @@ Matrix goalOf(std::uint32_t size) {
     goal.rows[size / 2][size / 2] = 0;
     return goal;
 }
+
+namespace {
 
 // One round of the shuffle: `size` random row and column turns.
 void shuffleRound(Matrix& board, Random& random) {
@@ -75,7 +75,7 @@ void relabelForZen(GameStart& game, const ColourGroups& groups, Random& random) 
 
 GameStart newGame(const GameDesc& desc) {
     GameStart game;
-    game.goal = goalOf(desc.size);
+    game.goal = goalBoard(desc.size);
     const ColourGroups groups = colourGroupsOf(game.goal);
     Random random;
     random.seed(desc.seed);

@@ -28,4 +28,7 @@ struct GameStart {
 // ZEN relabelling.
 GameStart newGame(const GameDesc& desc);
 
+// The goal of a size: every colour on its line through the free cell in the centre.
+Matrix goalBoard(std::uint32_t size);
+
 } // namespace morvik

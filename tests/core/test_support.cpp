@@ -43,15 +43,6 @@ std::string GameFixture::storeFileText() const {
     return text.str();
 }
 
-Matrix goalBoard(std::uint32_t size) {
-    Matrix goal(size);
-    goal.fillPattern();
-    for (auto& row : goal.rows)
-        for (int& v : row) v += 1;
-    goal.rows[size / 2][size / 2] = 0;
-    return goal;
-}
-
 Matrix boardFromRows(std::uint32_t size, const std::vector<int>& cells) {
     std::stringstream text;
     text << size;

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "core/new_game.h"
 #include "support/fake_clock.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -35,8 +36,7 @@ public:
     GameState game;
 };
 
-// The goal of a size, as a new game builds it.
-Matrix goalBoard(std::uint32_t size);
+using morvik::goalBoard;
 Matrix boardFromRows(std::uint32_t size, const std::vector<int>& cellsFromLastRow);
 
 } // namespace morvik::test

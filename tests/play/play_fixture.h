@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "core/new_game.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/hint/hint_slot.h"
@@ -127,8 +128,9 @@ protected:
     BoardInput input;
 };
 
+using morvik::goalBoard;
+
 // The goal with the first cells of two tracks exchanged, so that both are incomplete.
-Matrix goalBoard(std::uint32_t size);
 
 inline Matrix breakTracks(Matrix board, const std::vector<std::vector<Cell>>& groups, int a, int b) {
     std::swap(board.cell(groups[a][0].first, groups[a][0].second), board.cell(groups[b][0].first, groups[b][0].second));
@@ -140,16 +142,6 @@ inline Matrix relabel(Matrix board, int a, int b) {
     for (auto& row : board.rows)
         for (int& v : row) v = v == a ? b : v == b ? a : v;
     return board;
-}
-
-// The goal of a size, as new games make it.
-inline Matrix goalBoard(std::uint32_t size) {
-    Matrix goal(size);
-    goal.fillPattern();
-    for (auto& row : goal.rows)
-        for (int& v : row) v += 1;
-    goal.rows[size / 2][size / 2] = 0;
-    return goal;
 }
 
 } // namespace morvik::testing
