@@ -18,6 +18,18 @@ namespace morvik {
 namespace {
 // In capitals: the game's bitmap font has no small s or v.
 constexpr const char* kSavedCaption = "SAVED";
+
+// A choice on the chooser: its hover picture while pointed at, its frame while it is the one
+// chosen.
+void drawChoiceFrame(const PanelTextures& t, bool pointedAt, bool chosen) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glColor4d(1, 1, 1, 1);
+    if (pointedAt) texturedQuad(t.buttonOverTexture, 0, 0, 1, 1);
+    if (chosen) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
+}
 } // namespace
 
 GlSlaveButton::GlSlaveButton(MasterWindow* owner, int mask, int buttonId) : GlSlaveWindow(owner, mask), id(buttonId) {}
@@ -138,29 +150,13 @@ GlButton::~GlButton() {
 
 void GlButton::Draw() {
     glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 1, 0, 1, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    const PanelTextures& t = resources().textures;
-    glColor4d(1, 1, 1, 1);
-    if (over) texturedQuad(t.buttonOverTexture, 0, 0, 1, 1);
-    if (selectedChoice == this) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
+    drawChoiceFrame(resources().textures, over, selectedChoice == this);
 }
 
 GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_t boardSize)
     : GlChoiceBase(owner, 64, newGameCommand, true, -1), size(boardSize) {}
 
-void GlSizeButton::Draw() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 1, 0, 1, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    const PanelTextures& t = resources().textures;
-    glColor4d(1, 1, 1, 1);
-    if (over) texturedQuad(t.buttonOverTexture, 0, 0, 1, 1);
-    if (game().boardSize == size) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
-}
+void GlSizeButton::Draw() { drawChoiceFrame(resources().textures, over, game().boardSize == size); }
 
 void GlSizeButton::OnClick() {
     if (game().soundsOn) game().host->playSound(SoundId::ButtonClick);
