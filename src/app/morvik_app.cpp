@@ -296,7 +296,7 @@ bool MorvikApp::OnInit() {
     }
     rememberPlayerName();
     if (choice == StartChoice::LastGame)
-        loadGame();
+        continueLastGame();
     else
         newGame(3);
     // The game just chosen is on disk already (or the fresh one will be after its first move).

@@ -126,7 +126,17 @@ void GameState::redo() {
 
 void GameState::loadGame() {
     std::string text;
-    const bool found = config && config->readString(savedGameKey(playerName), text);
+    // Without an own save, Load reads the last game, as it did while there was one slot: a
+    // settings file from before the own save had a key of its own still loads its game.
+    if (!config || !config->readString(savedGameKey(playerName, GameSlot::OwnSave), text)) return continueLastGame();
+    if (loadGameText(text)) return;
+    // The damaged save stays as it is, and so does the game in play: Load gave nothing to play.
+    host->tellPlayer(kUnreadableOwnSaveNotice);
+}
+
+void GameState::continueLastGame() {
+    std::string text;
+    const bool found = config && config->readString(savedGameKey(playerName, GameSlot::LastGame), text);
     if (found && loadGameText(text)) return;
     // A missing saved game starts afresh; one that cannot be read does too, and the player who
     // asked for it learns why the board is not the one left.
@@ -153,7 +163,8 @@ bool GameState::loadGameText(const std::string& text) {
     moveMade = restoredWithMoves;
     // A game read back as the store holds it has nothing new to write until it changes.
     std::string stored;
-    if (config && config->readString(savedGameKey(playerName), stored) && stored == text) markSavedGameCurrent();
+    if (config && config->readString(savedGameKey(playerName, GameSlot::LastGame), stored) && stored == text)
+        markSavedGameCurrent();
     // The game is saved at every exit, also right after a win: such a game comes back won,
     // without the win being counted a second time.
     if (solved) {

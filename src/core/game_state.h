@@ -78,8 +78,12 @@ public:
     void restart();
     void undo();
     void redo();
-    // The saved game of the player; a missing or unreadable one starts a new size-3 game.
+    // Load game: the player's own save (core/saved_game.h), or the last game when there is no
+    // own save. An own save that cannot be read is told and leaves the game in play.
     void loadGame();
+    // Last game on the start screen: the game in progress as last written; a missing or
+    // unreadable one starts a new size-3 game.
+    void continueLastGame();
 
     // ---- the steps of a new game (the board changes above use them) ----
     // Puts the game the description makes (core/new_game.h) in play, with fresh counters and
@@ -125,10 +129,13 @@ public:
     void resetStatisticsClicked();
     SecondClick statisticsReset;
     std::string savedGameText() const;
-    // Writes the saved game and counts the game as not abandoned (the save command, the exit);
+    // Writes the game in progress as the last game and counts it as not abandoned (the exit);
     // false when it did not reach the disk.
     bool saveGame(bool playerAsked = false);
-    // The save command: saves, and when the game reached the disk, says so for a moment.
+    // Writes the game in progress as the player's own save and counts it as not abandoned;
+    // false when it did not reach the disk.
+    bool saveOwnGame();
+    // The save command: saves the own save, and when it reached the disk, says so for a moment.
     void saveGameCommand();
     // Whether the short "saved" confirmation is on show at `nowMs`.
     bool savedConfirmationShown(std::int64_t nowMs) const;

@@ -10,7 +10,9 @@
 
 namespace morvik {
 
-std::string savedGameKey(const std::string& playerName) { return playerName + "/OldGameData"; }
+std::string savedGameKey(const std::string& playerName, GameSlot slot) {
+    return playerName + (slot == GameSlot::OwnSave ? "/SavedGameData" : "/OldGameData");
+}
 
 namespace {
 
@@ -108,10 +110,18 @@ bool GameState::saveGame(bool playerAsked) {
     return written;
 }
 
+bool GameState::saveOwnGame() {
+    if (!config) return false;
+    config->writeString(savedGameKey(playerName, GameSlot::OwnSave), savedGameText());
+    moveMade = false;
+    // Only the save command writes it: its failure is told every time.
+    return flushStore(StoreWrite::SavedGame, true);
+}
+
 void GameState::saveGameCommand() {
     // A save that failed has its own message, every time it fails: the player who asked must
     // never be left believing the game is saved. It never shows as saved.
-    if (saveGame(true)) {
+    if (saveOwnGame()) {
         savedConfirmedAtMs = clock().nowMs();
     } else {
         savedConfirmedAtMs.reset();
@@ -125,7 +135,7 @@ bool GameState::savedConfirmationShown(std::int64_t nowMs) const {
 
 bool GameState::writeSavedGame(bool playerAsked) {
     if (!config) return false;
-    config->writeString(savedGameKey(playerName), savedGameText());
+    config->writeString(savedGameKey(playerName, GameSlot::LastGame), savedGameText());
     const bool flushed = flushStore(StoreWrite::SavedGame, playerAsked);
     writtenChangeCount = changeCount;
     writtenGame = savedGameTextAt(0);

@@ -11,8 +11,15 @@
 
 namespace morvik {
 
-// The key of a player's saved game in the settings store.
-std::string savedGameKey(const std::string& playerName);
+// A player keeps two games in the settings store, in the same text form. The last game is
+// the game in progress, written after every change and at the exit; Last game on the start
+// screen continues it. The own save is written only by the player's Save game and read by Load
+// game, so the continuous writes never overwrite what the player chose to keep.
+enum class GameSlot {
+    LastGame,  // "<player>/OldGameData": the key every saved game had before the own save
+    OwnSave,   // "<player>/SavedGameData"
+};
+std::string savedGameKey(const std::string& playerName, GameSlot slot);
 
 // Everything a saved game holds, read and checked before any of it touches the game.
 struct SavedGame {

@@ -11,6 +11,8 @@ namespace morvik {
 
 // What the player is told when the last game in the store cannot be read.
 inline constexpr const char* kUnreadableSavedGameNotice = "The last game could not be read; a new game starts";
+// And when the player's own save (Save game) cannot be read: Load then leaves the game in play.
+inline constexpr const char* kUnreadableOwnSaveNotice = "The saved game could not be read; the game in play goes on";
 
 // What the player is told when the last game in the store is far larger than any saved game
 // (it is not read), naming the store's file.

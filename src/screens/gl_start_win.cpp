@@ -262,7 +262,7 @@ void GlStartWin::drawMenu() {
     if (hasName) {
         dialog->newGameButton->Draw();
         // Without a saved game the last-game button does not answer: it shows faded.
-        dialog->lastGameButton->Draw(hasSavedGame ? 1.0 : 0.4);
+        dialog->lastGameButton->Draw(hasLastGame ? 1.0 : 0.4);
     }
 }
 
@@ -358,7 +358,7 @@ void GlStartWin::skipIntro() {
 
 void GlStartWin::nameChanged() {
     hasName = !game.playerName.empty();
-    hasSavedGame = hasName && morvik::hasSavedGame(game.config, game.playerName);
+    hasLastGame = hasName && morvik::hasLastGame(game.config, game.playerName);
     runChoiceOpenWhenReady();
 }
 
@@ -417,7 +417,7 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
     ScreenButton& newGame = *dialog->newGameButton;
     ScreenButton& lastGame = *dialog->lastGameButton;
     const HoverChange onNew = newGame.hover.update(newGame.rect, x, y);
-    const HoverChange onLast = lastGame.hover.update(lastGame.rect, x, y, hasSavedGame);
+    const HoverChange onLast = lastGame.hover.update(lastGame.rect, x, y, hasLastGame);
     if (onNew == Entered || onLast == Entered) playSound(SoundId::MenuClick);
     if (newGame.hover.over) endScreen(0);
     else if (lastGame.hover.over) endScreen(1);
@@ -435,7 +435,7 @@ void GlStartWin::onMotion(wxMouseEvent& event) {
     } else if (hasName) {
         first = dialog->newGameButton.get();
         second = dialog->lastGameButton.get();
-        secondCounts = hasSavedGame;
+        secondCounts = hasLastGame;
     } else {
         return;
     }
@@ -455,7 +455,7 @@ void GlStartWin::onKeyDown(wxKeyEvent& event) {
     }
     // Enter presses the first button: the last game when there is one, else a new game.
     if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
-        if (hasName) endScreen(enterChoice(hasSavedGame) == StartChoice::LastGame ? 1 : 0);
+        if (hasName) endScreen(enterChoice(hasLastGame) == StartChoice::LastGame ? 1 : 0);
         return;
     }
     // A shortcut (Ctrl+Q, Alt+F4) is no letter of the name.

@@ -61,7 +61,7 @@ public:
     std::unique_ptr<NameLabel> nameLine;
     std::unique_ptr<ScreenButton> webButton, friendButton, creditsButton;
     bool hasName = false;
-    bool hasSavedGame = false;
+    bool hasLastGame = false;
     // The name shown is the last player's, not yet typed over.
     bool nameOffered = false;
     bool glReady = false;

@@ -1,5 +1,7 @@
 #include "screens/start_screen_rules.h"
 
+#include "core/saved_game.h"
+
 namespace morvik {
 
 void applyNameKey(std::string& name, int keyCode) {
@@ -26,7 +28,7 @@ StartChoice startChoiceOf(int modalResult) {
     return StartChoice::NewGame;
 }
 
-StartChoice enterChoice(bool hasSavedGame) { return hasSavedGame ? StartChoice::LastGame : StartChoice::NewGame; }
+StartChoice enterChoice(bool hasLastGame) { return hasLastGame ? StartChoice::LastGame : StartChoice::NewGame; }
 
 std::string offeredName(const SettingsStore* store) {
     std::string stored;
@@ -37,8 +39,9 @@ std::string offeredName(const SettingsStore* store) {
     return name == stored ? name : std::string();
 }
 
-bool hasSavedGame(const SettingsStore* store, const std::string& playerName) {
-    return store && !playerName.empty() && store->has(playerName + "/OldGameData");
+bool hasLastGame(const SettingsStore* store, const std::string& playerName) {
+    // Last game continues the last game only; an own save alone is Load game's.
+    return store && !playerName.empty() && store->has(savedGameKey(playerName, GameSlot::LastGame));
 }
 
 std::string nameLineText(const std::string& name, unsigned paintCount) {

@@ -29,15 +29,15 @@ enum class StartChoice { NewGame, LastGame, Quit };
 inline constexpr int kQuitResult = 2;
 StartChoice startChoiceOf(int modalResult);
 // The choice Enter makes: the first button the player sees, the last game when there is one.
-StartChoice enterChoice(bool hasSavedGame);
+StartChoice enterChoice(bool hasLastGame);
 
 // The settings key of the last player's name, and the name the start screen offers: that name
 // when it is one the entry could have typed, otherwise none.
 inline constexpr const char* kLastPlayerKey = "LastPlayer";
 std::string offeredName(const SettingsStore* store);
 
-// Whether the settings store holds a saved game of that player.
-bool hasSavedGame(const SettingsStore* store, const std::string& playerName);
+// Whether the settings store holds a last game of that player, the game Last game continues.
+bool hasLastGame(const SettingsStore* store, const std::string& playerName);
 
 // The name line: the name followed by a cursor that blinks every 100 menu frames.
 std::string nameLineText(const std::string& name, unsigned paintCount);

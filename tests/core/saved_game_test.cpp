@@ -141,10 +141,10 @@ TEST_F(SavedGame, SavingClearsMoveMade) {
 // The saved game on disk as a second program (a start after a kill) would read it.
 class GameOnDisk : public ::testing::Test, public test::GameFixture {
 protected:
-    std::string onDisk() {
+    std::string onDisk(GameSlot slot = GameSlot::LastGame) {
         WxSettingsStore other(store->file());
         std::string text;
-        other.readString(savedGameKey(game.playerName), text);
+        other.readString(savedGameKey(game.playerName, slot), text);
         return text;
     }
     void slideRow() {
@@ -289,7 +289,7 @@ TEST_F(GameOnDisk, TheSaveCommandSaysSavedForAMomentOnlyWhenTheGameReachedTheDis
     EXPECT_FALSE(game.savedConfirmationShown(clock.nowMs())) << "nothing saved yet";
     slideRow();
     game.saveGameCommand();
-    EXPECT_EQ(onDisk(), game.savedGameText());
+    EXPECT_EQ(onDisk(GameSlot::OwnSave), game.savedGameText());
     EXPECT_TRUE(game.savedConfirmationShown(clock.nowMs()));
     clock.advanceMs(GameState::kSavedConfirmationMs - 1);
     EXPECT_TRUE(game.savedConfirmationShown(clock.nowMs())) << "still on show";

@@ -93,19 +93,24 @@ TEST(NameEntry, CursorBlinksEveryHundredMenuFrames) {
     EXPECT_EQ(nameLineText("", 200), "_");
 }
 
-TEST(SavedGameCheck, LooksForThePlayersSavedGameInTheStore) {
+TEST(LastGameCheck, LooksForThePlayersLastGameInTheStore) {
     wxInitializer toolkit;
     test::TempDir dir;
     WxSettingsStore store((dir / "MorvikAppDemo.conf").string());
     store.writeString("ANNA/OldGameData", "3 0 ...");
     store.writeLong("BOB/MV3/BASIC/TotalWins", 2);
+    store.writeString("CARL/SavedGameData", "3 0 ...");
+    store.writeString("DORA/OldGameData", "3 0 ...");
+    store.writeString("DORA/SavedGameData", "3 0 ...");
     store.flush();
     WxSettingsStore reopened((dir / "MorvikAppDemo.conf").string());
-    EXPECT_TRUE(hasSavedGame(&reopened, "ANNA"));
-    EXPECT_FALSE(hasSavedGame(&reopened, "BOB")) << "statistics alone are no saved game";
-    EXPECT_FALSE(hasSavedGame(&reopened, "ANN"));
-    EXPECT_FALSE(hasSavedGame(&reopened, ""));
-    EXPECT_FALSE(hasSavedGame(nullptr, "ANNA"));
+    EXPECT_TRUE(hasLastGame(&reopened, "ANNA"));
+    EXPECT_TRUE(hasLastGame(&reopened, "DORA"));
+    EXPECT_FALSE(hasLastGame(&reopened, "BOB")) << "statistics alone are no last game";
+    EXPECT_FALSE(hasLastGame(&reopened, "CARL")) << "an own save alone is Load game's, not Last game's";
+    EXPECT_FALSE(hasLastGame(&reopened, "ANN"));
+    EXPECT_FALSE(hasLastGame(&reopened, ""));
+    EXPECT_FALSE(hasLastGame(nullptr, "ANNA"));
 
     EXPECT_EQ(webAddress(&reopened, "file:///usr/share/games/morvik/morvik.html"),
               "file:///usr/share/games/morvik/morvik.html")
