@@ -76,7 +76,7 @@ TEST(CommandDispatch, NumberedCommandsChangeTheGame) {
     const Matrix saved = app.currentBoard;
     const auto hidden = app.hiddenCells;
     EXPECT_TRUE(command(app, ID_SAVE_GAME));
-    EXPECT_NE(storedValue(app, "/OldGameData"), "(missing)");
+    EXPECT_NE(storedValue(app, "/SavedGameData"), "(missing)") << "Save writes the own save";
     EXPECT_TRUE(command(app, ID_NEW_GAME_3));
     EXPECT_TRUE(command(app, ID_LOAD_GAME));
     EXPECT_EQ(app.boardSize, 5u);

@@ -55,18 +55,18 @@ std::vector<CommandCase> commandCases() {
          }},
         {"save", 0, 0, ID_SAVE_GAME,
          [](MorvikApp& app) {
-             app.config->writeString("tester/OldGameData", "");
+             app.config->writeString("tester/SavedGameData", "");
              makeMove(app);
          },
          [](MorvikApp& app, const Matrix&) {
              std::string text;
-             EXPECT_TRUE(app.config->readString("tester/OldGameData", text));
+             EXPECT_TRUE(app.config->readString("tester/SavedGameData", text)) << "Save writes the own save";
              EXPECT_NE(text, "");
              EXPECT_FALSE(app.moveMade);
          }},
         {"load", 0, 0, ID_LOAD_GAME,
          [](MorvikApp& app) {
-             app.saveGame();
+             app.saveOwnGame();
              makeMove(app);
          },
          [](MorvikApp& app, const Matrix& before) {
