@@ -78,6 +78,8 @@ TEST(CommandDispatch, NumberedCommandsChangeTheGame) {
     EXPECT_TRUE(command(app, ID_SAVE_GAME));
     EXPECT_NE(storedValue(app, "/SavedGameData"), "(missing)") << "Save writes the own save";
     EXPECT_TRUE(command(app, ID_NEW_GAME_3));
+    makeMove(app);
+    ASSERT_TRUE(app.saveGame()) << "the game in progress written, as its every change and the exit write it";
     EXPECT_TRUE(command(app, ID_LOAD_GAME));
     EXPECT_EQ(app.boardSize, 5u);
     EXPECT_EQ(app.gameType, HIDDEN);
