@@ -68,7 +68,7 @@ void expectWhole(const std::string& file, long atLeastWins, const std::string& w
     EXPECT_GE(store.readLong("KAI/MV3/BASIC/BestWin", -1), 102);
     EXPECT_GE(store.readLong("KAI/MV3/BASIC/AverageWin", -1), 100);
     std::string text;
-    ASSERT_TRUE(store.readString(savedGameKey("KAI"), text));
+    ASSERT_TRUE(store.readString(savedGameKey("KAI", GameSlot::LastGame), text));
     SavedGame game;
     EXPECT_TRUE(parseSavedGame(text, game)) << text;
 }
@@ -135,7 +135,8 @@ TEST(SettingsFileKill, AFileMissingEmptyOrDamagedIsReadFromItsLastGoodCopy) {
             EXPECT_GE(store.readLong(kWins, -1), 2) << "one save behind at most";
             std::string text;
             SavedGame game;
-            EXPECT_TRUE(store.readString(savedGameKey("KAI"), text) && parseSavedGame(text, game)) << text;
+            EXPECT_TRUE(store.readString(savedGameKey("KAI", GameSlot::LastGame), text) && parseSavedGame(text, game))
+                << text;
         }
         // The file is whole again at once, and the next start has nothing to recover.
         WxSettingsStore again(folder.file());
