@@ -74,9 +74,11 @@ inline bool grab(const std::string& file, const Rect& r) {
     return std::ifstream(file).good();
 }
 
-// A picture of a part of the screen once it has come to rest: pictures are taken until two in
-// a row are alike (animations such as the hover wobble have settled), however slowly a loaded
-// machine draws. False when it never rests within the time.
+// A picture of a part of the screen once it has come to rest: pictures are taken until four in
+// a row are alike (animations such as the hover wobble and a window's fade-in have settled). A
+// loaded machine can draw no frame at all between two pictures a fifth of a second apart, so
+// two alike pictures do not yet mean rest; four, over most of a second, do. False when it
+// never rests within the time.
 inline bool grabStill(const std::string& file, const Rect& r, int seconds = 20);
 
 // How different two equal-sized pictures are: the root mean square of the channel differences,
@@ -95,12 +97,14 @@ inline double pictureDifference(const std::string& a, const std::string& b) {
 inline bool grabStill(const std::string& file, const Rect& r, int seconds) {
     const std::string previous = file + ".previous.png";
     if (!grab(previous, r)) return false;
+    int alike = 0;
     return waitUntil(
         [&] {
             if (!grab(file, r)) return false;
             const double change = pictureDifference(previous, file);
             std::rename(file.c_str(), previous.c_str());
-            return change >= 0 && change < 0.001;
+            alike = change >= 0 && change < 0.001 ? alike + 1 : 0;
+            return alike >= 3;
         },
         seconds, 200) &&
            std::rename(previous.c_str(), file.c_str()) == 0;
