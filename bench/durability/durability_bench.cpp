@@ -14,23 +14,19 @@
 #include "app/durable_file.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
+#include "core/saved_game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "morvik-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
 
 // Four players, each with statistics for every size and type and a 13 × 13 saved game.
 void fill(morvik::SettingsStore& store) {
     morvik::GameState game;
     game.newGame(13);
     for (const char* player : {"ANNA", "BO", "KAI", "MIRA"}) {
-        store.writeString(std::string(player) + "/OldGameData", game.savedGameText());
+        store.writeString(morvik::savedGameKey(player, morvik::GameSlot::LastGame), game.savedGameText());
         for (const char* size : {"MV3", "MV5", "MV7", "MV11", "MV13"})
             for (const char* type : {"BASIC", "HIDDEN", "FIXED", "ZEN"})
                 for (const char* key : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
@@ -40,9 +36,9 @@ void fill(morvik::SettingsStore& store) {
 
 void BM_SaveDurably(benchmark::State& state) {
     wxInitializer toolkit;
-    const std::string folder = makeFolder();
+    const morvik::test::TempDir folder{"morvik-bench"};
     {
-        morvik::WxSettingsStore store(folder + "/MorvikAppDemo.conf");
+        morvik::WxSettingsStore store(folder.str() + "/MorvikAppDemo.conf");
         fill(store);
         store.flush();
         long n = 0;
@@ -50,16 +46,15 @@ void BM_SaveDurably(benchmark::State& state) {
             store.writeLong("KAI/MV3/BASIC/TotalWins", ++n);
             if (!store.flush()) state.SkipWithError("the save failed");
         }
-        state.counters["bytes"] = static_cast<double>(fs::file_size(folder + "/MorvikAppDemo.conf"));
+        state.counters["bytes"] = static_cast<double>(fs::file_size(folder / "MorvikAppDemo.conf"));
     }
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_SaveDurably)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SaveWithoutSync(benchmark::State& state) {
     wxInitializer toolkit;
-    const std::string folder = makeFolder();
-    const std::string file = folder + "/MorvikAppDemo.conf";
+    const morvik::test::TempDir folder{"morvik-bench"};
+    const std::string file = folder.str() + "/MorvikAppDemo.conf";
     {
         morvik::WxSettingsStore store(file);
         fill(store);
@@ -71,7 +66,6 @@ void BM_SaveWithoutSync(benchmark::State& state) {
         std::ofstream(file + ".tmp", std::ios::binary) << bytes;
         std::rename((file + ".tmp").c_str(), file.c_str());
     }
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_SaveWithoutSync)->Unit(benchmark::kMillisecond)->UseRealTime();
 
