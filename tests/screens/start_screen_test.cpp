@@ -360,8 +360,28 @@ TEST(StartScreen, AMissingPictureAbandonsTheScreenAfterItsMessage) {
 struct ExitRun {
     explicit ExitRun(GameState& game) : dialog(new StartDialog(game, "exit.png", "")), canvas(dialog->canvas) {}
     ~ExitRun() { test::destroyNow(dialog); }
+    // A click on the web link, then on the mail link, each once the message of the one before
+    // has come, then a click elsewhere that closes the screen.
+    std::vector<ModalScript::Step> bothLinksTold(const std::vector<std::string>& messages) {
+        const wxPoint web = centreOf(dialog, "www:"), mail = centreOf(dialog, "friend:");
+        return {
+            when([this] { return canvas->paints >= 2; }),
+            moveTo(&window, web.x, web.y),
+            pause(150),
+            click(),
+            when([&messages] { return messages.size() == 1; }),
+            moveTo(&window, mail.x, mail.y),
+            pause(150),
+            click(),
+            when([&messages] { return messages.size() == 2; }),
+            moveTo(&window, 20, 600),
+            pause(100),
+            click(),
+        };
+    }
     StartDialog* dialog;
     GlStartWin* canvas;
+    wxWindow* window = canvas;
 };
 
 TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
@@ -424,22 +444,7 @@ TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     });
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
     ExitRun run(g.game);
-    wxWindow* window = run.canvas;
-    const wxPoint web = centreOf(run.dialog, "www:"), mail = centreOf(run.dialog, "friend:");
-    ModalScript script({
-        when([&] { return run.canvas->paints >= 2; }),
-        moveTo(&window, web.x, web.y),
-        pause(150),
-        click(),
-        when([&] { return messages.size() == 1; }),
-        moveTo(&window, mail.x, mail.y),
-        pause(150),
-        click(),
-        when([&] { return messages.size() == 2; }),
-        moveTo(&window, 20, 600),
-        pause(100),
-        click(),
-    });
+    ModalScript script(run.bothLinksTold(messages));
     const int result = run.dialog->ShowModal();
     setGameMessageSink({});
     GlStartWin::setLinkOpener(openOnDesktop);
@@ -562,23 +567,8 @@ TEST(ExitScreenLinks, WithNoBrowserAndNoMailProgramThePlayerIsToldWhereThePageIs
     std::vector<std::string> messages;
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
     ExitRun run(g.game);
-    wxWindow* window = run.canvas;
-    const wxPoint web = centreOf(run.dialog, "www:"), mail = centreOf(run.dialog, "friend:");
-    ModalScript script({
-        when([&] { return run.canvas->paints >= 2; }),
-        moveTo(&window, web.x, web.y),
-        pause(150),
-        click(),
-        when([&] { return messages.size() == 1; }),
-        // The mail link goes to xdg-open, which finds nothing and says so by its exit status.
-        moveTo(&window, mail.x, mail.y),
-        pause(150),
-        click(),
-        when([&] { return messages.size() == 2; }),
-        moveTo(&window, 20, 600),
-        pause(100),
-        click(),
-    });
+    // The mail link goes to xdg-open, which finds nothing and says so by its exit status.
+    ModalScript script(run.bothLinksTold(messages));
     run.dialog->ShowModal();
     setGameMessageSink({});
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
