@@ -1,9 +1,12 @@
 #include "app/durable_file.h"
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/text_file.h"
 
 namespace morvik {
 
@@ -40,17 +43,8 @@ void keepBackup(const std::string& file, const std::string& backup) {
         return;
     }
     // No hard links on this file system: a copy of the old text, written as carefully.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
     std::string old;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        old.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    if (readTextFile(file, old, std::numeric_limits<std::size_t>::max()) != TextFileRead::Read) return;
     writeAndRename(backup, old, {});
 }
 

@@ -78,7 +78,8 @@ std::vector<DataFileProblem> dataFileProblems(const std::string& folder,
             problems.push_back({path, Kind::Missing, 0, 0, !spare});
             return;
         }
-        const std::uint64_t found = fileSizeOrZero(file);
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        const std::uint64_t found = ec ? 0 : size;
         if (found == 0 && expected != std::uint64_t{0}) problems.push_back({path, Kind::Empty, 0, 0, !spare});
         else if (expected && found != *expected) problems.push_back({path, Kind::OtherSize, *expected, found, true});
         else if (!expected && endsWith(lowerCase(path), ".dat") && found > kTextFileLimitBytes)

@@ -1,12 +1,10 @@
 #include "app/settings_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <optional>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "core/text_file.h"
 
 #include <wx/debug.h>
 #include <wx/fileconf.h>
@@ -192,37 +190,12 @@ SettingsText parseSettingsText(const std::string& bytes) {
 }
 
 SettingsText readSettingsFile(const std::string& file) {
-    // Not blocking: a FIFO put where the file belongs must not hang the start.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (fd >= 0) ::close(fd);
-        return parseSettingsText({});
-    }
-    if (static_cast<unsigned long long>(info.st_size) > kSettingsFileLimit) {
-        ::close(fd);
-        SettingsText text = parseSettingsText({});
-        text.exists = text.tooLarge = true;
-        return text;
-    }
+    // The one bounded reader: never waits on a FIFO put where the file belongs.
     std::string bytes;
-    char buffer[65536];
-    bool tooLarge = false;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        // A file still growing as it is read stops at the limit as well.
-        if (bytes.size() > kSettingsFileLimit) {
-            tooLarge = true;
-            break;
-        }
-    }
-    ::close(fd);
-    SettingsText text = parseSettingsText(tooLarge ? std::string() : bytes);
-    text.exists = true;
-    text.tooLarge = tooLarge;
+    const TextFileRead read = readTextFile(file, bytes, kSettingsFileLimit);
+    SettingsText text = parseSettingsText(bytes);
+    text.exists = read == TextFileRead::Read || read == TextFileRead::TooLarge;
+    text.tooLarge = read == TextFileRead::TooLarge;
     return text;
 }
 

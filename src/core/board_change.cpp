@@ -42,11 +42,11 @@ void GameState::endTournament() {
 
 void GameState::startNewGameOf(std::uint32_t size) {
     abandonGame();
-    GameDesc desc = freshGameDesc(size, gameType);
-    if (tournamentActive && tournament) {
-        desc = freshGameDesc(tournament->currentSize(), tournament->currentType(), tournament->currentLevel);
-        tournamentFinished = false;
-    }
+    const bool inTournament = tournamentActive && tournament;
+    const GameDesc desc = inTournament
+                              ? freshGameDesc(tournament->currentSize(), tournament->currentType(), tournamentLevel())
+                              : freshGameDesc(size, gameType);
+    if (inTournament) tournamentFinished = false;
     const std::uint32_t sizeBefore = boardSize;
     beginBoardChange(true);
     newGame(desc);

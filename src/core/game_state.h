@@ -131,7 +131,7 @@ public:
     std::string savedGameText() const;
     // Writes the game in progress as the last game and counts it as not abandoned (the exit);
     // false when it did not reach the disk.
-    bool saveGame(bool playerAsked = false);
+    bool saveGame();
     // Writes the game in progress as the player's own save and counts it as not abandoned;
     // false when it did not reach the disk.
     bool saveOwnGame();
@@ -229,7 +229,7 @@ private:
     void endTournament();
     void applySavedGame(const SavedGame& saved);
     std::string savedGameTextAt(std::uint32_t seconds) const;
-    bool writeSavedGame(bool playerAsked = false);
+    bool writeSavedGame();
     StoreWriteNotices storeNotices;
     // The change count the saved game was last written at, the game as written then (without
     // the clock: the running clock alone is no change), and when it was written. The count says

@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/game_state.h"
+#include "core/new_game.h"
 
 namespace morvik {
 
@@ -41,11 +42,7 @@ bool parseSavedGame(const std::string& text, SavedGame& game) {
     if (!(in >> size) || !Matrix::isBoardSize(size)) return false;
     game.size = static_cast<std::uint32_t>(size);
 
-    Matrix goal(game.size);
-    goal.fillPattern();
-    for (auto& row : goal.rows)
-        for (int& v : row) v += 1;
-    goal.rows[size / 2][size / 2] = 0;
+    const Matrix goal = goalBoard(game.size);
     const std::vector<int> pieces = sortedCells(goal);
 
     for (Matrix* board : {&game.goal, &game.current, &game.start}) {
@@ -104,8 +101,8 @@ std::string GameState::savedGameTextAt(std::uint32_t seconds) const {
     return out.str();
 }
 
-bool GameState::saveGame(bool playerAsked) {
-    const bool written = writeSavedGame(playerAsked);
+bool GameState::saveGame() {
+    const bool written = writeSavedGame();
     moveMade = false;
     return written;
 }
@@ -133,10 +130,10 @@ bool GameState::savedConfirmationShown(std::int64_t nowMs) const {
     return savedConfirmedAtMs && nowMs >= *savedConfirmedAtMs && nowMs - *savedConfirmedAtMs < kSavedConfirmationMs;
 }
 
-bool GameState::writeSavedGame(bool playerAsked) {
+bool GameState::writeSavedGame() {
     if (!config) return false;
     config->writeString(savedGameKey(playerName, GameSlot::LastGame), savedGameText());
-    const bool flushed = flushStore(StoreWrite::SavedGame, playerAsked);
+    const bool flushed = flushStore(StoreWrite::SavedGame);
     writtenChangeCount = changeCount;
     writtenGame = savedGameTextAt(0);
     writtenAtMs = clock().nowMs();

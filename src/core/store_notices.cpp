@@ -15,11 +15,12 @@ const char* what(StoreWrite kind) {
     return "The settings";
 }
 
+std::string storeName(const std::string& file) { return file.empty() ? "the configuration file" : "'" + file + "'"; }
+
 } // namespace
 
 std::string tooLargeSavedGameNotice(std::size_t bytes, const std::string& file) {
-    const std::string where = file.empty() ? "the configuration file" : "'" + file + "'";
-    return "The last game in " + where + " has " + std::to_string(bytes) + " bytes, more than any saved game (at most " +
+    return "The last game in " + storeName(file) + " has " + std::to_string(bytes) + " bytes, more than any saved game (at most " +
            std::to_string(kSavedGameLimit) + "), and was not read; a new game starts";
 }
 
@@ -30,8 +31,7 @@ std::optional<std::string> StoreWriteNotices::failed(StoreWrite kind, const std:
 
 std::string StoreWriteNotices::failedAsked(StoreWrite kind, const std::string& file) {
     told.insert(kind);
-    const std::string where = file.empty() ? "the configuration file" : "'" + file + "'";
-    return std::string(what(kind)) + " could not be saved to " + where +
+    return std::string(what(kind)) + " could not be saved to " + storeName(file) +
            ".\nCheck that its folder exists and can be written; until then changes are lost at exit.";
 }
 

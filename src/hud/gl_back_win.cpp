@@ -172,7 +172,8 @@ void GlBackWin::drawFrame() {
     }
     // Without a way to present part of the window, the badge's frame is a whole one; so is the
     // first frame at a new size.
-    if (!presenter->available() || !partialFramesAllowed || physicalClientSize(this) != wholeFrameSize) whole = true;
+    const wxSize physical = physicalClientSize(this);
+    if (!presenter->available() || !partialFramesAllowed || physical != wholeFrameSize) whole = true;
     lastBadgeFrameMs = now;
     if (whole) lastFrameMs = now;
     // Until the first frame is shown its drawing is spread over turns of the main loop (see
@@ -184,7 +185,6 @@ void GlBackWin::drawFrame() {
     const double f = fade.stepToNow(1);
 
     refreshView();
-    const wxSize physical = physicalClientSize(this);
     glViewport(0, 0, physical.x, physical.y);
     const LayoutRect area = view.area();
     const bool spare = area.x > 0 || area.y > 0 || area.width < GetClientSize().x || area.height < GetClientSize().y;

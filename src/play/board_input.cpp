@@ -168,7 +168,7 @@ PressPreview BoardInput::previewAt(Cell cell) const {
     case PressStart::BoardDrag: break;
     case PressStart::LineDrag: {
         // FIXED and ZEN lock the free cell's row and column.
-        const bool locked = game.gameType == FIXED || game.gameType == ZEN;
+        const bool locked = locksFreeCellLines(game.gameType);
         if (!(locked && cell.first == zr)) preview.rows.push_back(cell.first);
         if (!(locked && cell.second == zc)) preview.cols.push_back(cell.second);
         break;
@@ -231,7 +231,7 @@ void BoardInput::dragTo(int x, int y) {
     }
     int zr = 0, zc = 0;
     board.findZero(zr, zc);
-    const bool locked = game.gameType == FIXED || game.gameType == ZEN;
+    const bool locked = locksFreeCellLines(game.gameType);
     if (drag.horizontal) {
         drag.pressCol = at.second;
         drag.dragY = drag.pressY;

@@ -429,13 +429,14 @@ void GLWin::drawFrame() {
         const BoardScene scene(game, input, w, h);
         dragOffsetX = scene.dragOffsetX;
         dragOffsetY = scene.dragOffsetY;
+        const PressPreviewShapes preview = scene.pressPreview();
         const std::function<void()> parts[] = {
             [&] { drawTargetUnderlay(scene); }, [&] { drawCells(scene); },
             [&] { drawHiddenTiles(scene); },    [&] { drawGoalLines(game, scene, input.hoverRow, input.hoverCol); },
             [&] { drawMarks(scene); },          [&] { drawHint(scene); },
-            [&] { drawPressPreviewFrames(scene); },
+            [&] { drawPressPreviewFrames(scene, preview); },
             [&] { drawKeyboardCursor(keyboard, scene); },
-            [&] { drawPressPreviewTicks(scene); },
+            [&] { drawPressPreviewTicks(scene, preview); },
         };
         if (framesDrawn == 0 && firstFrameParts.done < std::size(parts)) {
             // Parts whose programs are made already take no time: as many as fit a budget.

@@ -57,8 +57,7 @@ void endFlat() {
 
 } // namespace
 
-void drawPressPreviewFrames(const BoardScene& scene) {
-    const PressPreviewShapes shapes = scene.pressPreview();
+void drawPressPreviewFrames(const BoardScene& scene, const PressPreviewShapes& shapes) {
     if (shapes.pathFrames.empty()) return;
     const double span = scene.span;
     beginFlat();
@@ -71,8 +70,7 @@ void drawPressPreviewFrames(const BoardScene& scene) {
     endFlat();
 }
 
-void drawPressPreviewTicks(const BoardScene& scene) {
-    const PressPreviewShapes shapes = scene.pressPreview();
+void drawPressPreviewTicks(const BoardScene& scene, const PressPreviewShapes& shapes) {
     if (shapes.ticks.empty()) return;
     beginFlat();
     glBegin(GL_TRIANGLES);

@@ -183,9 +183,7 @@ bool MainDlg::layOut() {
         // The window manager's full-screen state: the whole monitor, no frame; the layout is
         // scaled into whatever size the manager gives. A window not shown yet goes full screen
         // as it shows, and is laid out at its windowed size meanwhile.
-        enteringFullScreen = true;
-        ShowFullScreen(true);
-        enteringFullScreen = false;
+        enterManagersFullScreen();
     } else {
         // Out of full screen the manager gives the window back the place and size it had; a
         // maximised window keeps the size the manager gave it.
@@ -308,6 +306,13 @@ void MainDlg::onSize(wxSizeEvent& event) {
     followFullScreenState();
 }
 
+void MainDlg::enterManagersFullScreen() {
+    // The size events the change brings are the manager's answer, not the player's wish.
+    enteringFullScreen = true;
+    ShowFullScreen(true);
+    enteringFullScreen = false;
+}
+
 void MainDlg::followFullScreenState() {
     // The switch on the setup panel shows the window as it is, whoever changed it (the game's
     // switch or the window manager's own means), and the next start opens it so. Without a
@@ -391,9 +396,7 @@ bool MainDlg::Show(bool show) {
     // again itself: no second request from in there.
     if (show && game.fullScreenOn && background && background->masterRect.width > 0 && !IsFullScreen() &&
         !enteringFullScreen && managerHasFullScreen()) {
-        enteringFullScreen = true;
-        ShowFullScreen(true);
-        enteringFullScreen = false;
+        enterManagersFullScreen();
     }
     // Everything is ready to draw: the first frames need not wait for the toolkit's first paint.
     if (drawnAhead) {

@@ -90,6 +90,7 @@ private:
     void onSize(wxSizeEvent& event);
     // The window manager put the window into full screen or took it out: the switch follows.
     void followFullScreenState();
+    void enterManagersFullScreen();
     // Both canvases draw a whole frame next: their size or place changed.
     void redrawWhole();
     void readPictures();

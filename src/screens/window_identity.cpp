@@ -64,8 +64,6 @@ int readWindowIcons(const std::string& themeFolder, const std::string& iconName)
     return int(icons.GetIconCount());
 }
 
-const wxIconBundle& windowIcons() { return bundle(); }
-
 void giveWindowIcons(wxTopLevelWindow& window) {
     if (!bundle().IsEmpty()) window.SetIcons(bundle());
 }
@@ -73,10 +71,6 @@ void giveWindowIcons(wxTopLevelWindow& window) {
 void setWindowRole(wxTopLevelWindow& window, const char* role) {
     if (GtkWidget* widget = window.GetHandle(); widget && GTK_IS_WINDOW(widget)) gtk_window_set_role(GTK_WINDOW(widget), role);
 }
-
-} // namespace morvik
-
-namespace morvik {
 
 void keepAbove(wxTopLevelWindow& window, wxTopLevelWindow& below) {
     GtkWidget* upper = window.GetHandle();

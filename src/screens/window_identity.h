@@ -16,9 +16,6 @@ namespace morvik {
 // Returns how many sizes were read.
 int readWindowIcons(const std::string& themeFolder, const std::string& iconName);
 
-// The icons read (empty before readWindowIcons, or when none could be read).
-const wxIconBundle& windowIcons();
-
 // Gives the window the game's icons, when there are any.
 void giveWindowIcons(wxTopLevelWindow& window);
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/prepared_help.h"
+#include "desktop.h"
 #include "main_window_fixture.h"
 #include "process_runner.h"
 #include "screens/start_dialog.h"
@@ -119,8 +120,7 @@ protected:
         const std::string previous = file + ".previous.png";
         auto grab = [&](const std::string& to) {
             const wxRect r = clientOnScreen();
-            commandOutput("import -window root -crop " + std::to_string(r.width) + "x" + std::to_string(r.height) + "+" +
-                          std::to_string(r.x) + "+" + std::to_string(r.y) + " +repage '" + to + "' 2>/dev/null");
+            test::grab(to, {r.x, r.y, r.width, r.height});
         };
         grab(previous);
         // A bounded courtesy, as settle() is: the game badge turns now and then, so two pictures
@@ -131,7 +131,7 @@ protected:
                 // The game runs between two pictures, as on a player's desktop.
                 pump(250);
                 grab(file);
-                const double change = difference(previous, file);
+                const double change = test::pictureDifference(previous, file);
                 std::rename(file.c_str(), previous.c_str());
                 return change >= 0 && change < 0.01;
             },
@@ -140,12 +140,6 @@ protected:
         if (const char* folder = std::getenv("MORVIK_SCREENSHOTS"); folder && *folder)
             commandOutput("cp '" + file + "' '" + std::string(folder) + "/" + manager() + "-" + name + ".png'");
         return file;
-    }
-
-    static double difference(const std::string& a, const std::string& b) {
-        const std::string answer = commandOutput("compare -metric RMSE '" + a + "' '" + b + "' null: 2>&1");
-        const auto open = answer.find('(');
-        return open == std::string::npos ? -1 : std::atof(answer.c_str() + open + 1);
     }
 
     static std::string manager() {
@@ -166,7 +160,7 @@ protected:
         commandOutput("convert '" + reference + "' -crop " + crop(referenceArea) + " +repage -resize " +
                       std::to_string(shownArea.width) + "x" + std::to_string(shownArea.height) + "! '" + scaled + "'");
         commandOutput("convert '" + shown + "' -crop " + crop(shownArea) + " +repage '" + area + "'");
-        return difference(scaled, area);
+        return test::pictureDifference(scaled, area);
     }
 
     // Waits until the manager has given the window the client size, then for the picture.

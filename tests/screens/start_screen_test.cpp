@@ -5,6 +5,7 @@
 #include "screens/gl_start_win.h"
 #include "screens/link_opener.h"
 #include "screens/start_screen_rules.h"
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 #include "screens/start_dialog.h"
 
@@ -506,12 +507,7 @@ public:
         for (const std::string& type : types) list << type << "=morvik-test-" << name << ".desktop\n";
     }
     // What the program was given, one address a line (empty while it has not run).
-    std::string opened(const std::string& name) const {
-        std::ifstream in(notes / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string opened(const std::string& name) const { return readText(notes / name); }
 
 private:
     std::filesystem::path applications, mimeapps, notes;

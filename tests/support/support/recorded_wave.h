@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "support/file_contents.h"
 
 // Reads back a WAVE file a test wrote or recorded: openal-soft's wave-file device (32-bit float,
 // extensible format) or the data set's sounds (16-bit PCM). The game's own reader takes only
@@ -75,8 +75,7 @@ inline RecordedWave parseRecordedWave(const std::vector<std::uint8_t>& bytes) {
 
 // The file's samples; no channels and no samples when it is missing or not such a WAVE file.
 inline RecordedWave readRecordedWave(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return parseRecordedWave({std::istreambuf_iterator<char>(in), {}});
+    return parseRecordedWave(readBytes(file));
 }
 
 } // namespace morvik::test

@@ -1,18 +1,14 @@
 #include "art/help_boards.h"
 
 #include "core/evaluation.h"
+#include "core/new_game.h"
 #include "core/tournament.h"
 
 namespace art {
 
 HelpBoard helpBoard(std::uint32_t size, const std::vector<HelpMove>& moves) {
     HelpBoard h;
-    // The goal as a new game builds it: the pattern, colours from 1, the free cell centred.
-    h.goal = morvik::Matrix(size);
-    h.goal.fillPattern();
-    for (auto& row : h.goal.rows)
-        for (int& v : row) v += 1;
-    h.goal.rows[size / 2][size / 2] = 0;
+    h.goal = morvik::goalBoard(size);
     h.board = h.goal;
     for (const HelpMove& m : moves) {
         if (m.axis == 'r')
