@@ -10,7 +10,10 @@
 namespace morvik {
 
 void GameState::abandonGame() {
-    if (moveMade) recordLoss();
+    if (moveMade) {
+        logGame(false, 0);
+        recordLoss();
+    }
     moveMade = false;
 }
 
@@ -21,6 +24,7 @@ void GameState::beginBoardChange(bool abandonsGame) {
     // A hint plans for the board it was made on.
     host->endHint();
     wonFlag = false;
+    recordsBroken.reset();
 }
 
 void GameState::finishBoardChange(std::uint32_t sizeBefore, bool playersMove) {

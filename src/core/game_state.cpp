@@ -189,7 +189,11 @@ void GameState::processWin() {
         total = static_cast<std::uint32_t>(tour->basicTotal + tour->timeTotal + tour->movesTotal);
         tournamentFinished = true;
     }
+    // Every level is a game of its size and type for the history and the records; the
+    // statistics count the whole tournament once, at its end.
+    recordsBroken = logGame(true, static_cast<std::int32_t>(score.total));
     if (!tour || tour->onLastLevel()) recordWin(static_cast<std::int32_t>(total));
+    else flushStore(StoreWrite::Statistics);
 
     if (tour) {
         basicPoints = tour->basicTotal;

@@ -19,6 +19,7 @@
 #include "core/host.h"
 #include "core/matrix.h"
 #include "core/panel_mode.h"
+#include "core/records.h"
 #include "core/second_click.h"
 #include "core/settings_store.h"
 #include "core/store_notices.h"
@@ -121,8 +122,12 @@ public:
     std::string shownStatisticsPrefix() const;
     // Shows the statistics of the next game the player has played, round to the current one.
     void showNextStatistics();
+    // The statistics' counters of the game being played (a tournament counts once, under its
+    // own name, with its total); flushed at once.
     void recordWin(std::int32_t total);
     void recordLoss();
+    // The records the last won game broke, for its card; none once the board changes.
+    std::optional<RecordsBroken> recordsBroken;
     // Resets the statistics on show.
     void resetStatistics();
     // The reset button: the first click arms it, a second one within a few seconds resets.
@@ -239,6 +244,11 @@ private:
     std::string writtenGame;
     std::optional<std::int64_t> writtenAtMs;
     void processWin();
+    // The one way both a win and a loss reach the counters: winTotal is none for a loss.
+    void countGame(std::optional<std::int32_t> winTotal);
+    // Puts the game being played into the player's history and records (core/game_log.h):
+    // every game, a tournament's levels each as a game of its size and type. Not flushed.
+    RecordsBroken logGame(bool won, std::int32_t score);
     void rebuildColourGroups();
     void sound(SoundId id);
     NullHost nullHost;
