@@ -39,6 +39,13 @@ std::vector<Entry> readEntries(const SettingsStore& store, const std::string& pl
     for (std::size_t slot = 0; slot < kHistoryLength; ++slot)
         if (auto entry = readSlot(store, player, slot)) entries.push_back(std::move(*entry));
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    // The ring the game writes never holds two games this far apart: an entry older than the
+    // newest by the ring's length (a hand edit) would sit in the slot the next game takes out of
+    // turn, before older ones.
+    if (!entries.empty()) {
+        const std::int64_t newest = entries.back().number;
+        std::erase_if(entries, [&](const Entry& e) { return e.number + std::int64_t{kHistoryLength} <= newest; });
+    }
     return entries;
 }
 

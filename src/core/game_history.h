@@ -14,8 +14,8 @@ namespace morvik {
 // "<player>/History/<slot>" holds "<number> <played game>" (core/played_game.h), where the
 // number counts the player's games and the slot is that number modulo the ring's length. A
 // game played writes one entry, over the oldest once the ring is full; an entry that cannot
-// be read (a damaged or hand-edited line, or one in another slot than its number's) is left
-// out and costs nothing else. Reading never looks at more than the ring's slots.
+// be read (a damaged or hand-edited line, one in another slot than its number's, or one older
+// than the newest by the ring's length) is left out and costs nothing else. Reading never looks at more than the ring's slots.
 inline constexpr std::size_t kHistoryLength = 100;
 
 // The player's games in the history, oldest first.

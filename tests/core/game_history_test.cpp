@@ -94,6 +94,33 @@ TEST_F(History, KeepsTheLastHundredGamesInOrderThroughTheSettingsFile) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '='), 100 + 1) << text.substr(0, 400);
 }
 
+// Numbers a hand edit can leave: the ring still reads in order and the next game still takes
+// the oldest one's place.
+TEST_F(History, NumbersFromAHandEditKeepTheRingInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int64_t, std::uint32_t>> entries;  // number, moves
+        std::vector<std::uint32_t> read, afterOneMore;                 // moves; one more game plays 7
+    };
+    const Case cases[] = {
+        {"numbers further apart than the ring is long", {{60, 1}, {151, 2}, {250, 3}}, {2, 3}, {3, 7}},
+        {"the largest number there is", {{999'999'999'998, 1}, {999'999'999'999, 2}}, {1, 2}, {1, 2, 7}},
+        {"beyond the largest number", {{1'000'000'000'000, 1}, {5, 2}}, {2}, {2, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopenStore();
+        for (std::size_t slot = 0; slot < kHistoryLength; ++slot)
+            store->writeString("ANNA/History/" + std::to_string(slot), "");
+        for (const auto& [number, moves] : c.entries)
+            store->writeString("ANNA/History/" + std::to_string(number % 100),
+                               std::to_string(number) + ' ' + playedGameText(played(3, BASIC, moves)));
+        EXPECT_EQ(movesOf(readHistory(*store, "ANNA")), c.read);
+        appendHistory(*store, "ANNA", played(3, BASIC, 7));
+        EXPECT_EQ(movesOf(readHistory(*store, "ANNA")), c.afterOneMore);
+    }
+}
+
 TEST_F(History, TheChartsGamesAreTheLastOfTheirSizeAndTypeOldestFirst) {
     const std::vector<PlayedGame> history{played(3, BASIC, 1),  played(5, BASIC, 2), played(3, BASIC, 3, false),
                                           played(3, ZEN, 4),    played(3, BASIC, 5), played(3, BASIC, 6)};
