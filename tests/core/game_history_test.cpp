@@ -199,13 +199,18 @@ TEST_F(History, TodaysFileLoadsUnchangedAndDamagedLinesAreDroppedAlone) {
         SCOPED_TRACE(damagedHistory ? "with a damaged history" : "as written today");
         std::filesystem::create_directories(file.parent_path());
         std::filesystem::remove(file.string() + ".bak");
-        test::writeText(file, std::string(kTodaysFile) + (damagedHistory ? kDamagedHistory : ""));
+        std::string history = damagedHistory ? kDamagedHistory : "";
+        // A megabyte-long entry in slot 8: read no further than an entry can be long.
+        if (damagedHistory)
+            history.insert(history.find("[ANNA/MV3/FIXED]"),
+                           "8=8 3 BASIC 1700000008 - won 16 8 " + std::string(1 << 20, '9') + " 2027-01-02\n");
+        test::writeText(file, std::string(kTodaysFile) + history);
         reopenStore();
 
         const std::vector<PlayedGame> before = readHistory(*store, "ANNA");
         if (damagedHistory) {
             // Slot 3 holds a game of another slot's number, slot 4 one in the wrong slot, slot 5 a
-            // day that never was, 7 and 9 nothing to read, 100 is no slot of the ring.
+            // day that never was, 7 and 9 nothing to read, 8 far too long, 100 is no slot of the ring.
             EXPECT_EQ(movesOf(before), (std::vector<std::uint32_t>{1, 2, 7}));
             EXPECT_EQ(readRecords(*store, recordsPrefix("ANNA", 3, FIXED)).bestTime, (Record{12, {2027, 1, 2}}));
             EXPECT_FALSE(readRecords(*store, recordsPrefix("ANNA", 3, FIXED)).fewestMoves);
