@@ -1,4 +1,5 @@
-// Per-player statistics: wins, losses, best and running average score.
+// Per-player statistics (wins, losses, best and running average score) and the way a finished
+// game reaches the player's history and records.
 #include <cstdint>
 
 #include "core/clock.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_history.h"
+#include "core/game_log.h"
 #include "core/records.h"
 #include "test_support.h"
 
@@ -172,6 +173,20 @@ TEST_F(PlayedGames, ARecordThatCannotBeReadIsNoneAndTheOthersStand) {
         EXPECT_EQ(broken, (RecordsBroken{true, false, false, false}));
         EXPECT_EQ(records(3, BASIC).bestTime, (Record{500, {2027, 1, 2}}));
     }
+}
+
+// A saved game can hold a type without a name: such a game is kept nowhere, rather than as an
+// entry that could not be read back or records under a name no game has.
+TEST_F(PlayedGames, AGameWithoutAStoredFormIsNotKept) {
+    PlayedGame odd = won(10, 5, 100, 2);
+    for (const auto& [size, type] : std::vector<std::pair<std::uint32_t, std::int32_t>>{{3, 7}, {4, BASIC}}) {
+        odd.size = size;
+        odd.type = type;
+        EXPECT_EQ(logPlayedGame(*store, "ANNA", odd), RecordsBroken{});
+    }
+    EXPECT_TRUE(readHistory(*store, "ANNA").empty());
+    EXPECT_FALSE(store->has("ANNA/MV3//RecordTime"));
+    EXPECT_FALSE(store->has("ANNA/History/0"));
 }
 
 TEST(CalendarDates, TheLocalDayAndItsStoredForm) {
