@@ -149,6 +149,18 @@ void GameState::continueLastGame() {
     startNewGameOf(3);
 }
 
+void GameState::playGame(const GameDesc& desc) {
+    abandonGame();
+    endTournament();
+    GameDesc single = desc;
+    single.tournamentLevel.reset();
+    const std::uint32_t sizeBefore = boardSize;
+    beginBoardChange(true);
+    newGame(single);
+    hintTimer.start(single.size + 3);
+    finishBoardChange(sizeBefore, false);
+}
+
 bool GameState::loadGameText(const std::string& text) {
     SavedGame saved;
     if (!parseSavedGame(text, saved)) return false;

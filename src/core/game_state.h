@@ -84,6 +84,10 @@ public:
     // Last game on the start screen: the game in progress as last written; a missing or
     // unreadable one starts a new size-3 game.
     void continueLastGame();
+    // A game code's board (core/game_code.h), or today's board: that description as a single
+    // game, outside any tournament. A tournament level the description names is not kept: the
+    // board is the same, but the tournament's earlier levels and totals are not in the code.
+    void playGame(const GameDesc& desc);
 
     // ---- the steps of a new game (the board changes above use them) ----
     // Puts the game the description makes (core/new_game.h) in play, with fresh counters and
