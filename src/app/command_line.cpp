@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "core/game_code.h"
 #include "program_info.h"
 
 namespace morvik {
@@ -20,6 +21,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             if (line.action == CommandLine::Action::Play) line.action = CommandLine::Action::Help;
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
             if (line.action == CommandLine::Action::Play) line.action = CommandLine::Action::Version;
+        } else if (!optionsEnded && (arg == "--game" || arg.starts_with("--game="))) {
+            // A code is read here, before anything starts: one that is not a code starts nothing.
+            const bool joined = arg != "--game";
+            if (!joined && i + 1 >= argc) {
+                line.action = CommandLine::Action::Misuse;
+                line.problem = "--game needs a game code";
+                return line;
+            }
+            const std::string code = joined ? arg.substr(std::string("--game=").size()) : std::string(argv[++i]);
+            line.game = parseGameCode(code);
+            if (!line.game) {
+                line.action = CommandLine::Action::Misuse;
+                line.problem = "'" + code + "' is not a game code";
+                return line;
+            }
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             line.action = CommandLine::Action::Misuse;
             line.problem = "unknown option '" + arg + "'";
@@ -56,6 +72,8 @@ std::string usageText() {
                "Options:\n"
                "  -h, --help     print this help and exit\n"
                "  -V, --version  print the version and exit\n"
+               "  --game CODE    play the board of a game code (such as 9VW-EZ9-NJQ)\n"
+               "                 after the start screen, whichever game it offers\n"
                "  --             end of options: the next argument is the archive\n"
                "\n"
                "Files:\n"

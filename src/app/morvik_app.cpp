@@ -93,7 +93,7 @@ constexpr int kHelpFramePreparationDelayMs = 500;
 
 } // namespace
 
-int runGame(int argc, char** argv) {
+int runGame(int argc, char** argv, std::optional<GameDesc> game) {
     // One heap for every thread. Each worker (picture decoding, unpacking, music, the renderer's
     // and the sound device's threads) otherwise gets a heap of its own whose pages stay with the
     // game once its work is done: 2 MB of the idle play view. Their allocations are few and
@@ -108,6 +108,11 @@ int runGame(int argc, char** argv) {
     // the X display beside it, whatever backend it would pick by itself.
     if (choice == DisplayChoice::XWayland) setenv("GDK_BACKEND", "x11", 1);
     installAssertHandler();
+    // The application object is made here rather than by the toolkit's factory, so that it
+    // knows the game asked for before it starts; the toolkit takes it and deletes it at the end.
+    auto* app = new MorvikApp;
+    app->requestedGame = game;
+    wxApp::SetInstance(app);
     return wxEntry(argc, argv);
 }
 
@@ -295,7 +300,9 @@ bool MorvikApp::OnInit() {
         return true;
     }
     rememberPlayerName();
-    if (choice == StartChoice::LastGame)
+    if (requestedGame)
+        playGame(*requestedGame);
+    else if (choice == StartChoice::LastGame)
         continueLastGame();
     else
         newGame(3);

@@ -97,6 +97,9 @@ public:
     void runPanelCommand(int id);
 
     InstanceLock instanceLock;
+    // The board the command line asked for (--game CODE): played after the start screen, in
+    // place of the new or the last game the player picks there.
+    std::optional<GameDesc> requestedGame;
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<PreparedHelpController> helpController;
     GameSounds sounds;
@@ -173,8 +176,9 @@ private:
 };
 
 // The program: refuses to start without a display (one line on stderr, status 1), otherwise
-// runs the application to its end and returns its exit status.
-int runGame(int argc, char** argv);
+// runs the application to its end and returns its exit status; `game`, when given, is the board
+// to play after the start screen.
+int runGame(int argc, char** argv, std::optional<GameDesc> game = std::nullopt);
 
 } // namespace morvik
 
