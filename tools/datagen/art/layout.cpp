@@ -156,6 +156,16 @@ LayoutFile startLayout() {
     f.add("name:", {230, 412, 180, 36}, "player name");
     f.add("new_game:", {120, 486, 190, 60}, "");
     f.add("last_game:", {330, 486, 190, 60}, "");
+    // Below the name: why a code typed did not start (drawn only then).
+    f.add("message:", {120, 458, 400, 18}, "start screen message");
+    // A game code typed (Tab or a click moves the typing between the name and the code).
+    f.add("code:", {232, 564, 176, 24}, "game code");
+    // Today's board, one place per size: a click plays that size's board of the day.
+    f.add("today_3:", {262, 600, 40, 26}, "today 3");
+    f.add("today_5:", {308, 600, 40, 26}, "today 5");
+    f.add("today_7:", {354, 600, 40, 26}, "today 7");
+    f.add("today_11:", {400, 600, 40, 26}, "today 11");
+    f.add("today_13:", {446, 600, 40, 26}, "today 13");
     return f;
 }
 
