@@ -35,8 +35,8 @@ void applyCodeKey(std::string& code, int keyCode) {
 CodeChoice chooseCode(const std::string& typed, bool hasName) {
     if (!hasName) return {std::nullopt, kNameFirstMessage};
     if (const std::optional<GameDesc> game = parseGameCode(typed)) return {game, {}};
-    if (typed.empty()) return {std::nullopt, "Type a game code, such as 9VW-EZ9-NJQ"};
-    return {std::nullopt, "'" + typed + "' is not a game code"};
+    if (typed.empty()) return {std::nullopt, "TYPE A GAME CODE, SUCH AS 9VW-EZ9-NJQ"};
+    return {std::nullopt, "NOT A GAME CODE: " + typed};
 }
 
 std::string todayKey(std::uint32_t size) { return "today_" + std::to_string(size) + ":"; }

@@ -49,7 +49,9 @@ struct CodeChoice {
 };
 CodeChoice chooseCode(const std::string& typed, bool hasName);
 // The message when a board is chosen before a name is typed: statistics belong to a player.
-inline constexpr const char* kNameFirstMessage = "Type your name first";
+// The messages are upper case: the screen's bitmap font has the capitals, the digits and a few
+// signs, not every small letter nor the quote.
+inline constexpr const char* kNameFirstMessage = "TYPE YOUR NAME FIRST";
 
 // Today's board on the start screen: one place per size, under the layout keys "today_3:" to
 // "today_13:".

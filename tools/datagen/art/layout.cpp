@@ -159,13 +159,13 @@ LayoutFile startLayout() {
     // Below the name: why a code typed did not start (drawn only then).
     f.add("message:", {120, 458, 400, 18}, "start screen message");
     // A game code typed (Tab or a click moves the typing between the name and the code).
-    f.add("code:", {232, 564, 176, 24}, "game code");
+    f.add("code:", {232, 556, 176, 24}, "game code");
     // Today's board, one place per size: a click plays that size's board of the day.
-    f.add("today_3:", {262, 600, 40, 26}, "today 3");
-    f.add("today_5:", {308, 600, 40, 26}, "today 5");
-    f.add("today_7:", {354, 600, 40, 26}, "today 7");
-    f.add("today_11:", {400, 600, 40, 26}, "today 11");
-    f.add("today_13:", {446, 600, 40, 26}, "today 13");
+    f.add("today_3:", {262, 592, 40, 26}, "today 3");
+    f.add("today_5:", {308, 592, 40, 26}, "today 5");
+    f.add("today_7:", {354, 592, 40, 26}, "today 7");
+    f.add("today_11:", {400, 592, 40, 26}, "today 11");
+    f.add("today_13:", {446, 592, 40, 26}, "today 13");
     return f;
 }
 
