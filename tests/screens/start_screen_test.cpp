@@ -9,7 +9,6 @@
 #include "support/temp_dir.h"
 #include "screens/start_dialog.h"
 #include "core/daily_game.h"
-#include "support/fake_clock.h"
 
 #include <cstring>
 #include <filesystem>
@@ -356,8 +355,8 @@ TEST(StartScreen, ACodeTypedPlaysItsBoardAndOneThatIsNotIsTold) {
 
 // Today's board of the size clicked, once a name is there.
 TEST(StartScreen, TodaysBoardOfTheSizeClicked) {
-    test::FakeClock clock(true);
-    clock.seconds = 1'798'848'000;  // 2027-01-02, midnight UTC
+    // The day as the screen saw it: the run may cross midnight UTC, and either day is right.
+    const CalendarDate dayBefore = todayUtc();
     ScreenGame g;
     StartRun run(g.game);
     GlStartWin* canvas = run.canvas;
@@ -370,7 +369,7 @@ TEST(StartScreen, TodaysBoardOfTheSizeClicked) {
         when([&] { return canvas->paints >= 2; }),
         key(WXK_SPACE),
         when([&] { return canvas->state != Intro; }),
-        moveTo(&window, seven.x, seven.y),
+        moveTo(&window, seven.x - 12, seven.y),
         when([&] { return canvas->todayPlaces[2].hover.over; }),
         act([&] { hovered = true; }),
         click(),
@@ -378,6 +377,9 @@ TEST(StartScreen, TodaysBoardOfTheSizeClicked) {
         act([&] { toldWithoutName = canvas->message; }),
         keys("kai"),
         when([&] { return canvas->hasName; }),
+        // Elsewhere on the place: two clicks on one spot in a moment are the toolkit's double
+        // click, whatever the time between them on a loaded machine.
+        moveTo(&window, seven.x + 12, seven.y),
         click(),
     });
     const int result = run.dialog->ShowModal();
@@ -385,7 +387,9 @@ TEST(StartScreen, TodaysBoardOfTheSizeClicked) {
     EXPECT_TRUE(hovered);
     EXPECT_EQ(toldWithoutName, kNameFirstMessage);
     EXPECT_EQ(result, kPlayGameResult);
-    EXPECT_EQ(run.dialog->chosenGame, dailyGameDesc(7, {2027, 1, 2}));
+    const CalendarDate dayAfter = todayUtc();
+    ASSERT_TRUE(run.dialog->chosenGame);
+    EXPECT_TRUE(*run.dialog->chosenGame == dailyGameDesc(7, dayBefore) || *run.dialog->chosenGame == dailyGameDesc(7, dayAfter));
     EXPECT_NE(std::find(g.host.sounds.begin(), g.host.sounds.end(), SoundId::MenuHover), g.host.sounds.end());
 }
 
