@@ -66,21 +66,15 @@ TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetAsksOnceMoreThenWritesZ
 // row of its own.
 TEST_F(PanelsTest, EverySetupRowSwitchesFromItsLabelAndIsStored) {
     const LayoutTable t = table();
-    struct Row {
-        GlSetup::Switch which;
-        const char* key;
-        bool MorvikApp::*field;
-    };
-    const Row rows[] = {{GlSetup::Music, "MusicOn", &MorvikApp::musicOn},
-                        {GlSetup::Sounds, "SoundsOn", &MorvikApp::soundsOn},
-                        {GlSetup::AutoHint, "HintOn", &MorvikApp::hintOn},
-                        {GlSetup::GoalLines, "GoalLinesOn", &MorvikApp::goalLinesOn}};
-    for (const Row& row : rows) {
+    for (std::size_t which = 0; which < settingTable().size(); ++which) {
+        const SettingInfo& row = settingTable()[which];
+        // Full screen lays the window out again: its row is played in the desktop tests.
+        if (row.command == CMD_FULL_SCREEN) continue;
         SCOPED_TRACE(row.key);
         click(centre(menuStrip(t.at("menu:"), 0)));
         ASSERT_EQ(app.panelMode, 16);
-        const LayoutRect box = window->setupPanel->checkButtons[row.which]->rect;
-        const LayoutRect line = window->setupPanel->highlightButtons[row.which]->rect;
+        const LayoutRect box = window->setupPanel->checkButtons[which]->rect;
+        const LayoutRect line = window->setupPanel->highlightButtons[which]->rect;
         ASSERT_GT(box.width, 0) << "the switch is placed";
         EXPECT_GT(line.width, 4 * box.width) << "the row reaches over its label";
         // On the label, half way along the row.
@@ -90,13 +84,13 @@ TEST_F(PanelsTest, EverySetupRowSwitchesFromItsLabelAndIsStored) {
         moveTo(label);
         const Frame lit = capture();
         EXPECT_GT(lit.difference(away, line), 1.0) << "the row lights";
-        const bool before = app.*row.field;
+        const bool before = app.switches.*row.field;
         click(label);
-        EXPECT_TRUE(pumpUntil([&] { return app.*row.field != before; }, 3000));
+        EXPECT_TRUE(pumpUntil([&] { return app.switches.*row.field != before; }, 3000));
         EXPECT_NE(configFileText().find(std::string(row.key) + "=" + (before ? "0" : "1")), std::string::npos);
-        if (row.which == GlSetup::Music) screenshot("setup-music-row");
+        if (row.command == CMD_MUSIC) screenshot("setup-music-row");
         click(label);
-        EXPECT_TRUE(pumpUntil([&] { return app.*row.field == before; }, 3000));
+        EXPECT_TRUE(pumpUntil([&] { return app.switches.*row.field == before; }, 3000));
         awayFromPanels();
     }
 }
@@ -105,20 +99,20 @@ TEST_F(PanelsTest, ASetupSwitchFlipsShowsItsMarkAndIsStoredAtOnce) {
     const LayoutTable t = table();
     click(centre(menuStrip(t.at("menu:"), 0)));
     ASSERT_EQ(app.panelMode, 16);
-    GlSlaveButton* check = window->setupPanel->checkButtons[GlSetup::AutoHint];
+    GlSlaveButton* check = window->setupPanel->checkButtons[settingRow(CMD_AUTO_HINT)];
     const LayoutRect box = check->rect;
     moveTo({box.x - 30, box.y + box.height / 2});  // on the panel, off the box
     const Frame off = capture();
-    ASSERT_FALSE(app.hintOn);
+    ASSERT_FALSE(app.switches.autoHint);
     click(centre(box));
-    EXPECT_TRUE(pumpUntil([&] { return app.hintOn; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return app.switches.autoHint; }, 3000));
     EXPECT_NE(configFileText().find("HintOn=1"), std::string::npos);
     moveTo({box.x - 30, box.y + box.height / 2});
     const Frame on = capture();
     EXPECT_GT(on.difference(off, box), 5.0) << "the check mark shows";
     screenshot("setup");
     click(centre(box));
-    EXPECT_TRUE(pumpUntil([&] { return !app.hintOn; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return !app.switches.autoHint; }, 3000));
     EXPECT_NE(configFileText().find("HintOn=0"), std::string::npos);
     moveTo({box.x - 30, box.y + box.height / 2});
     EXPECT_LT(capture().difference(off, box), 1.0);
@@ -207,7 +201,7 @@ TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
 // plan on show stays through the presses and every move made is the one it planned, so the
 // presses lead somewhere rather than round in circles.
 TEST_F(PanelsTest, PressingTheHintButtonBeforeEveryMoveKeepsThePlanAndFollowsIt) {
-    app.newGameCommand(ID_NEW_GAME_5);
+    app.newGameCommand(CMD_NEW_GAME_5);
     settle();
     const LayoutTable t = table();
     const wxSize side = board()->GetClientSize();
