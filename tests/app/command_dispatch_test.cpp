@@ -3,6 +3,8 @@
 #include "app/app_events.h"
 #include "core/commands.h"
 #include "core/panel_mode.h"
+#include "core/settings_table.h"
+#include "support/file_contents.h"
 #include "app_fixture.h"
 
 #include <wx/fileconf.h>
@@ -170,29 +172,22 @@ TEST(CommandDispatch, PanelsNeedTheMainWindow) {
     app.mainWindow = nullptr;
 }
 
+// Every setting of the table, switched by its command as the setup panel sends it, is written
+// to the real configuration file at once and read back at the next start.
 TEST(CommandDispatch, SwitchesAreWrittenAtOnce) {
     MorvikApp& app = freshApp();
     // A player who never used the switch sees the goal's lines; afterwards the stored choice holds.
     ASSERT_EQ(storedValue(app, "GoalLinesOn"), "(missing)");
     EXPECT_TRUE(app.switches.goalLines);
-    struct Case {
-        int button;
-        const char* key;
-        bool Switches::*field;
-    };
-    const std::vector<Case> cases{
-        {CMD_SOUNDS, "SoundsOn", &Switches::sounds},
-        {CMD_MUSIC, "MusicOn", &Switches::music},
-        {CMD_AUTO_HINT, "HintOn", &Switches::autoHint},
-        {CMD_GOAL_LINES, "GoalLinesOn", &Switches::goalLines},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+    for (const SettingInfo& s : settingTable()) {
+        SCOPED_TRACE(s.key);
         for (int round = 0; round < 2; ++round) {
-            const bool before = app.switches.*c.field;
-            panelButton(app, c.button);
-            EXPECT_EQ(app.switches.*c.field, !before);
-            EXPECT_EQ(storedValue(app, c.key), before ? "0" : "1");
+            const bool before = app.switches.*s.field;
+            panelButton(app, s.command);
+            EXPECT_EQ(app.switches.*s.field, !before);
+            EXPECT_EQ(storedValue(app, s.key), before ? "0" : "1");
+            app.loadSettings();
+            EXPECT_EQ(app.switches.*s.field, !before) << "read back at the next start";
         }
     }
     panelButton(app, CMD_GOAL_LINES);
@@ -215,6 +210,42 @@ TEST(CommandDispatch, SwitchesAreWrittenAtOnce) {
     EXPECT_EQ(app.switches.sounds, sounds) << "queued, not run at once";
     app.ProcessPendingEvents();
     EXPECT_EQ(app.switches.sounds, !sounds);
+}
+
+// A configuration file as earlier versions wrote it, every switch away from its default, loads
+// into the same switches.
+TEST(CommandDispatch, AnEarlierConfigurationFileLoadsUnchanged) {
+    MorvikApp& app = freshApp();
+    const std::string file = app.settings->file();
+    std::string text;
+    for (const SettingInfo& s : settingTable()) text += std::string(s.key) + "=" + (s.defaultOn ? "0" : "1") + "\n";
+    app.settings.reset();
+    app.config = nullptr;
+    writeText(file, text);
+    app.loadSettings();
+    for (const SettingInfo& s : settingTable()) EXPECT_EQ(app.switches.*s.field, !s.defaultOn) << s.key;
+    // Back to the defaults for the tests after this one.
+    for (const SettingInfo& s : settingTable()) app.config->writeBool(s.key, s.defaultOn);
+    app.flushStore(StoreWrite::Settings);
+    app.loadSettings();
+}
+
+// One dispatcher carries out every command there is and nothing else; the panels, the menu and
+// the rules reach it through the host's one queue.
+TEST(CommandDispatch, OnlyCommandsOfTheTableAreCarriedOut) {
+    MorvikApp& app = freshApp();
+    const Matrix board = app.currentBoard;
+    for (const int stranger : {0, 1999, 2007, 2013, 2020, 10111, 10113, 10142, 10160, 20000})
+        EXPECT_FALSE(app.runCommand(stranger)) << stranger;
+    EXPECT_EQ(app.currentBoard, board);
+    // Commands that need no window and open none, each through the queue as a sender queues it.
+    for (const int id : {int(CMD_RESERVED_18), int(CMD_UNDO), int(CMD_REDO), int(CMD_HELP_NEXT), int(CMD_PANEL_CLOSE),
+                         int(CMD_ALT_VIEW), int(CMD_ALT_VIEW)}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(app.runCommand(id));
+        panelButton(app, id);
+    }
+    EXPECT_FALSE(app.altCellView) << "switched four times";
 }
 
 TEST(CommandDispatch, StatisticsResetForTheCurrentGame) {

@@ -140,5 +140,22 @@ TEST(Vocabulary, TheReadmeKeyTableIsTheGamesKeyTable) {
             << "README.md lacks the row | " << line.keys << " | " << line.what << " |";
 }
 
+// The manual page words its keys for its own reader; every key of the table is in its KEYS.
+TEST(Vocabulary, TheManualPageNamesEveryKey) {
+    const std::string page = test::readText(MORVIK_MANPAGE);
+    const auto from = page.find(".SH KEYS"), to = page.find(".SH", from + 1);
+    ASSERT_NE(from, std::string::npos) << MORVIK_MANPAGE;
+    const std::string keys = page.substr(from, to - from);
+    for (const KeyLine& line : keyTable()) {
+        if (line.bindings.empty() || line.bindings.front().action != KeyAction::Command) {
+            EXPECT_NE(keys.find(line.keys), std::string::npos) << line.keys;
+            continue;
+        }
+        // A run of keys (Ctrl+1 ... Ctrl+5) by its ends.
+        for (const KeyBinding* b : {&line.bindings.front(), &line.bindings.back()})
+            EXPECT_NE(keys.find(b->text), std::string::npos) << b->text;
+    }
+}
+
 } // namespace
 } // namespace morvik

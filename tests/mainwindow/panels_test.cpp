@@ -95,6 +95,36 @@ TEST_F(PanelsTest, EverySetupRowSwitchesFromItsLabelAndIsStored) {
     }
 }
 
+// Each row of the setup panel shows its own setting's state: with every other switch on, then
+// the opposite, each row's mark follows its own switch and no other.
+TEST_F(PanelsTest, EverySetupRowShowsItsOwnSetting) {
+    const LayoutTable t = table();
+    const Switches kept = app.switches;
+    click(centre(menuStrip(t.at("menu:"), 0)));
+    ASSERT_EQ(app.panelMode, 16);
+    std::vector<Frame> frames;
+    for (const bool evenOn : {true, false}) {
+        for (std::size_t row = 0; row < settingTable().size(); ++row)
+            app.switches.*settingTable()[row].field = (row % 2 == 0) == evenOn;
+        const LayoutRect first = window->setupPanel->checkButtons[0]->rect;
+        moveTo({first.x - 30, first.y - 30});  // on the panel, off every row
+        frames.push_back(capture());
+        for (std::size_t row = 0; row < settingTable().size(); ++row) {
+            SCOPED_TRACE(settingTable()[row].key);
+            const GlSlaveButton* check = window->setupPanel->checkButtons[row];
+            EXPECT_EQ(check->normalTexture != 0, app.switches.*settingTable()[row].field);
+        }
+    }
+    for (std::size_t row = 0; row < settingTable().size(); ++row) {
+        SCOPED_TRACE(settingTable()[row].key);
+        EXPECT_GT(frames[0].difference(frames[1], window->setupPanel->checkButtons[row]->rect), 5.0)
+            << "the row's mark shows its own switch";
+    }
+    screenshot("setup-odd-rows-on");
+    app.switches = kept;
+    awayFromPanels();
+}
+
 TEST_F(PanelsTest, ASetupSwitchFlipsShowsItsMarkAndIsStoredAtOnce) {
     const LayoutTable t = table();
     click(centre(menuStrip(t.at("menu:"), 0)));
