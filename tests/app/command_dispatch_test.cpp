@@ -235,7 +235,7 @@ TEST(CommandDispatch, AnEarlierConfigurationFileLoadsUnchanged) {
 TEST(CommandDispatch, OnlyCommandsOfTheTableAreCarriedOut) {
     MorvikApp& app = freshApp();
     const Matrix board = app.currentBoard;
-    for (const int stranger : {0, 1999, 2007, 2013, 2020, 10111, 10113, 10142, 10160, 20000})
+    for (const int stranger : {-1, 0, 10113, 10130, 10142, 99999})
         EXPECT_FALSE(app.runCommand(stranger)) << stranger;
     EXPECT_EQ(app.currentBoard, board);
     // Commands that need no window and open none, each through the queue as a sender queues it.

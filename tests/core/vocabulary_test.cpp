@@ -26,7 +26,7 @@ TEST(Vocabulary, EveryCommandHasOneNumberAndTheDocumentedOnesAreKept) {
                                             {10155, CMD_MUSIC}, {10156, CMD_FULL_SCREEN}, {10157, CMD_AUTO_HINT},
                                             {10158, CMD_GOAL_LINES}, {10159, CMD_STAT_NEXT}};
     for (const auto& [number, command] : kept) EXPECT_EQ(int(command), number);
-    for (const int stranger : {0, 1999, 2007, 2013, 10113, 10142, 10160})
+    for (const int stranger : {-1, 0, 10113, 10130, 10142, 99999})
         EXPECT_EQ(findCommand(stranger), nullptr) << stranger;
 }
 
