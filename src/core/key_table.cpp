@@ -122,8 +122,8 @@ std::string keyListText(const std::string& indent, std::size_t keysWidth) {
 std::string keyListSentence() {
     std::string text;
     for (const KeyLine& line : keyTable()) {
-        if (!text.empty()) text += ", ";
-        text += std::string(line.keys) + " " + line.what;
+        if (!text.empty()) text += "; ";
+        text += std::string(line.keys) + ": " + line.what;
     }
     return text;
 }

@@ -60,7 +60,7 @@ std::string keyListText(const std::string& indent, std::size_t keysWidth);
 // Words of `text` put on lines of at most `width` characters: the first after `first`, the
 // others after `next`, each line ended by a newline. A word longer than a line keeps a line.
 std::string wrapWords(const std::string& text, const std::string& first, const std::string& next, std::size_t width);
-// The key list as one sentence: "F1 help contents, Ctrl+Z undo, …".
+// The key list as one sentence: "…; Ctrl+Z: undo; …".
 std::string keyListSentence();
 
 } // namespace morvik

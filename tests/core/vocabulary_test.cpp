@@ -127,7 +127,7 @@ TEST(Vocabulary, HelpListsEverySettingAndEveryKey) {
     }
     for (const KeyLine& line : keyTable()) {
         EXPECT_NE(usage.find(std::string(line.keys) + " " + line.what), std::string::npos) << line.keys;
-        EXPECT_NE(keyListSentence().find(std::string(line.keys) + " " + line.what), std::string::npos);
+        EXPECT_NE(keyListSentence().find(std::string(line.keys) + ": " + line.what), std::string::npos);
     }
 }
 

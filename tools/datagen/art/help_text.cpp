@@ -109,7 +109,7 @@ const std::vector<HelpTopic>& generalHelp() {
         {"controls.html",
          "Tournaments and keys",
          {"A tournament plays " + tournamentOrderText() + " at the size being played; its bonus adds up.",
-          "Keys: " + morvik::keyListSentence() +
+          "Keys. " + morvik::keyListSentence() +
               ". A right click anywhere on the main window opens the menu of every command.",
           "The setup panel's switches: " + settingsSentence() + ". Every change is kept at once."},
          Diagram::Keys},
