@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include "core/game_code.h"
+#include "core/key_table.h"
+#include "core/settings_table.h"
 #include "program_info.h"
 
 namespace morvik {
@@ -96,17 +98,11 @@ std::string usageText() {
                "  MORVIK_ABORT_ON_ASSERT=1  abort on a failed toolkit assertion (test runs)\n"
                "  MORVIK_SEED               test-only: fixes the seed of new games\n"
                "\n"
-               "Keys (right-click the main window for the menu of every command):\n"
-               "  Ctrl+1 ... Ctrl+5         new game of size 3, 5, 7, 11, 13\n"
-               "  Ctrl+R                    restart\n"
-               "  Ctrl+Z, Ctrl+Y            undo, redo (also Ctrl+Shift+Z)\n"
-               "  arrows                    move the cell cursor\n"
-               "  Shift+arrow               slide the cursor's row or column by one cell\n"
-               "  Space                     on the free cell: the swap\n"
-               "  H                         a hint\n"
-               "  F1                        help contents\n"
-               "  Escape                    skip the intro; on the start screen: quit\n"
-               "  Ctrl+Q                    quit\n");
+               "Settings (the setup panel's switches; kept in the configuration file):\n") +
+           settingsHelpText("  ") +
+           "\n"
+           "Keys (right-click the main window for the menu of every command):\n" +
+           keyListText("  ", 26);
 }
 
 std::string versionText() {

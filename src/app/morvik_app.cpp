@@ -57,7 +57,7 @@ std::string stallEventName(const wxEvent& event) {
         {wxEVT_CHAR, "key"},          {wxEVT_CHAR_HOOK, "key"},      {wxEVT_KEY_DOWN, "key down"},
         {wxEVT_LEFT_DOWN, "press"},   {wxEVT_LEFT_UP, "release"},    {wxEVT_LEFT_DCLICK, "double click"},
         {wxEVT_MOTION, "motion"},     {wxEVT_SIZE, "size"},          {wxEVT_MENU, "command"},
-        {panelButtonEvent, "button"}, {wxEVT_SHOW, "show"},          {wxEVT_CLOSE_WINDOW, "close"},
+        {commandEvent, "queued command"}, {wxEVT_SHOW, "show"},          {wxEVT_CLOSE_WINDOW, "close"},
     };
     for (const auto& [t, name] : names)
         if (t == type) return name;
@@ -180,11 +180,7 @@ bool MorvikApp::loadSettings() {
     if (const std::string icons = iconThemeFolder(installedDataFolder); !icons.empty()) readWindowIcons(icons, iconName());
     setupFile = installedDataFolder + "/" + setupName + ".cst";
     if (argc > 1) setupFile = argv[1].utf8_string();
-    musicOn = config->readBool("MusicOn", true);
-    soundsOn = config->readBool("SoundsOn", true);
-    fullScreenOn = config->readBool("FullScreenOn", false);
-    hintOn = config->readBool("HintOn", false);
-    goalLinesOn = config->readBool("GoalLinesOn", true);
+    for (const SettingInfo& s : settingTable()) switches.*s.field = config->readBool(s.key, s.defaultOn);
     if (config->has("MeanSpeed")) meanSpeed = static_cast<std::int32_t>(config->readLong("MeanSpeed", meanSpeed));
     return true;
 }
@@ -226,7 +222,7 @@ bool MorvikApp::checkRequiredFiles(const std::vector<std::string>& damaged, bool
 void MorvikApp::loadSounds() {
     soundsLoaded = true;
     sounds.load(tempPath);
-    if (musicOn)
+    if (switches.music)
         sounds.startMusic();
     else
         sounds.stopMusic();

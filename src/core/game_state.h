@@ -20,6 +20,7 @@
 #include "core/matrix.h"
 #include "core/panel_mode.h"
 #include "core/second_click.h"
+#include "core/settings_table.h"
 #include "core/settings_store.h"
 #include "core/store_notices.h"
 #include "core/tournament.h"
@@ -200,9 +201,8 @@ public:
     // A restored game that had moves before it was saved: moves are already in it, so undoing
     // back to where it was restored still leaves a game that giving up counts as a loss.
     bool restoredWithMoves = false;
-    bool musicOn = true, soundsOn = true, fullScreenOn = false, hintOn = false;
-    // The goal's lines drawn faintly through the free cell (a setup switch, on for a new player).
-    bool goalLinesOn = true;
+    // The player's setup switches (core/settings_table.h declares each one).
+    Switches switches;
     std::int32_t meanSpeed;
     bool glReady = false;
     bool solved = false;

@@ -434,7 +434,7 @@ void GlStartWin::onTimer(wxTimerEvent&) {
 }
 
 void GlStartWin::playSound(SoundId id) const {
-    if (game.soundsOn && game.host) game.host->playSound(id);
+    if (game.switches.sounds && game.host) game.host->playSound(id);
 }
 
 void GlStartWin::endScreen(int result) {
@@ -459,7 +459,7 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
             const std::string page = webAddress(game.config, gamePage());
             openLink(page, "No web browser could be opened to show the game's page:\n" + page);
         } else if (mail == Entered || mail == StillInside) {
-            game.soundsOn = !game.soundsOn;
+            game.switches.sounds = !game.switches.sounds;
             Refresh(false);
             const std::string page = webAddress(game.config, gamePage());
             openLink(friendMailLink(page),
@@ -537,7 +537,7 @@ void GlStartWin::onKeyDown(wxKeyEvent& event) {
     }
     // A shortcut (Ctrl+Q, Alt+F4) is no letter of the name.
     if (event.ControlDown() || event.AltDown()) return;
-    if (game.soundsOn) keyClick.play();
+    if (game.switches.sounds) keyClick.play();
     if (typing == StartField::Code) {
         applyCodeKey(codeText, code);
         message.clear();

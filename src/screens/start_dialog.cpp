@@ -42,7 +42,7 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
         else if (!takeLaterPictures(read())) throw ScreenPictureMissing(secondPictureName);
     }
     layout = loadLayout(resolvePath(game.dataPath(true) + (exitScreen ? "prozori-end.dat" : kStartLayout)), false);
-    if (exitScreen && game.soundsOn && game.host) game.host->startMusic();
+    if (exitScreen && game.switches.sounds && game.host) game.host->startMusic();
 
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     // Borderless, yet named and with the game's icon: the desktop's task bar and window switcher

@@ -493,7 +493,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         click(),
         pause(150),
         act([&] {
-            soundsAfterClicks.push_back(g.game.soundsOn);
+            soundsAfterClicks.push_back(g.game.switches.sounds);
             hoversBefore = g.host.sounds.size();
         }),
         // Out and in again: with the effects switched off by the friend button, no hover sound.
@@ -504,7 +504,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         act([&] { EXPECT_EQ(g.host.sounds.size(), hoversBefore); }),
         click(),
         pause(150),
-        act([&] { soundsAfterClicks.push_back(g.game.soundsOn); }),
+        act([&] { soundsAfterClicks.push_back(g.game.switches.sounds); }),
         act([&] { EXPECT_TRUE(run.dialog->IsModal()) << "the links keep the screen open"; }),
         moveTo(&window, 20, 600),
         pause(100),
@@ -737,8 +737,8 @@ TEST(StartScreen, TheLastNameIsOfferedAClickSkipsTheIntroAndEnterPressesTheFirst
 
 TEST(ExitScreen, SilentWithSoundEffectsOff) {
     ScreenGame g;
-    g.game.soundsOn = false;
-    g.game.musicOn = true;
+    g.game.switches.sounds = false;
+    g.game.switches.music = true;
     ExitRun run(g.game);
     EXPECT_EQ(g.host.musicStarts, 0);
     run.dialog->Show();

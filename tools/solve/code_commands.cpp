@@ -68,8 +68,8 @@ int runBoard(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     // The game puts a code's board in play this way, and writes its saved game with this text.
     GameState game;
-    game.soundsOn = false;
-    game.musicOn = false;
+    game.switches.sounds = false;
+    game.switches.music = false;
     game.playGame(*desc);
     out << game.savedGameText();
     return 0;
