@@ -85,7 +85,6 @@ void MorvikApp::onPanelButton(wxCommandEvent& event) { runPanelCommand(event.Get
 
 void MorvikApp::runPanelCommand(int id) {
     const bool windowExists = mainWindow != nullptr;
-    if (windowExists) wonFlag = false;
     switch (id) {
     case BTN_TOURNAMENT: startTournament(); break;
     case BTN_HIDDEN: chooseGameType(ID_TYPE_HIDDEN); break;

@@ -1,6 +1,7 @@
 #include "app/morvik_app.h"
 
 #include "app/display_choice.h"
+#include "app/hint_trace.h"
 
 #include <cfenv>
 #include <csignal>
@@ -239,6 +240,7 @@ bool MorvikApp::OnInit() {
         showGameMessage("No TempPath found");
         return false;
     }
+    hintTrace = startHintTrace(*this, hintSlot);
     // Ctrl+C in a terminal or a desktop's logout ends the game as its own Quit does, so the
     // unpacked data goes with it. The toolkit's loop delivers the signal as an ordinary event;
     // nothing runs in the signal handler itself.
@@ -322,6 +324,7 @@ int MorvikApp::OnExit() {
     picturesAhead().stop();
     helpLeft = true;
     helpPreparation.Stop();
+    hintTrace.reset();
     if (helpController) helpController->dropPreparedFrame();
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
     if (!quitBeforePlaying) saveGame();

@@ -55,7 +55,6 @@ void GameState::rebuildColourGroups() { colourGroups = colourGroupsOf(targetBoar
 
 void GameState::newGame(const GameDesc& desc) {
     countChange();
-    glReady = false;
     solved = false;
     restoredWithMoves = false;
     hintTimer.start(desc.size);
@@ -142,7 +141,8 @@ void GameState::pushUndo() {
 bool GameState::evaluate(bool checkOnly) {
     // Every board change and every move ends here.
     countChange();
-    if (host->mainWindowExists()) wonFlag = false;
+    // The win ends with a board change only (beginBoardChange): a won board accepts no move,
+    // so nothing else can undo the win.
     const auto before = std::count(groupComplete.begin(), groupComplete.end(), true);
     Evaluation e = evaluateBoard(currentBoard, targetBoard, colourGroups, colourTable, gameType);
     groupComplete = std::move(e.groupComplete);

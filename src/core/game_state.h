@@ -200,7 +200,6 @@ public:
     // The goal's lines drawn faintly through the free cell (a setup switch, on for a new player).
     bool goalLinesOn = true;
     std::int32_t meanSpeed;
-    bool glReady = false;
     bool solved = false;
     double completion = 0;
     bool wonFlag = false;

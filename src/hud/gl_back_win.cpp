@@ -10,10 +10,12 @@
 
 #include "core/stall_log.h"
 #include "hud/command_menu.h"
+#include "hud/counters.h"
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "render/canvas_support.h"
+#include "render/gl_win.h"
 #include "render/pictures_ahead.h"
 #include "render/textures.h"
 
@@ -84,7 +86,7 @@ bool GlBackWin::texturesStale() const {
 
 void GlBackWin::requestFrame() {
     frameRequested = true;
-    if (wakeFrames) wakeFrames();
+    if (board) board->requestCompanionFrame();
 }
 
 void GlBackWin::requestFrameIfChanged(std::uint64_t viewSignature) {
@@ -95,7 +97,9 @@ void GlBackWin::requestFrameIfChanged(std::uint64_t viewSignature) {
 
 bool GlBackWin::badgeTurns() const { return badge && badge->visible() && badge->rect.width > 0; }
 
-bool GlBackWin::fadingOrFilling() { return fade.y < 0.999 || (animating && animating()); }
+bool GlBackWin::fadingOrFilling() {
+    return fade.y < 0.999 || (fillingBar && std::abs(barTarget(game) - fillingBar->level.y) >= 0.005);
+}
 
 bool GlBackWin::frameWanted() {
     // A new board size waits for its textures.
@@ -123,9 +127,9 @@ void GlBackWin::loadTextures() {
     PanelTextures& t = panelResources.textures;
     panelResources.font.pictureSet = panelResources.pictures.pictureSet;
     noteStall("panel textures");
-    t.board = boardTextures ? boardTextures() : nullptr;
+    t.board = board && board->ensureTextures() ? &board->textures : nullptr;
     // Without the board's textures the panels would draw stale names: they wait a frame.
-    if (boardTextures && !t.board) return;
+    if (board && !t.board) return;
     loadingInSteps = LoadPanelTexturesStep(t, panelResources.pictures, game) == PanelLoadStep::More;
     // The pictures read stay until the last step has uploaded them.
     if (loadingInSteps) return;
@@ -150,7 +154,7 @@ void GlBackWin::drawFrame() {
     if (!onScreen && !(drawAhead && firstFrameWorkLeft())) return;
     // The context is made once the window is on screen, or realised to draw ahead: GLX needs a
     // realised window.
-    if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
+    if (!context) context = std::make_unique<wxGLContext>(this, board ? board->glContext() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
     if (!presenter) presenter = std::make_unique<PartialPresenter>(*this);
     if (texturesStale()) {

@@ -62,7 +62,6 @@ MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPag
     game.cellPictureLoader = &pictures;
     pictures.pictureSet = pictureSetFor(pixelScale(this));
     game.loadCellPictures();
-    game.glReady = false;
     createChildren(helpPages);
     layOut();
 }
@@ -80,20 +79,12 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
         event.Skip();
         redrawWhole();
     });
-    board = new GLWin(background, game, hints, pictures);
-    board->prepareTextures = [this] { readPictures(); };
-    // One set of textures for both canvases: the second context made shares the first one's
-    // names, and the panels draw the board's pictures with the board's textures.
-    board->shareContextWith = [this] { return background->glContext(); };
-    background->shareContextWith = [this] { return board->glContext(); };
-    background->boardTextures = [this]() -> const BoardTextures* {
-        return board->ensureTextures() ? &board->textures : nullptr;
-    };
-    // One timer paces both canvases: the board canvas' timer draws the panels too.
-    board->companionNextFrameAtMs = [this] { return background->nextFrameAtMs(); };
-    board->drawCompanionFrame = [this] { background->drawFrame(); };
-    background->wakeFrames = [this] { board->requestCompanionFrame(); };
-    background->animating = [this] { return bar && std::abs(barTarget(game) - bar->level.y) >= 0.005; };
+    board = new GLWin(background, game, hints, pictures, *this);
+    // The two canvases are paired once: one timer, the board's, paces both and draws the panels
+    // after the board; one set of textures serves both (the second context made shares the
+    // first one's names, and the panels draw the board's pictures with the board's textures).
+    board->companion = background;
+    background->board = board;
 
     GlBackWin& m = *background;
     hintPanel = m.make<GlHint>(LAYER_HINT);
@@ -107,6 +98,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     startSemaphore = m.make<GlSemaforStart>(LAYER_ALWAYS);
     endSemaphore = m.make<GlSemaforEnd>(LAYER_ALWAYS);
     bar = m.make<GlBar>(LAYER_ALWAYS);
+    m.fillingBar = bar;
     timePanel = m.make<GlTime>(LAYER_ALWAYS);
     movesPanel = m.make<GlMoves>(LAYER_ALWAYS);
     gameBadge = m.make<GlDynamicSlaveButton>();
