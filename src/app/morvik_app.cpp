@@ -273,7 +273,8 @@ bool MorvikApp::OnInit() {
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
 
-    newGame(3);
+    // The first board goes through the same board change as every later one.
+    newGameCommand(3);
     // A data folder is all there already; an archive's rest is checked once it is unpacked.
     if (!unpacking && !finishDataArchive()) return false;
     fillScoreTables();
@@ -300,7 +301,7 @@ bool MorvikApp::OnInit() {
     if (choice == StartChoice::LastGame)
         continueLastGame();
     else
-        newGame(3);
+        newGameCommand(3);
     // The game just chosen is on disk already (or the fresh one will be after its first move).
     markSavedGameCurrent();
     collectHelpPages();
