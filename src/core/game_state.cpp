@@ -210,13 +210,16 @@ void GameState::frameUpdate(int hoverRow, int hoverCol) {
     if (musicOn && !host->musicPlaying()) host->startMusic();
     checkHintTimer();
     const std::int64_t now = clock().nowMs();
-    if (movesCount != 0 && !solved && now - lastSecondClock > 1000) {
+    const bool secondCounted = movesCount != 0 && !solved && now - lastSecondClock > 1000;
+    if (secondCounted) {
         secondsCount += 1;
         lastSecondClock = now;
     }
     advanceAnimations(hoverRow, hoverCol);
     keepSavedGameCurrent();
-    host->refreshMainWindow();
+    // Of what moves with time, only the game clock shows outside the board (whose canvas sees
+    // its own animations): a counted second is told as a change, a frame without one is not.
+    if (secondCounted) host->refreshMainWindow();
 }
 
 void GameState::checkHintTimer() {

@@ -29,6 +29,9 @@ constexpr int kCanvasId = 10099;
 constexpr std::int64_t kAnimationPeriodMs = 50;
 // The badge turns slowly: 12.5 frames a second show it smoothly, and it turns all the time.
 constexpr std::int64_t kBadgePeriodMs = 80;
+// An open panel is drawn again once a second even unasked: what it shows may change with time
+// alone (the statistics reset stays armed for a few seconds).
+constexpr std::int64_t kOpenPanelPeriodMs = 1000;
 
 // The part of `a` inside `b`.
 Viewport intersection(const Viewport& a, const Viewport& b) {
@@ -89,12 +92,6 @@ void GlBackWin::requestFrame() {
     if (board) board->requestCompanionFrame();
 }
 
-void GlBackWin::requestFrameIfChanged(std::uint64_t viewSignature) {
-    if (viewSignature == lastSignature && !texturesStale()) return;
-    lastSignature = viewSignature;
-    requestFrame();
-}
-
 bool GlBackWin::badgeTurns() const { return badge && badge->visible() && badge->rect.width > 0; }
 
 bool GlBackWin::fadingOrFilling() {
@@ -119,6 +116,7 @@ std::int64_t GlBackWin::nextFrameAtMs() {
     std::int64_t next = kNoFrame;
     if (fadingOrFilling()) next = lastFrameMs + kAnimationPeriodMs;
     if (badgeTurns()) next = std::min(next, lastBadgeFrameMs + kBadgePeriodMs);
+    if (!showsGame(game.panelMode)) next = std::min(next, lastFrameMs + kOpenPanelPeriodMs);
     return next;
 }
 
@@ -146,7 +144,8 @@ void GlBackWin::loadTextures() {
 
 void GlBackWin::drawFrame() {
     const std::int64_t now = clock().nowMs();
-    bool whole = frameRequested || texturesStale() || (fadingOrFilling() && now - lastFrameMs >= kAnimationPeriodMs);
+    bool whole = frameRequested || texturesStale() || (fadingOrFilling() && now - lastFrameMs >= kAnimationPeriodMs) ||
+                 (!showsGame(game.panelMode) && now - lastFrameMs >= kOpenPanelPeriodMs);
     const bool badgeDue = badgeTurns() && now - lastBadgeFrameMs >= kBadgePeriodMs;
     if (!whole && !badgeDue) return;
     frameRequested = false;
@@ -303,8 +302,7 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
     // The toolkit reports the second press of a quick double click only as a double click: it
     // is a press all the same, so a quick second click on a button is not lost.
     const bool leftPress = event.GetEventType() == wxEVT_LEFT_DOWN || event.GetEventType() == wxEVT_LEFT_DCLICK;
-    if (leftPress && game.wonFlag) {
-        game.startNextGame();
+    if (leftPress && game.nextGameAfterWin()) {
         requestFrame();
         return;
     }

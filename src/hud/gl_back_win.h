@@ -38,9 +38,6 @@ public:
 
     // Draw again at the next frame.
     void requestFrame();
-    // Draw again at the next frame if what the game view shows has changed since the last one
-    // (the per-frame update asks for a redraw at every tick, most of them for nothing).
-    void requestFrameIfChanged(std::uint64_t viewSignature);
     // Whether a whole frame is wanted now or soon (asked for, or something fading or filling);
     // the badge's turning alone is not counted.
     bool frameWanted();
@@ -112,7 +109,6 @@ private:
 
     std::unique_ptr<wxGLContext> context;
     bool frameRequested = true;
-    std::uint64_t lastSignature = 0;
     // Frames drawn only because something turns or fades are spaced wider than input frames;
     // game clock milliseconds of the last whole frame and of the badge's last frame.
     std::int64_t lastFrameMs = INT64_MIN / 2, lastBadgeFrameMs = INT64_MIN / 2;

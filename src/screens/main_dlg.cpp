@@ -331,35 +331,13 @@ void MainDlg::rememberWindowSize() {
     game.flushStore(StoreWrite::Settings);
 }
 
-namespace {
-
-// What the game view's panels show, folded into one number: the per-frame update asks for a
-// redraw at every tick, and the panel canvas draws only when this changes.
-std::uint64_t gameViewSignature(const GameState& g, const hint::HintSlot& hints) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(g.movesCount), mix(g.secondsCount), mix(g.points), mix(std::uint64_t(g.gameType)), mix(g.boardSize);
-    mix(std::uint64_t(g.completion * 1e6)), mix(g.wonFlag), mix(std::uint64_t(g.panelMode)), mix(menuHover);
-    mix(reinterpret_cast<std::uintptr_t>(selectedChoice));
-    for (int v : g.unmatchedValues) mix(std::uint64_t(v));
-    for (const auto& row : g.currentBoard.rows)
-        for (int v : row) mix(std::uint64_t(v));
-    if (const hint::Hint* h2 = hints.content()) {
-        mix(reinterpret_cast<std::uintptr_t>(h2)), mix(std::uint64_t(h2->advanced)), mix(h2->planned.size());
-    }
-    return h;
-}
-
-} // namespace
 
 void MainDlg::Refresh(bool, const wxRect*) {
+    // A change the rules or a window reported (a move, a board change, a counted second, a
+    // command, a switch): both canvases draw it. Time alone redraws nothing here; each canvas
+    // knows what of its own moves (GLWin::anythingMoving, GlBackWin::nextFrameAtMs).
     if (board) board->requestFrame();
-    if (!background) return;
-    // An open panel may show what no signature covers (statistics, switches): it draws again.
-    if (showsGame(game.panelMode))
-        background->requestFrameIfChanged(gameViewSignature(game, hints));
-    else
-        background->requestFrame();
+    if (background) background->requestFrame();
 }
 
 void MainDlg::Update() { Refresh(); }
