@@ -78,6 +78,14 @@ put("fuzz_history", "damaged", "\n".join(["0 3 BASIC garbage", "1 3 BASIC - - wo
                                           "4294967295 2147483647 9999-12-31", "999999999999 5 FIXED - - lost 0 0 0 0001-01-01"]
                                          + [""] * 94 + ["x 2027-01-02", "-1 2027-01-02", "5  2027-01-02"]) + "\n")
 
+# ---- game codes (the first two name boards; the rest are near misses)
+put("fuzz_game_code", "code_grouped", "9VW-EZ9-NJQ")
+put("fuzz_game_code", "code_lower_blanks", "  5ak z6d 2qc\n")
+put("fuzz_game_code", "code_plain", "222222222")
+put("fuzz_game_code", "wrong_check", "9VW-EZ9-NJR")
+put("fuzz_game_code", "beyond_kinds", "ZZZ-ZZZ-ZZZ")
+put("fuzz_game_code", "look_alikes", "0O1-IL2-345")
+
 
 # ---- RIFF WAVE
 def riff(chunks):

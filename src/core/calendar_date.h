@@ -1,26 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
+
+#include "core/daily_game.h"
 
 namespace morvik {
 
-// A day of the calendar as the player reads it on their own clock: what a record or a game in
-// the history is dated with. Stored as "YYYY-MM-DD".
-struct CalendarDate {
-    int year = 1970, month = 1, day = 1;
+// The day a record or a game in the history is dated with: the calendar day on the player's own
+// clock (the local time zone), unlike today's board, which follows UTC for everyone. The date
+// itself and its stored form "YYYY-MM-DD" are today's board's (core/daily_game.h).
 
-    std::string text() const;
-    bool operator==(const CalendarDate&) const = default;
-};
-
-// The local date at a wall-clock second (the local time zone, as the player's clock shows it).
+// The local date at a wall-clock second.
 CalendarDate localDateAt(std::int64_t seconds);
 // Today, from the game's clock (core/clock.h), so that tests can fix the day.
 CalendarDate today();
-// "2027-01-02" read back; none for anything else, a day the calendar lacks included.
-std::optional<CalendarDate> parseCalendarDate(std::string_view text);
 
 } // namespace morvik

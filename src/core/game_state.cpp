@@ -27,7 +27,7 @@ GameState::GameState()
 GameState::~GameState() = default;
 
 void GameState::sound(SoundId id) {
-    if (soundsOn) host->playSound(id);
+    if (switches.sounds) host->playSound(id);
 }
 
 void GameState::fillScoreTables() {
@@ -55,7 +55,6 @@ void GameState::rebuildColourGroups() { colourGroups = colourGroupsOf(targetBoar
 
 void GameState::newGame(const GameDesc& desc) {
     countChange();
-    glReady = false;
     solved = false;
     restoredWithMoves = false;
     hintTimer.start(desc.size);
@@ -95,7 +94,7 @@ std::optional<std::uint32_t> GameState::tournamentLevel() const {
 
 void GameState::setGameType(int id) {
     static const std::map<int, GameType> byCommand = {
-        {ID_TYPE_BASIC, BASIC}, {ID_TYPE_FIXED, FIXED}, {ID_TYPE_HIDDEN, HIDDEN}, {ID_TYPE_ZEN, ZEN}};
+        {CMD_TYPE_BASIC, BASIC}, {CMD_TYPE_FIXED, FIXED}, {CMD_TYPE_HIDDEN, HIDDEN}, {CMD_TYPE_ZEN, ZEN}};
     const auto it = byCommand.find(id);
     newGame(freshGameDesc(boardSize, it != byCommand.end() ? it->second : id, tournamentLevel()));
     host->refreshMainWindow();
@@ -142,7 +141,8 @@ void GameState::pushUndo() {
 bool GameState::evaluate(bool checkOnly) {
     // Every board change and every move ends here.
     countChange();
-    if (host->mainWindowExists()) wonFlag = false;
+    // The win ends with a board change only (beginBoardChange): a won board accepts no move,
+    // so nothing else can undo the win.
     const auto before = std::count(groupComplete.begin(), groupComplete.end(), true);
     Evaluation e = evaluateBoard(currentBoard, targetBoard, colourGroups, colourTable, gameType);
     groupComplete = std::move(e.groupComplete);
@@ -211,23 +211,26 @@ void GameState::processWin() {
 // ---------------------------------------------------------------- per frame
 
 void GameState::frameUpdate(int hoverRow, int hoverCol) {
-    if (musicOn && !host->musicPlaying()) host->startMusic();
+    if (switches.music && !host->musicPlaying()) host->startMusic();
     checkHintTimer();
     const std::int64_t now = clock().nowMs();
-    if (movesCount != 0 && !solved && now - lastSecondClock > 1000) {
+    const bool secondCounted = movesCount != 0 && !solved && now - lastSecondClock > 1000;
+    if (secondCounted) {
         secondsCount += 1;
         lastSecondClock = now;
     }
     advanceAnimations(hoverRow, hoverCol);
     keepSavedGameCurrent();
-    host->refreshMainWindow();
+    // Of what moves with time, only the game clock shows outside the board (whose canvas sees
+    // its own animations): a counted second is told as a change, a frame without one is not.
+    if (secondCounted) host->refreshMainWindow();
 }
 
 void GameState::checkHintTimer() {
     if (hintTimer.fired) return;
     if (double(clock().nowMs() - hintTimer.startClock) / 1000.0 > hintTimer.delaySeconds) {
         hintTimer.fired = true;
-        if (showsGame(panelMode) && hintOn && !host->hintBusy()) host->queuePanelCommand(BTN_HINT);
+        if (showsGame(panelMode) && switches.autoHint && !host->hintBusy()) host->queueCommand(CMD_HINT);
     }
 }
 

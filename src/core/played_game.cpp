@@ -33,7 +33,7 @@ std::optional<GameDesc> PlayedGame::desc() const {
 std::string playedGameText(const PlayedGame& g) {
     return std::to_string(g.size) + ' ' + gameTypeName(g.type) + ' ' + optionalText(g.seed) + ' ' +
            optionalText(g.tournamentLevel) + ' ' + (g.won ? "won" : "lost") + ' ' + std::to_string(g.seconds) + ' ' +
-           std::to_string(g.moves) + ' ' + std::to_string(g.score) + ' ' + g.date.text();
+           std::to_string(g.moves) + ' ' + std::to_string(g.score) + ' ' + dateText(g.date);
 }
 
 std::optional<PlayedGame> parsePlayedGame(std::string_view text) {
@@ -54,7 +54,7 @@ std::optional<PlayedGame> parsePlayedGame(std::string_view text) {
     const auto seconds = wholeNumber(w[5], 0, kLargestU32);
     const auto moves = wholeNumber(w[6], 0, kLargestU32);
     const auto score = wholeNumber(w[7], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    const auto date = parseCalendarDate(w[8]);
+    const auto date = parseDate(w[8]);
     if (!seconds || !moves || !score || !date) return std::nullopt;
     g.seconds = static_cast<std::uint32_t>(*seconds);
     g.moves = static_cast<std::uint32_t>(*moves);

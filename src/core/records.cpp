@@ -22,13 +22,13 @@ std::optional<Record> readRecord(const SettingsStore& store, const std::string& 
     const auto words = storedWords(text);
     if (words.size() != 2) return std::nullopt;
     const auto value = wholeNumber(words[0], low, high);
-    const auto date = parseCalendarDate(words[1]);
+    const auto date = parseDate(words[1]);
     if (!value || !date) return std::nullopt;
     return Record{*value, *date};
 }
 
 void writeRecord(SettingsStore& store, const std::string& key, const Record& record) {
-    store.writeString(key, std::to_string(record.value) + ' ' + record.date.text());
+    store.writeString(key, std::to_string(record.value) + ' ' + dateText(record.date));
 }
 
 // Replaces the record when `better` says the value beats it; true when it did.

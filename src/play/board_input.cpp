@@ -64,7 +64,7 @@ BoardInput::BoardInput(GameState& state, hint::HintSlot& slot, BoardCanvas& targ
     : game(state), hints(slot), canvas(target) {}
 
 void BoardInput::playSound(SoundId id) {
-    if (game.soundsOn) game.host->playSound(id);
+    if (game.switches.sounds) game.host->playSound(id);
 }
 
 void BoardInput::onSize(int width, int height) {
@@ -265,9 +265,8 @@ void BoardInput::onLeftUp(int x, int y) {
     if (boardSize() < 1) return;
     refreshCellSize();
     const int n = boardSize();
-    if (game.wonFlag) {
+    if (game.nextGameAfterWin()) {
         gestureHeld = false;
-        game.startNextGame();
         return;
     }
     if (isSwapRunning()) return;

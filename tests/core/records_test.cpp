@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 
-PlayedGame won(std::uint32_t seconds, std::uint32_t moves, std::int32_t score, int day) {
+PlayedGame won(std::uint32_t seconds, std::uint32_t moves, std::int32_t score, unsigned day) {
     PlayedGame g;
     g.won = true;
     g.seconds = seconds;
@@ -20,7 +20,7 @@ PlayedGame won(std::uint32_t seconds, std::uint32_t moves, std::int32_t score, i
     return g;
 }
 
-PlayedGame lost(std::uint32_t seconds, std::uint32_t moves, int day) {
+PlayedGame lost(std::uint32_t seconds, std::uint32_t moves, unsigned day) {
     PlayedGame g = won(seconds, moves, 0, day);
     g.won = false;
     return g;
@@ -81,14 +81,14 @@ protected:
 
 TEST_F(PlayedGames, WinsAndLossesReachTheHistoryAndTheRecordsOfTheirSizeAndType) {
     const std::int64_t firstDay = clock.seconds;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     win(30, 8);
     ASSERT_TRUE(game.recordsBroken);
     EXPECT_TRUE(game.recordsBroken->first);
     const std::int32_t firstScore = static_cast<std::int32_t>(game.basicPoints + game.timeBonus + game.movesBonus);
 
     clock.seconds += 2 * kDay;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     EXPECT_FALSE(game.recordsBroken) << "the card's news ends with the board";
     win(20, 9);  // faster, in more moves
     ASSERT_TRUE(game.recordsBroken);
@@ -96,9 +96,9 @@ TEST_F(PlayedGames, WinsAndLossesReachTheHistoryAndTheRecordsOfTheirSizeAndType)
     EXPECT_FALSE(game.recordsBroken->fewestMoves);
     EXPECT_FALSE(game.recordsBroken->first);
 
-    game.newGameCommand(ID_NEW_GAME_5);  // after a win: no loss
+    game.newGameCommand(CMD_NEW_GAME_5);  // after a win: no loss
     giveUp(3, 1);                        // a loss of size 5, then a fresh size-5 game
-    game.chooseGameType(ID_TYPE_ZEN);
+    game.chooseGameType(CMD_TYPE_ZEN);
     win(100, 40);
 
     reopenStore();  // all of it on disk, read back by the game's own store
@@ -132,7 +132,7 @@ TEST_F(PlayedGames, WinsAndLossesReachTheHistoryAndTheRecordsOfTheirSizeAndType)
 TEST_F(PlayedGames, ATournamentsLevelsAreGamesOfTheirOwn) {
     game.tournament = std::make_unique<SameLevelTournament>(3);
     game.tournamentActive = true;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     for (std::uint32_t level = 0; level < 4; ++level) {
         win(10 + level, 4 + level);
         ASSERT_TRUE(game.recordsBroken);
@@ -205,15 +205,15 @@ TEST(CalendarDates, TheLocalDayAndItsStoredForm) {
     for (const Case& c : cases) {
         setenv("TZ", c.zone, 1);
         tzset();
-        EXPECT_EQ(localDateAt(c.seconds).text(), c.date) << c.zone << ' ' << c.seconds;
-        EXPECT_EQ(parseCalendarDate(c.date), localDateAt(c.seconds));
+        EXPECT_EQ(dateText(localDateAt(c.seconds)), c.date) << c.zone << ' ' << c.seconds;
+        EXPECT_EQ(parseDate(c.date), localDateAt(c.seconds));
     }
     if (zoneBefore) setenv("TZ", keep.c_str(), 1);
     else unsetenv("TZ");
     tzset();
     for (const char* bad : {"2027-02-29", "2100-02-29", "2027-13-01", "2027-00-10", "2027-01-32", "0000-01-01",
                             "27-01-01", "2027-1-01", "2027/01/01", "2027-01-01 ", "+027-01-01", ""})
-        EXPECT_FALSE(parseCalendarDate(bad)) << bad;
+        EXPECT_FALSE(parseDate(bad)) << bad;
 }
 
 } // namespace

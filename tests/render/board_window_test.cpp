@@ -31,7 +31,7 @@ std::array<int, 2> freeCell(const Matrix& board) {
 
 TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
     // The pictures alone: the goal's lines over them have a test of their own.
-    game.goalLinesOn = false;
+    game.switches.goalLines = false;
     for (int size : {3, 7, 13}) {
         open(size);
         const Frame shot = capture();
@@ -324,7 +324,7 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
     EXPECT_FALSE(game.evaluate(true));
     // The new game's pictures are uploaded again and drawn; the flash's are let go.
     const std::uint64_t frames = canvas()->framesDrawn;
-    EXPECT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > frames && game.glReady; }));
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > frames && canvas()->texturesReady(); }));
     EXPECT_FALSE(canvas()->solvedPictures.held());
     EXPECT_EQ(canvas()->solvedPictures.uploads, 2u);
 }
@@ -350,13 +350,20 @@ TEST_F(BoardWindowTest, AfterALongBoardFrameTheCompanionDrawsAtTheNextTurnNeverL
         }
         canvas()->requestFrame();
     };
-    canvas()->drawCompanionFrame = [&] { order += boardThisTurn ? 'C' : 'c'; };
-    canvas()->companionNextFrameAtMs = [] { return std::int64_t(0); };
+    // A companion that always wants a frame and notes which turn it was drawn in.
+    struct NotingCompanion final : CompanionCanvas {
+        std::string& order;
+        const bool& boardThisTurn;
+        NotingCompanion(std::string& o, const bool& b) : order(o), boardThisTurn(b) {}
+        std::int64_t nextFrameAtMs() override { return 0; }
+        void drawFrame() override { order += boardThisTurn ? 'C' : 'c'; }
+        wxGLContext* glContext() const override { return nullptr; }
+    } companion(order, boardThisTurn);
+    canvas()->companion = &companion;
     canvas()->requestFrame();
     ASSERT_TRUE(pumpUntil([&] { return order.size() >= 12; }));
     canvas()->beforeSwap = nullptr;
-    canvas()->drawCompanionFrame = nullptr;
-    canvas()->companionNextFrameAtMs = nullptr;
+    canvas()->companion = nullptr;
     EXPECT_EQ(order.find('C'), std::string::npos) << order << ": drawn in the turn of a long frame";
     EXPECT_EQ(order.find("bb"), std::string::npos) << order << ": put off past the board's next frame";
     EXPECT_NE(order.find('c'), std::string::npos) << order;
@@ -516,9 +523,9 @@ TEST_F(BoardWindowTest, TheHoveredCellShowsWhetherAPressSlidesItsLineOrShearsThe
 
 TEST_F(BoardWindowTest, TheGoalsLinesCrossTheFreeCellWhileTheSwitchIsOn) {
     open(5);
-    ASSERT_TRUE(game.goalLinesOn) << "on unless the player switched them off";
+    ASSERT_TRUE(game.switches.goalLines) << "on unless the player switched them off";
     const Frame on = capture();
-    game.goalLinesOn = false;
+    game.switches.goalLines = false;
     const Frame off = capture();
     const auto [zr, zc] = freeCell(game.currentBoard);
     // A thin strip along the free cell's row, over the next cell, and one along its column
