@@ -50,7 +50,10 @@ void GameState::startNewGameOf(std::uint32_t size) {
     const GameDesc desc = inTournament
                               ? freshGameDesc(tournament->currentSize(), tournament->currentType(), tournamentLevel())
                               : freshGameDesc(size, gameType);
-    if (inTournament) tournamentFinished = false;
+    if (inTournament) {
+        tournamentFinished = false;
+        tournament->startLevel();
+    }
     const std::uint32_t sizeBefore = boardSize;
     beginBoardChange(true);
     newGame(desc);

@@ -176,6 +176,7 @@ void GameState::processWin() {
 
     Tournament* tour = tournamentActive ? tournament.get() : nullptr;
     if (tour) {
+        tour->recordLevel({boardSize, gameType, secondsCount, movesCount, static_cast<std::int32_t>(score.total)});
         tour->basicTotal += score.basicPoints;
         tour->movesTotal += score.movesBonus;
         tour->timeTotal += score.timeBonus;

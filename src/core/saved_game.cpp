@@ -74,6 +74,9 @@ bool parseSavedGame(const std::string& text, SavedGame& game) {
         if (!readInRange(in, game.level, 0, 3) || !readInRange(in, game.basicTotal, lo, hi) ||
             !readInRange(in, game.movesTotal, lo, hi) || !readInRange(in, game.timeTotal, lo, hi))
             return false;
+        // The levels won: a part that cannot be read costs only itself.
+        std::string word;
+        if (in >> word && word == "levels" && !readLevelResults(in, game.levelResults)) game.levelResults.clear();
     }
     return true;
 }
@@ -96,6 +99,8 @@ std::string GameState::savedGameTextAt(std::uint32_t seconds) const {
     out << (tournamentActive ? 1 : 0) << '\n';
     if (tournamentActive && tournament) {
         tournament->write(out);
+        out << '\n';
+        writeLevelResults(out, tournament->results);
         out << '\n';
     }
     return out.str();
@@ -191,6 +196,14 @@ void GameState::applySavedGame(const SavedGame& saved) {
         tournament->basicTotal = saved.basicTotal;
         tournament->movesTotal = saved.movesTotal;
         tournament->timeTotal = saved.timeTotal;
+        // Results that are not this tournament's levels, in order, belong to no run of it.
+        const auto& levels = tournament->levels;
+        const bool fits = saved.levelResults.size() <= levels.size() &&
+                          std::equal(saved.levelResults.begin(), saved.levelResults.end(), levels.begin(),
+                                     [](const LevelResult& r, const auto& level) {
+                                         return r.size == level.first && r.type == level.second;
+                                     });
+        if (fits) tournament->results = saved.levelResults;
     } else {
         tournament.reset();
     }

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/evaluation.h"
 #include "core/game_type.h"
 #include "core/matrix.h"
+#include "core/tournament.h"
 
 namespace morvik {
 
@@ -32,6 +34,9 @@ struct SavedGame {
     std::string tournamentKind;
     std::uint32_t level = 0;
     std::int32_t basicTotal = 0, movesTotal = 0, timeTotal = 0;
+    // The tournament's levels won in this run ("levels", written last since the tournament's
+    // last card lists them); a text without them, or with a part that cannot be read, has none.
+    std::vector<LevelResult> levelResults;
 };
 
 // The largest saved-game text that is read: a 13 × 13 tournament game takes under 2 KB, so

@@ -76,6 +76,47 @@ TEST_F(SavedGame, ATournamentMidWayKeepsItsLevelAndTotals) {
     EXPECT_EQ(loaded.gameType, FIXED);
 }
 
+// The levels a tournament has won come back with it, so its last card still lists them; a saved
+// game from before they were kept, or whose list is not this tournament's, loads without them.
+TEST_F(SavedGame, ATournamentKeepsTheLevelsWonAndOlderTextsLoadWithout) {
+    game.tournament = std::make_unique<SameLevelTournament>(5);
+    game.tournamentActive = true;
+    game.newGameCommand(CMD_NEW_GAME_5);
+    game.tournament->currentLevel = 2;
+    game.tournament->results = {{5, BASIC, 42, 17, 900}, {5, HIDDEN, 61, 23, 1100}};
+    game.setGameType(game.tournament->currentType());
+    const std::string text = game.savedGameText();
+    saveAndLoadAfresh();
+    expectSameGame();
+    ASSERT_TRUE(loaded.tournamentActive);
+    EXPECT_EQ(loaded.tournament->results, game.tournament->results);
+
+    const std::size_t part = text.find("levels ");
+    ASSERT_NE(part, std::string::npos) << text;
+    const struct {
+        std::string text;
+        const char* what;
+    } without[] = {
+        {text.substr(0, part), "written before the levels were kept"},
+        {text.substr(0, part) + "levels 2 5 0 42 17 900 5 4 61 x 1100\n", "a damaged list"},
+        {text.substr(0, part) + "levels 2 5 4 42 17 900 5 0 61 23 1100\n", "the levels of another order"},
+        {text.substr(0, part) + "levels 2 7 0 42 17 900 7 4 61 23 1100\n", "the levels of another size"},
+    };
+    for (const auto& c : without) {
+        SCOPED_TRACE(c.what);
+        ::morvik::SavedGame parsed;
+        ASSERT_TRUE(parseSavedGame(c.text, parsed));
+        GameState again;
+        again.host = &host;
+        again.tempPath = game.tempPath;
+        again.fillScoreTables();
+        ASSERT_TRUE(again.loadGameText(c.text));
+        ASSERT_TRUE(again.tournamentActive);
+        EXPECT_EQ(again.tournament->currentLevel, 2u);
+        EXPECT_TRUE(again.tournament->results.empty());
+    }
+}
+
 TEST_F(SavedGame, AWonGameComesBackWonWithoutCountingTheWinAgain) {
     game.newGame(3);
     game.currentBoard = game.targetBoard;

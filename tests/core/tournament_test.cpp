@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "test_support.h"
 
 namespace morvik {
@@ -89,6 +91,40 @@ TEST_F(TournamentPlay, AbandoningALevelCountsALossUnderTheTournamentAndKeepsTheL
     EXPECT_EQ(store->readLong("/MV7/HIDDEN/TotalLoses", 0), 0);
 }
 
+// What each level gave is kept as the tournament runs, for its last card: after the last level
+// every level is there, though the run is back at its first level; a level played again after a
+// loss replaces nothing; the next run starts its own list.
+TEST_F(TournamentPlay, EveryLevelWonIsKeptUntilTheNextRunStarts) {
+    game.tournament = std::make_unique<SameDifficultyTournament>(HIDDEN);
+    game.tournamentActive = true;
+    game.newGameCommand(CMD_NEW_GAME_3);
+    winLevel();
+    const std::int32_t firstScore = game.basicPoints + game.timeBonus + game.movesBonus;
+    ASSERT_TRUE(game.nextGameAfterWin());
+    // The second level lost once, then won.
+    game.moveMade = true;
+    game.startNextGame();
+    ASSERT_EQ(game.tournament->results.size(), 1u) << "a lost level adds nothing";
+    winLevel();
+    ASSERT_TRUE(game.nextGameAfterWin());
+    winLevel();
+    ASSERT_TRUE(game.tournamentFinished);
+    const std::vector<LevelResult>& results = game.tournament->results;
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(game.tournament->currentLevel, 0u) << "the run is back at its first level";
+    const std::uint32_t sizes[] = {3, 5, 7};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(results[i].size, sizes[i]);
+        EXPECT_EQ(results[i].type, HIDDEN);
+        EXPECT_EQ(results[i].seconds, 10u);
+        EXPECT_EQ(results[i].moves, 4u);
+        EXPECT_GT(results[i].score, 0);
+    }
+    EXPECT_EQ(results[0].score, firstScore) << "the level's own score, not the running total";
+    ASSERT_TRUE(game.nextGameAfterWin());
+    EXPECT_TRUE(game.tournament->results.empty()) << "the next run starts its own list";
+}
+
 TEST(Tournament, NamesLevelsAndTheEndOfTheSeries) {
     SameDifficultyTournament tour(FIXED);
     EXPECT_EQ(tour.name(), "TOURNAMENT/FIXED/");
@@ -98,6 +134,42 @@ TEST(Tournament, NamesLevelsAndTheEndOfTheSeries) {
     EXPECT_EQ(tour.currentSize(), 7u);
     EXPECT_THROW(tour.advance(), Tournament::TourEnded);
     EXPECT_EQ(SameLevelTournament(5).name(), "TOURNAMENT/MV5/");
+}
+
+// The saved-game form of the levels won reads back what it wrote, and nothing that is not it.
+TEST(Tournament, LevelResultsTextReadsBackAndRefusesWhatIsNotIt) {
+    const std::vector<LevelResult> results = {{5, BASIC, 42, 17, 900}, {5, HIDDEN, 0, 0, -3}, {5, ZEN, 4294967295u, 1, 7}};
+    std::ostringstream out;
+    writeLevelResults(out, results);
+    std::istringstream in(out.str());
+    std::string word;
+    in >> word;
+    EXPECT_EQ(word, "levels");
+    std::vector<LevelResult> back;
+    ASSERT_TRUE(readLevelResults(in, back)) << out.str();
+    EXPECT_EQ(back, results);
+
+    const struct {
+        const char* text;
+        const char* what;
+    } refused[] = {
+        {"", "nothing"},
+        {"5 3 0 1 1 1", "more levels than a tournament has"},
+        {"1 4 0 1 1 1", "a size the game lacks"},
+        {"1 5 2 1 1 1", "a type without a name"},
+        {"1 5 0 4294967296 1 1", "seconds out of range"},
+        {"1 5 0 1 -1 1", "negative moves"},
+        {"1 5 0 1 1 2147483648", "a score out of range"},
+        {"1 5 0 +1 1 1", "a sign the game never writes"},
+        {"1 5 0 1x 1 1", "a word that is not a number"},
+        {"2 5 0 1 1 1", "a level missing"},
+    };
+    for (const auto& c : refused) {
+        std::istringstream bad(c.text);
+        std::vector<LevelResult> kept = results;
+        EXPECT_FALSE(readLevelResults(bad, kept)) << c.what;
+        EXPECT_EQ(kept, results) << c.what << ": nothing half read";
+    }
 }
 
 } // namespace
