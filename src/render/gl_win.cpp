@@ -45,12 +45,6 @@ double frameRate(const wxWindow* window) {
     return refresh > 0 ? std::min(refresh, 60) : 60;
 }
 
-// The solved flash swings across wins: one per process, like the canvas.
-SolvedFlash& solvedFlash() {
-    static SolvedFlash flash;
-    return flash;
-}
-
 bool settled(const Follower& f, double target) {
     // A follower whose output is within a hundredth of a degree of its input, and still.
     return std::abs(f.y - target) < 0.01 && std::abs(double(f.c1) * f.x2) < 0.1;
@@ -168,7 +162,7 @@ void GLWin::requestFrame() {
 
 bool GLWin::anythingMoving() const {
     if (game.phase == Swap || game.phase == PathMove) return true;
-    if (game.wonFlag && solvedFlash().moving(game.flashCount)) return true;
+    if (game.wonFlag && solvedFlash.moving(game.flashCount)) return true;
     if (game.groupAnimation.startClock != 0) return true;
     if (hintShown || !settled(hintBlink, 0)) return true;
     if (hints.busy()) return true;
@@ -247,7 +241,7 @@ void GLWin::tick() {
     input.advanceSwap();
     input.isSwapRunning();
     hints.retireSpent();
-    if (game.wonFlag) flashPicture = solvedFlash().advance(game.flashCount, clock().nowMs());
+    if (game.wonFlag) flashPicture = solvedFlash.advance(game.flashCount, clock().nowMs());
     insideFrameUpdate = false;
     ++updatesRun;
     const std::int64_t now = steadyMicros();
