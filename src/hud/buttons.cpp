@@ -117,7 +117,7 @@ void GlChoiceBase::OnClick() {
     pressed = true;
     if (isChoice) {
         hints().drop();
-        selectedChoice = static_cast<GlButton*>(this);
+        menu().selectedChoice = static_cast<GlButton*>(this);
     }
     if (game().soundsOn) game().host->playSound(SoundId::ButtonClick);
     pressed = false;
@@ -135,7 +135,7 @@ void GlChoiceBase::PlayFeedback(bool clicked) {
 GlMenuButton::GlMenuButton(MasterWindow* owner, int buttonId) : GlChoiceBase(owner, 3, buttonId, false, -1) {}
 
 void GlMenuButton::Draw() {
-    if (!menuHover) return;
+    if (!menu().hover) return;
     PanelTextures& textures = resources().textures;
     glColor4d(1, 1, 1, 1);
     texturedQuad(pictureOnFirstUse(textures, textures.menuTextures[over ? 1 : 0]), 0, 0, 1, 1, 0, stripBottom, 1,
@@ -145,12 +145,12 @@ void GlMenuButton::Draw() {
 GlButton::GlButton(MasterWindow* owner, int buttonId, int buttonCode) : GlChoiceBase(owner, 64, buttonId, true, buttonCode) {}
 
 GlButton::~GlButton() {
-    if (selectedChoice == this) selectedChoice = nullptr;
+    if (menu().selectedChoice == this) menu().selectedChoice = nullptr;
 }
 
 void GlButton::Draw() {
     glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
-    drawChoiceFrame(resources().textures, over, selectedChoice == this);
+    drawChoiceFrame(resources().textures, over, menu().selectedChoice == this);
 }
 
 GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_t boardSize)

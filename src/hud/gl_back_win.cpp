@@ -316,11 +316,11 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
     if (matrixMenuButton && containsPoint(matrixMenuButton->rect, x, y)) game.panelMode = PANEL_CHOOSER;
     if (!UpdateHover(x, y, leftPress)) {
         if (!game.wonFlag) game.panelMode = PANEL_GAME;
-        menuHover = false;
+        menu.hover = false;
         requestFrame();
         return;
     }
-    if (game.panelMode == PANEL_GAME) menuHover = containsPoint(menuArea, x, y);
+    if (game.panelMode == PANEL_GAME) menu.hover = containsPoint(menu.area, x, y);
     if (leftPress) {
         if (GlSlaveWindow* slave = currentSlave()) slave->OnClick();
     }

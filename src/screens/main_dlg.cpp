@@ -69,7 +69,6 @@ MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPag
 
 MainDlg::~MainDlg() {
     if (game.cellPictureLoader == &pictures) game.cellPictureLoader = nullptr;
-    menuHover = false;
 }
 
 void MainDlg::createChildren(HelpPageCursor& helpPages) {
@@ -116,7 +115,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     const int choiceIds[5] = {BTN_TOURNAMENT, BTN_HIDDEN, BTN_FIXED, BTN_BASIC, BTN_ZEN};
     const int choiceCodes[5] = {63, 53, 52, 51, 54};
     for (int i = 0; i < 5; ++i) choiceButtons[std::size_t(i)] = m.make<GlButton>(choiceIds[i], choiceCodes[i]);
-    selectedChoice = choiceButtons[3];
+    m.menu.selectedChoice = choiceButtons[3];
     const int sizeCommands[5] = {ID_NEW_GAME_3, ID_NEW_GAME_5, ID_NEW_GAME_7, ID_NEW_GAME_11, ID_NEW_GAME_13};
     for (std::size_t i = 0; i < sizeButtons.size(); ++i)
         sizeButtons[i] = m.make<GlSizeButton>(sizeCommands[i], GameState::sizeOfNewGameCommand(sizeCommands[i]));
@@ -160,7 +159,7 @@ bool MainDlg::layOut() {
     wxImage image;
     if (!loadMirroredPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
     game.panelMode = PANEL_GAME;
-    menuHover = false;
+    background->menu.hover = false;
 
     // A board size left in a window of the player's size is remembered before the next one
     // is laid out.
@@ -255,7 +254,7 @@ bool MainDlg::layOut() {
 
     const LayoutRect menu = table["menu:"];
     place(bonusPanel, menu);
-    menuArea = menu;
+    background->menu.area = menu;
     for (int i = 0; i < 4; ++i) {
         GlMenuButton* b = menuButtons[std::size_t(i)];
         b->rect = menuStrip(menu, i);
@@ -343,12 +342,12 @@ namespace {
 
 // What the game view's panels show, folded into one number: the per-frame update asks for a
 // redraw at every tick, and the panel canvas draws only when this changes.
-std::uint64_t gameViewSignature(const GameState& g, const hint::HintSlot& hints) {
+std::uint64_t gameViewSignature(const GameState& g, const hint::HintSlot& hints, const MenuState& menu) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     mix(g.movesCount), mix(g.secondsCount), mix(g.points), mix(std::uint64_t(g.gameType)), mix(g.boardSize);
-    mix(std::uint64_t(g.completion * 1e6)), mix(g.wonFlag), mix(std::uint64_t(g.panelMode)), mix(menuHover);
-    mix(reinterpret_cast<std::uintptr_t>(selectedChoice));
+    mix(std::uint64_t(g.completion * 1e6)), mix(g.wonFlag), mix(std::uint64_t(g.panelMode)), mix(menu.hover);
+    mix(reinterpret_cast<std::uintptr_t>(menu.selectedChoice));
     for (int v : g.unmatchedValues) mix(std::uint64_t(v));
     for (const auto& row : g.currentBoard.rows)
         for (int v : row) mix(std::uint64_t(v));
@@ -365,7 +364,7 @@ void MainDlg::Refresh(bool, const wxRect*) {
     if (!background) return;
     // An open panel may show what no signature covers (statistics, switches): it draws again.
     if (showsGame(game.panelMode))
-        background->requestFrameIfChanged(gameViewSignature(game, hints));
+        background->requestFrameIfChanged(gameViewSignature(game, hints, background->menu));
     else
         background->requestFrame();
 }
