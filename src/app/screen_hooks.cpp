@@ -41,8 +41,7 @@ void MorvikApp::showExitScreen() {
         const std::filesystem::path installed = std::filesystem::absolute(installedDataFolder + "/" + kGamePageFile, ec);
         page = fileAddress(installed.lexically_normal().string());
     }
-    GlStartWin::setGamePage(page);
-    runStartDialog(*this, "exit.png", "");
+    runStartDialog(*this, "exit.png", "", {}, {}, {}, page);
 }
 
 void MorvikApp::showAboutDialog() { showAboutMorvikGame(mainWindow, installedDataFolder); }

@@ -47,20 +47,10 @@ const wxGLAttributes& canvasAttributes() {
     return attributes;
 }
 
-GlStartWin::LinkOpener& linkOpener() {
-    static GlStartWin::LinkOpener opener = openOnDesktop;
-    return opener;
-}
-
-std::string& gamePage() {
-    static std::string address;
-    return address;
-}
-
 // Opens a link of the exit screen; a player left without a browser or mail program learns why
 // nothing happened, and where the page is.
-void openLink(const std::string& address, const std::string& failure) {
-    linkOpener()(address, [failure] { showGameMessage(failure, "Morvik Game"); });
+void openLink(const GlStartWin::LinkOpener& opener, const std::string& address, const std::string& failure) {
+    opener(address, [failure] { showGameMessage(failure, "Morvik Game"); });
 }
 
 // The video's failures are captioned "Error".
@@ -92,10 +82,6 @@ wxImage optionalPicture(const std::string& path, bool flipped, int pictureSet) {
 }
 
 } // namespace
-
-void GlStartWin::setLinkOpener(LinkOpener opener) { linkOpener() = std::move(opener); }
-
-void GlStartWin::setGamePage(const std::string& address) { gamePage() = address; }
 
 GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
     : wxGLCanvas(owner, canvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
@@ -400,13 +386,13 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
         // A press inside a button is its click, whether or not a motion announced the pointer.
         if (web == Entered || web == StillInside) {
             Refresh(false);
-            const std::string page = webAddress(game.config, gamePage());
-            openLink(page, "No web browser could be opened to show the game's page:\n" + page);
+            const std::string page = webAddress(game.config, gamePage);
+            openLink(linkOpener, page, "No web browser could be opened to show the game's page:\n" + page);
         } else if (mail == Entered || mail == StillInside) {
             game.soundsOn = !game.soundsOn;
             Refresh(false);
-            const std::string page = webAddress(game.config, gamePage());
-            openLink(friendMailLink(page),
+            const std::string page = webAddress(game.config, gamePage);
+            openLink(linkOpener, friendMailLink(page),
                      "No mail program could be opened to write to a friend.\nThe game's page is " + page);
         } else {
             endScreen(0);

@@ -197,7 +197,7 @@ bool isStartScreenFile(const std::string& path) {
 
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame, std::function<bool()> beforeCanvas,
-                   std::function<void()> whenChoiceOpen) {
+                   std::function<void()> whenChoiceOpen, const std::string& gamePage) {
     std::unique_ptr<StartDialog> dialog;
     // The start screen is the program's first window: it shows before the slow GL start-up.
     const bool startScreen = !secondPictureName.empty();
@@ -210,8 +210,12 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     if (afterFirstFrame) dialog->runAfterFirstFrame(std::move(afterFirstFrame));
     dialog->beforeCanvas = std::move(beforeCanvas);
     // A screen whose canvas is made at once (the exit screen) hands the work to it now.
-    if (dialog->canvas) dialog->canvas->choiceOpen = std::move(whenChoiceOpen);
-    else dialog->whenChoiceOpen = std::move(whenChoiceOpen);
+    if (dialog->canvas) {
+        dialog->canvas->choiceOpen = std::move(whenChoiceOpen);
+        dialog->canvas->gamePage = gamePage;
+    } else {
+        dialog->whenChoiceOpen = std::move(whenChoiceOpen);
+    }
     const int result = dialog->ShowModal();
     return result == 1 || result == kQuitResult ? result : 0;
 }

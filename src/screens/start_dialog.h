@@ -95,10 +95,11 @@ private:
 // skipped after its message: the exit screen with result 0, the start screen with the quit
 // result. afterFirstFrame, when given, runs once right after the screen's first frame is on
 // the display (the work the player need not wait for); whenChoiceOpen once the player can
-// choose a game (the intro over, a name on the screen).
+// choose a game (the intro over, a name on the screen). gamePage is the page the exit screen's
+// web link opens unless the settings name another.
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame = {}, std::function<bool()> beforeCanvas = {},
-                   std::function<void()> whenChoiceOpen = {});
+                   std::function<void()> whenChoiceOpen = {}, const std::string& gamePage = {});
 
 // Whether a file of the data folder (path relative to it, "/" between folders) is one the
 // start screen shows before its canvas: its pictures, in either set, and its layout.
