@@ -144,7 +144,7 @@ void MorvikApp::runPanelCommand(int id) {
     case BTN_AUTOHINT:
         hintOn = !hintOn;
         writeSetting("HintOn", hintOn);
-        if (hintOn) hintTimer.start(boardSize);
+        if (hintOn) hintTimer.start(boardSize, clock().nowMs());
         break;
     case BTN_GOAL_LINES:
         goalLinesOn = !goalLinesOn;

@@ -25,6 +25,7 @@
 #include <glib-unix.h>
 
 #include "core/clock.h"
+#include "app/seed_hook.h"
 #include "core/file_lookup.h"
 #include "app/assert_handler.h"
 #include "app/app_events.h"
@@ -228,6 +229,7 @@ void MorvikApp::loadSounds() {
 }
 
 bool MorvikApp::OnInit() {
+    if ((seededClock = clockFromEnvironment())) useClock(*seededClock);
     installAssertHandler();
     // The toolkit's own diagnostics go to the terminal; the player only sees the game's messages.
     delete wxLog::SetActiveTarget(new wxLogStderr);

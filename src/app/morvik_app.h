@@ -96,6 +96,9 @@ public:
     // Carries out one panel-button command (BTN_*) at once.
     void runPanelCommand(int id);
 
+    // MORVIK_SEED's clock, the game's once OnInit has read the variable; the first member, so
+    // that it outlives every other.
+    std::unique_ptr<Clock> seededClock;
     InstanceLock instanceLock;
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<PreparedHelpController> helpController;

@@ -41,7 +41,7 @@ GlBackWin::GlBackWin(wxWindow* parent, GameState& state, hint::HintSlot& hints, 
     : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
       MasterWindow(state, hints),
       panelResources(state, pictures),
-      fade(standardFollower(0)) {
+      fade(standardFollower(0, game.clock().nowMs())) {
     resources = &panelResources;
     // Every pixel is drawn by OpenGL: the toolkit erases nothing.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -108,7 +108,7 @@ bool GlBackWin::firstFrameWorkLeft() const {
 }
 
 std::int64_t GlBackWin::nextFrameAtMs() {
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     // Hidden, only the work drawn ahead wants frames; nothing fades or turns unseen.
     if (!IsShownOnScreen()) return drawAhead && firstFrameWorkLeft() ? now : kNoFrame;
     if (frameRequested || texturesStale()) return now;
@@ -119,7 +119,7 @@ std::int64_t GlBackWin::nextFrameAtMs() {
 }
 
 void GlBackWin::loadTextures() {
-    fade.settle(0);
+    fade.settle(0, game.clock().nowMs());
     PanelTextures& t = panelResources.textures;
     panelResources.font.pictureSet = panelResources.pictures.pictureSet;
     noteStall("panel textures");
@@ -141,7 +141,7 @@ void GlBackWin::loadTextures() {
 }
 
 void GlBackWin::drawFrame() {
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     bool whole = frameRequested || texturesStale() || (fadingOrFilling() && now - lastFrameMs >= kAnimationPeriodMs);
     const bool badgeDue = badgeTurns() && now - lastBadgeFrameMs >= kBadgePeriodMs;
     if (!whole && !badgeDue) return;
@@ -181,8 +181,8 @@ void GlBackWin::drawFrame() {
     // (Part 0 is the background, part i the i-th slave.)
     const bool warming = !firstFrameReported && !slaves.empty() && firstFrameParts.done <= slaves.size();
     // Until the first frame is shown (also after its parts were drawn ahead while hidden).
-    if (!firstFrameReported) fade.settle(0);
-    const double f = fade.stepToNow(1);
+    if (!firstFrameReported) fade.settle(0, now);
+    const double f = fade.stepToNow(1, now);
 
     refreshView();
     glViewport(0, 0, physical.x, physical.y);

@@ -106,7 +106,7 @@ void GlStat::Draw() {
     panelPicture(pictureOnFirstUse(t, t.statTexture));
     // The reset button is a slave of the canvas too, drawn over this panel in its turn. While it
     // waits for the confirming click the panel draws its label instead.
-    const bool confirming = g.statisticsReset.armed(clock().nowMs());
+    const bool confirming = g.statisticsReset.armed(g.clock().nowMs());
     if (resetButton) {
         resetButton->highlightTexture = confirming ? 0 : t.statResetTexture;
         if (confirming) drawConfirmLabel(*master, rect, resetButton->rect);

@@ -123,7 +123,7 @@ GLWin::GLWin(wxWindow* parent, GameState& state, hint::HintSlot& slot, PictureSt
     hintBlink.a22 = -11;
     hintBlink.b2 = 30;
     hintBlink.c1 = 1;
-    hintBlink.settle(0);
+    hintBlink.settle(0, game.clock().nowMs());
     // Every pixel is drawn by OpenGL: the toolkit erases nothing.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 
@@ -174,7 +174,7 @@ bool GLWin::anythingMoving() const {
 }
 
 int GLWin::restingDelayMs() const {
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     std::int64_t delay = kMaxRestingMs;
     // The game clock counts a second once more than 1000 ms have passed since the last count.
     if (game.movesCount != 0 && !game.solved) delay = std::min(delay, game.lastSecondClock + 1001 - now);
@@ -186,7 +186,7 @@ int GLWin::restingDelayMs() const {
 
 void GLWin::schedule(bool frameWanted, std::int64_t companionAtMs) {
     int delayMs = 0;
-    if (frameWanted && companionPutOff && companionAtMs <= clock().nowMs()) {
+    if (frameWanted && companionPutOff && companionAtMs <= game.clock().nowMs()) {
         delayMs = 1;
     } else if (frameWanted) {
         const std::int64_t now = steadyMicros();
@@ -194,7 +194,7 @@ void GLWin::schedule(bool frameWanted, std::int64_t companionAtMs) {
     } else {
         delayMs = restingDelayMs();
         if (companionAtMs != INT64_MAX)
-            delayMs = static_cast<int>(std::clamp<std::int64_t>(companionAtMs - clock().nowMs(), 1, delayMs));
+            delayMs = static_cast<int>(std::clamp<std::int64_t>(companionAtMs - game.clock().nowMs(), 1, delayMs));
     }
     waitingForFrame = frameWanted;
     timer.StartOnce(std::max(delayMs, 1));
@@ -208,7 +208,7 @@ void GLWin::tickHidden() {
     if (!drawAhead) return;
     // One piece of work a turn of the main loop, so the window on screen (the start screen)
     // draws its own frames between them: a frame of the board's, else the companion's.
-    const bool companion = companionNextFrameAtMs && companionNextFrameAtMs() <= clock().nowMs();
+    const bool companion = companionNextFrameAtMs && companionNextFrameAtMs() <= game.clock().nowMs();
     bool worked = true;
     if (frameRequested) {
         frameRequested = false;
@@ -241,7 +241,7 @@ void GLWin::tick() {
     input.advanceSwap();
     input.isSwapRunning();
     hints.retireSpent();
-    if (game.wonFlag) flashPicture = solvedFlash.advance(game.flashCount, clock().nowMs());
+    if (game.wonFlag) flashPicture = solvedFlash.advance(game.flashCount, game.clock().nowMs());
     insideFrameUpdate = false;
     ++updatesRun;
     const std::int64_t now = steadyMicros();
@@ -249,14 +249,14 @@ void GLWin::tick() {
     auto companionAt = [this] { return companionNextFrameAtMs ? companionNextFrameAtMs() : INT64_MAX; };
     bool wanted = frameRequested || anythingMoving() || warmUpPending();
     std::int64_t companionAtMs = companionAt();
-    bool companion = companionAtMs <= clock().nowMs();
+    bool companion = companionAtMs <= game.clock().nowMs();
     if (companion && companionPutOff && drawCompanionFrame) {
         // The companion's frame put off after a long frame of the board's comes in the next
         // turn of the main loop, by itself, and before the board's next frame.
         companionPutOff = false;
         drawCompanionFrame();
         companionAtMs = companionAt();
-        companion = companionAtMs <= clock().nowMs();
+        companion = companionAtMs <= game.clock().nowMs();
     } else if ((wanted || companion) && pacer.frameDue(now)) {
         const std::uint64_t uploadsBefore = textures.uploads;
         if (wanted) {
@@ -280,7 +280,7 @@ void GLWin::tick() {
         if (!drawingFirstFrameInParts) pacer.frameDrawn(now);
         wanted = frameRequested || anythingMoving() || warmUpPending();
         companionAtMs = companionAt();
-        companion = companionAtMs <= clock().nowMs();
+        companion = companionAtMs <= game.clock().nowMs();
     }
     schedule(wanted || companion, companionAtMs);
 }
@@ -516,11 +516,12 @@ void GLWin::drawMarks(const BoardScene& scene) {
 
 void GLWin::drawHint(const BoardScene& scene) {
     const hint::HintMove move = hints.shownMove();
-    const double target = (clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0;
-    const double a = hintBlink.stepToNow(target);
+    const std::int64_t now = game.clock().nowMs();
+    const double target = (now / 1000) % 2 == 1 ? 1.0 : 0.0;
+    const double a = hintBlink.stepToNow(target, now);
     hintShown = move.valid;
     if (!move.valid) {
-        hintBlink.settle(0);
+        hintBlink.settle(0, game.clock().nowMs());
         return;
     }
     drawHintMove(scene, move, hints.content()->cells[0], a);
@@ -543,7 +544,7 @@ bool GLWin::warmUpPending() const {
     // the window on screen, the start screen), and in turns the companion canvas does not
     // need: its first frame and its fade come first.
     if (framesShown == 0 || std::size_t(warmUpStepsDone) >= kWarmUpHints.size()) return false;
-    return !companionNextFrameAtMs || companionNextFrameAtMs() > clock().nowMs();
+    return !companionNextFrameAtMs || companionNextFrameAtMs() > game.clock().nowMs();
 }
 
 void GLWin::warmUpStep(const BoardScene& scene) {

@@ -100,7 +100,7 @@ GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
     std::error_code ec;
     if (!exitScreen && std::filesystem::file_size(intro, ec) > 0 && !ec)
         video = std::make_unique<AviReader>(intro, reportVideoFailure);
-    lastFarewellMs = clock().nowMs();
+    lastFarewellMs = game.clock().nowMs();
 
     Bind(wxEVT_PAINT, &GlStartWin::onPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -192,11 +192,11 @@ void GlStartWin::drawIntro() {
 
 void GlStartWin::drawFarewell() {
     drawFullScreen(firstTexture, 1);
-    logo->DrawClipped(GetClientSize().GetHeight(), pixelScale(this));
+    logo->DrawClipped(GetClientSize().GetHeight(), game.clock().nowMs(), pixelScale(this));
     webButton->Draw();
     friendButton->Draw();
 
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     creditsScroll += static_cast<float>((now - lastFarewellMs) / 1000.0 * kCreditsSpeed);
     lastFarewellMs = now;
     glMatrixMode(GL_TEXTURE);
@@ -232,13 +232,13 @@ bool GlStartWin::beginFrame() {
 }
 
 unsigned GlStartWin::cursorPhase() const {
-    return static_cast<unsigned>((clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000 / 100 % 2);
+    return static_cast<unsigned>((game.clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000 / 100 % 2);
 }
 
 void GlStartWin::drawMenu() {
-    paintCount = static_cast<unsigned>((clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000);
+    paintCount = static_cast<unsigned>((game.clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000);
     drawFullScreen(secondTexture, 1);
-    logo->DrawClipped(GetClientSize().GetHeight(), pixelScale(this));
+    logo->DrawClipped(GetClientSize().GetHeight(), game.clock().nowMs(), pixelScale(this));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
@@ -280,13 +280,13 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     case FadeIn:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        fade = std::max(fade, double(clock().nowMs() - fadeStartMs) / kFadeMs);
+        fade = std::max(fade, double(game.clock().nowMs() - fadeStartMs) / kFadeMs);
         drawFullScreen(firstTexture, 1);
         drawFullScreen(secondTexture, std::min(1.0, fade));
         glDisable(GL_BLEND);
         if (fade > 1) {
             state = Menu;
-            menuStartMs = clock().nowMs();
+            menuStartMs = game.clock().nowMs();
             // No blink phase: the menu's first frame is a whole one (the name, the buttons).
             shownCursorPhase = 2;
         }
@@ -324,7 +324,7 @@ void GlStartWin::usePixelExactFiltering(const wxSize& physical) {
 
 void GlStartWin::startFade() {
     state = FadeIn;
-    fadeStartMs = clock().nowMs();
+    fadeStartMs = game.clock().nowMs();
     timer.Start(kFramePeriodMs);
     // The intro's decoder and its frame buffer are not needed again.
     if (video) introFramesPlayed = video->nextFrame;

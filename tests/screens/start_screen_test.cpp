@@ -150,8 +150,8 @@ TEST(StartScreen, TheMenusLogoFramesLeaveTheScreenAsAWholeFrameDrawsIt) {
     // The game's time is held and moved by hand: the logo stands where time puts it, and a
     // frame of the logo's square alone must leave the screen exactly as a whole frame at that
     // moment draws it.
-    auto* clock = const_cast<TestClock*>(&static_cast<const ScreensEnvironment*>(environment)->testClock);
     ScreenGame g;
+    TestClock* clock = &g.clock;
     StartRun run(g.game);
     GlStartWin* canvas = run.canvas;
     wxWindow* window = canvas;
