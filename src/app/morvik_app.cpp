@@ -230,6 +230,7 @@ void MorvikApp::loadSounds() {
 
 bool MorvikApp::OnInit() {
     if ((seededClock = clockFromEnvironment())) useClock(*seededClock);
+    if (timingWanted()) stallLog = stderrStallLog();
     installAssertHandler();
     // The toolkit's own diagnostics go to the terminal; the player only sees the game's messages.
     delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -312,7 +313,7 @@ bool MorvikApp::OnInit() {
 }
 
 void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
-    StallLog* log = stallLog();
+    StallLog* log = stallLog.get();
     if (!log) return wxApp::CallEventHandler(handler, functor, event);
     log->begin();
     wxApp::CallEventHandler(handler, functor, event);
@@ -416,14 +417,14 @@ bool MorvikApp::openMainWindow() {
 void MorvikApp::prepareHelp() {
     if (!helpController || helpLeft) return;
     if (helpBook.empty()) {
-        noteStall("help frame");
+        host->noteStall("help frame");
         helpController->SetParentWindow(mainWindow);
         helpController->prepareFrame();
         // Reading the book and building its frame leave freed blocks between the ones kept.
         returnFreedMemory();
         return;
     }
-    noteStall("help book");
+    host->noteStall("help book");
     helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
     helpBook.clear();
     // The help window's tool bar and lists take these from the desktop's icon theme: the first
@@ -440,7 +441,7 @@ void MorvikApp::showHelpContents() {
     if (!helpController) return;
     helpPreparation.Stop();
     prepareHelp();
-    noteStall("help window");
+    host->noteStall("help window");
     // A frame made from now on is the main window's (a frame made ahead already is).
     helpController->SetParentWindow(mainWindow);
     helpController->DisplayContents();

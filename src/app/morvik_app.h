@@ -17,6 +17,7 @@
 #include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
+#include "core/stall_log.h"
 #include "play/hint/hint_slot.h"
 #include "screens/start_screen_rules.h"
 
@@ -99,6 +100,8 @@ public:
     // MORVIK_SEED's clock, the game's once OnInit has read the variable; the first member, so
     // that it outlives every other.
     std::unique_ptr<Clock> seededClock;
+    // MORVIK_TIMING=1: every outermost event handler is timed (CallEventHandler); null otherwise.
+    std::unique_ptr<StallLog> stallLog;
     InstanceLock instanceLock;
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<PreparedHelpController> helpController;

@@ -122,7 +122,7 @@ void GlBackWin::loadTextures() {
     fade.settle(0, game.clock().nowMs());
     PanelTextures& t = panelResources.textures;
     panelResources.font.pictureSet = panelResources.pictures.pictureSet;
-    noteStall("panel textures");
+    game.host->noteStall("panel textures");
     t.board = boardTextures ? boardTextures() : nullptr;
     // Without the board's textures the panels would draw stale names: they wait a frame.
     if (boardTextures && !t.board) return;
@@ -165,7 +165,7 @@ void GlBackWin::drawFrame() {
     }
     if (panelResources.textures.background.IsOk()) {
         // A new background alone (a layout of the same size): the other textures stay.
-        noteStall("background picture");
+        game.host->noteStall("background picture");
         UploadBackground(panelResources.textures);
         backgroundFilter = 0;
         whole = true;

@@ -7,7 +7,6 @@
 
 #include "core/clock.h"
 #include "core/game_title.h"
-#include "core/stall_log.h"
 #include "core/torus.h"
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
@@ -173,7 +172,7 @@ void GlHelp::Draw() {
 }
 
 void GlHelp::loadHelpPage() {
-    noteStall("help page");
+    game().host->noteStall("help page");
     const std::string folder = game().dataPath(true) + "Help/" + cursor.pageSet;
     const int set = resources().pictures.pictureSet;
     freshName(pageTexture);
@@ -226,7 +225,7 @@ bool GlSetup::switchOn(int which) const {
 }
 
 void GlSetup::loadSetup() {
-    noteStall("setup panel");
+    game().host->noteStall("setup panel");
     const std::string folder = game().dataPath(true);
     freshName(backgroundTexture);
     freshName(hoverTexture);

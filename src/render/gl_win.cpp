@@ -14,7 +14,6 @@
 #include <wx/toplevel.h>
 
 #include "core/clock.h"
-#include "core/stall_log.h"
 #include "play/hint/hint.h"
 #include "render/canvas_support.h"
 #include "render/pictures_ahead.h"
@@ -368,7 +367,7 @@ void GLWin::redrawMainWindow() {
 bool GLWin::ensureTextures() {
     const std::string folder = game.dataPath(false);
     if (!textures.holds(folder, pictures.cellPictures.size())) {
-        noteStall("board textures");
+        game.host->noteStall("board textures");
         if (prepareTextures) prepareTextures();
         if (!BuildTextures(textures, pictures, folder)) return false;
         if (texturesBuilt) texturesBuilt();

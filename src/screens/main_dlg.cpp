@@ -10,7 +10,6 @@
 
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
-#include "core/stall_log.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "play/hint/hint.h"
@@ -61,6 +60,7 @@ MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPag
     // into them from now on.
     game.cellPictureLoader = &pictures;
     pictures.pictureSet = pictureSetFor(pixelScale(this));
+    pictures.stallNotes = game.host;
     game.loadCellPictures();
     game.glReady = false;
     createChildren(helpPages);
@@ -155,7 +155,7 @@ void MainDlg::readPictures() {
 
 bool MainDlg::layOut() {
     SetName("MorvikGame");
-    noteStall("layout");
+    game.host->noteStall("layout");
     wxImage image;
     if (!loadMirroredPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
     game.panelMode = PANEL_GAME;
