@@ -25,6 +25,7 @@
 #include <glib-unix.h>
 
 #include "core/clock.h"
+#include "app/hint_trace.h"
 #include "app/seed_hook.h"
 #include "core/file_lookup.h"
 #include "app/assert_handler.h"
@@ -231,6 +232,7 @@ void MorvikApp::loadSounds() {
 bool MorvikApp::OnInit() {
     if ((seededClock = clockFromEnvironment())) useClock(*seededClock);
     if (timingWanted()) stallLog = stderrStallLog();
+    hintTrace = startHintTrace(*this, hintSlot);
     installAssertHandler();
     // The toolkit's own diagnostics go to the terminal; the player only sees the game's messages.
     delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -321,6 +323,7 @@ void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
 }
 
 int MorvikApp::OnExit() {
+    hintTrace.reset();
     // A worker still decoding pictures ends before the toolkit's picture handlers go.
     picturesAhead().stop();
     helpLeft = true;

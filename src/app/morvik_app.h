@@ -108,6 +108,8 @@ public:
     GameSounds sounds;
     // The hint of the game being played; it goes before the game state it refers to.
     hint::HintSlot hintSlot{*this};
+    // MORVIK_TRACE_HINT=1: prints the hint shown and the board as they change; null otherwise.
+    std::unique_ptr<wxTimer> hintTrace;
     // The main window while it exists; the window clears it when it goes away.
     wxTopLevelWindow* mainWindow = nullptr;
     // The main window made ahead, until it is shown (or goes, when the player leaves from the
