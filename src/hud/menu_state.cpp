@@ -2,6 +2,6 @@
 
 namespace morvik {
 
-void postPanelCommand(GameState& game, int id) { game.host->queuePanelCommand(id); }
+void postPanelCommand(GameState& game, int id) { game.host->queueCommand(id); }
 
 } // namespace morvik

@@ -34,8 +34,8 @@ protected:
     void TearDown() override { hints.drop(); }
 
     void start(int n, GameType type = BASIC) {
-        game.soundsOn = false;
-        game.musicOn = false;
+        game.switches.sounds = false;
+        game.switches.music = false;
         game.gameType = type;
         game.newGame(static_cast<std::uint32_t>(n));
         game.currentBoard = game.targetBoard;

@@ -76,7 +76,7 @@ struct ScreenGame {
         game.host = &host;
         game.config = &store;
         game.tempPath = dataFolder;
-        game.soundsOn = true;
+        game.switches.sounds = true;
     }
     // Every game these tests start draws its board from one seed.
     TestClock clock;
