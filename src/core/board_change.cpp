@@ -48,8 +48,8 @@ void GameState::startNewGameOf(std::uint32_t size) {
     abandonGame();
     const bool inTournament = tournamentActive && tournament;
     const GameDesc desc = inTournament
-                              ? freshGameDesc(tournament->currentSize(), tournament->currentType(), tournamentLevel())
-                              : freshGameDesc(size, gameType);
+                              ? freshGameDesc(clock(), tournament->currentSize(), tournament->currentType(), tournamentLevel())
+                              : freshGameDesc(clock(), size, gameType);
     if (inTournament) {
         tournamentFinished = false;
         tournament->startLevel();
@@ -57,7 +57,7 @@ void GameState::startNewGameOf(std::uint32_t size) {
     const std::uint32_t sizeBefore = boardSize;
     beginBoardChange(true);
     newGame(desc);
-    hintTimer.start(desc.size + 3);
+    hintTimer.start(desc.size + 3, clock().nowMs());
     finishBoardChange(sizeBefore, false);
 }
 
@@ -95,7 +95,7 @@ void GameState::chooseGameType(int typeCommand) {
     if (boardSize == 0) boardSize = 3;
     beginBoardChange(true);
     setGameType(typeCommand);
-    hintTimer.start(boardSize + 3);
+    hintTimer.start(boardSize + 3, clock().nowMs());
     finishBoardChange(sizeBefore, false);
 }
 
@@ -170,7 +170,7 @@ void GameState::playGame(const GameDesc& desc) {
     const std::uint32_t sizeBefore = boardSize;
     beginBoardChange(true);
     newGame(single);
-    hintTimer.start(single.size + 3);
+    hintTimer.start(single.size + 3, clock().nowMs());
     finishBoardChange(sizeBefore, false);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/animation.h"
+#include "core/clock.h"
 #include "core/colour.h"
 #include "core/commands.h"
 #include "core/evaluation.h"
@@ -38,7 +39,7 @@ struct DelayTimer {
     double delaySeconds = 0;
     std::int64_t startClock = 0;
     bool fired = true;
-    void start(double seconds);
+    void start(double seconds, std::int64_t nowMs);
 };
 
 // Loads the numbered cell pictures of a size folder. The drawing layer implements it: images
@@ -56,8 +57,15 @@ public:
 // from it; tests make it directly.
 class GameState {
 public:
-    GameState();
+    // `clock` is where this game reads time (durations, animations, the seed of a fresh game);
+    // it must outlive the state.
+    explicit GameState(const Clock& clock = systemClock());
     virtual ~GameState();
+
+    const Clock& clock() const { return *timeSource; }
+    // The application's MORVIK_SEED clock replaces the system's at start-up; its milliseconds
+    // are the system's, so what was measured before goes on.
+    void useClock(const Clock& clock) { timeSource = &clock; }
 
     // ---- changes of the board ----
     // Every sender (buttons, panels, menu, keys, the chooser, the click after a win) changes
@@ -182,6 +190,8 @@ public:
     CellAnimation& cellAnimationAt(int row, int col);
 
     // ---- the outside world ----
+    // Read through clock(); set at construction, replaced only by useClock.
+    const Clock* timeSource;
     Host* host;
     SettingsStore* config = nullptr;
     CellPictureLoader* cellPictureLoader = nullptr;

@@ -177,7 +177,7 @@ bool GameState::flushStore(StoreWrite kind, bool playerAsked) {
 
 void GameState::applySavedGame(const SavedGame& saved) {
     // The size's colours, pictures and fresh counters; the boards are the saved ones.
-    newGame(freshGameDesc(saved.size, saved.type));
+    newGame(freshGameDesc(clock(), saved.size, saved.type));
     gameDesc.reset();
     targetBoard = saved.goal;
     currentBoard = saved.current;

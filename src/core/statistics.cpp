@@ -62,7 +62,7 @@ RecordsBroken GameState::logGame(bool won, std::int32_t score) {
     played.seconds = secondsCount;
     played.moves = movesCount;
     played.score = won ? score : 0;
-    played.date = today();
+    played.date = today(clock());
     return logPlayedGame(*config, playerName, played);
 }
 

@@ -274,7 +274,7 @@ void BoardInput::onLeftUp(int x, int y) {
     if (!gestureHeld) return;
     gestureHeld = false;
 
-    game.hintTimer.start(n);
+    game.hintTimer.start(n, game.clock().nowMs());
     const int kx = dragCells(x, drag.pressX, cellWidth);
     const int ky = dragCells(y, drag.pressY, cellHeight);
     drag.pressX = drag.pressY = drag.dragX = drag.dragY = 0;
@@ -318,7 +318,7 @@ void BoardInput::onLeftDClick(int x, int y) {
         // The swap consumes this gesture: its release commits nothing.
         gestureHeld = false;
         swapExchanges = 0;
-        swapWatch.start();
+        swapWatch.start(game.clock().nowMs());
         return;
     }
     if (game.gameType == ZEN) return;
@@ -348,7 +348,7 @@ void BoardInput::advanceSwap() {
     // Exchange k falls due when t = (k - 1/2) e, t running from 0 to 2 in one second and
     // e = 2 / n, that is at (k - 1/2) * 1000 / n ms. Counting them from the elapsed time rather
     // than from each redraw's phase keeps a stalled frame from dropping or adding one.
-    const double ms = double(swapWatch.elapsedMs());
+    const double ms = double(swapWatch.elapsedMs(game.clock().nowMs()));
     const double due = std::floor(ms * n / double(kSwapMs) + 0.5);
     const int target = static_cast<int>(std::clamp(due, 0.0, double(n)));
     while (swapExchanges < target) exchangeSwapCells(++swapExchanges);
@@ -356,7 +356,7 @@ void BoardInput::advanceSwap() {
 
 void BoardInput::finishSwap() {
     while (swapExchanges < boardSize()) exchangeSwapCells(++swapExchanges);
-    swapWatch.pause();
+    swapWatch.pause(game.clock().nowMs());
     game.phase = Idle;
     canvas.redraw();
     game.evaluate(false);
@@ -367,7 +367,7 @@ void BoardInput::finishSwap() {
 
 bool BoardInput::isSwapRunning() {
     if (game.phase != Swap) return false;
-    if (swapWatch.elapsedMs() <= kSwapMs) return true;
+    if (swapWatch.elapsedMs(game.clock().nowMs()) <= kSwapMs) return true;
     finishSwap();
     return false;
 }

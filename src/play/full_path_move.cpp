@@ -16,7 +16,7 @@ bool validLine(int index, const std::vector<std::vector<Cell>>& lines) {
 
 FullPathMove::FullPathMove(GameState& state, int width, int height, int pressX, int pressY)
     : MoveController(state, width, height, pressX, pressY) {
-    for (int i = 0; i < size; ++i) followers.push_back(makeFollower(kPole1, kPole2, 0));
+    for (int i = 0; i < size; ++i) followers.push_back(makeFollower(kPole1, kPole2, 0, game.clock().nowMs()));
 }
 
 double FullPathMove::rowOffset(int row, int /*col*/) {
@@ -34,7 +34,7 @@ double FullPathMove::rowOffset(int row, int /*col*/) {
                 break;
             }
     }
-    return followers[c].stepToNow(d * 2.0 / n);
+    return followers[c].stepToNow(d * 2.0 / n, game.clock().nowMs());
 }
 
 double FullPathMove::columnOffset(int /*row*/, int col) {
@@ -52,7 +52,7 @@ double FullPathMove::columnOffset(int /*row*/, int col) {
             }
     }
     // Rows grow downwards, drawing units upwards.
-    return followers[c].stepToNow(e * -2.0 / n);
+    return followers[c].stepToNow(e * -2.0 / n, game.clock().nowMs());
 }
 
 Matrix FullPathMove::result() {

@@ -40,6 +40,23 @@ std::string storedValue(MorvikApp& app, const std::string& key) {
     return file.Read(wxString::FromUTF8(key.c_str()), &value) ? value.utf8_string() : "(missing)";
 }
 
+TEST(StallNotes, WorkNamedByTheWindowsReachesTheApplicationsOwnLog) {
+    // The windows name slow work through the game's host; the log is the application's, made
+    // only with MORVIK_TIMING=1 (here by the test, with time in its hand).
+    MorvikApp& app = freshApp();
+    std::int64_t micros = 0;
+    std::vector<std::string> lines;
+    app.stallLog = std::make_unique<StallLog>([&] { return micros; }, [&](const std::string& line) { lines.push_back(line); });
+    app.stallLog->begin();
+    app.host->noteStall("board textures");
+    micros += StallLog::kLimitMicros + 1000;
+    app.stallLog->end("paint");
+    app.stallLog.reset();
+    app.host->noteStall("help book");  // without a log: nothing, and no crash
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("paint (board textures)"), std::string::npos) << lines[0];
+}
+
 TEST(CommandDispatch, NumberedCommandsChangeTheGame) {
     MorvikApp& app = freshApp();
     const std::vector<std::pair<int, std::uint32_t>> sizes{

@@ -26,7 +26,7 @@ protected:
         game.newGame(3);
         // A saved 5 x 5 game for the loads, then the 3 x 3 game played with one undo and one
         // redo step.
-        GameState other;
+        GameState other{clock};
         other.boardSize = 5;
         other.newGame(5);
         store->writeString("p/OldGameData", other.savedGameText());
@@ -150,7 +150,7 @@ TEST_F(BoardChangeCases, ARestoredGameWithMovesCountsAsAGameBeingPlayed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store->writeLong("p/MV3/BASIC/TotalLoses", 0);
-        GameState left;
+        GameState left{clock};
         left.config = store.get();
         left.playerName = game.playerName;
         left.newGame(3);

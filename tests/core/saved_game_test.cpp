@@ -36,7 +36,7 @@ protected:
         EXPECT_EQ(loaded.moveMade, game.movesCount > 0 && !loaded.solved);
         EXPECT_TRUE(loaded.undoList.empty());
     }
-    GameState loaded;
+    GameState loaded{clock};
 };
 
 TEST_F(SavedGame, EveryTypeRoundTripsThroughTheConfigFile) {
@@ -242,7 +242,7 @@ TEST_F(GameOnDisk, EveryKindOfChangeReachesTheFileWithinASecond) {
         {"new game of another size", [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_5); }},
         {"another game type", [](GameState& g) { g.setGameType(CMD_TYPE_HIDDEN); }},
         {"a saved game loaded", [](GameState& g) {
-             GameState other;
+             GameState other{g.clock()};
              other.newGame(7);
              ASSERT_TRUE(g.loadGameText(other.savedGameText()));
          }},
@@ -355,7 +355,7 @@ TEST_F(GameOnDisk, TheSaveCommandSaysSavedForAMomentOnlyWhenTheGameReachedTheDis
 }
 
 TEST_F(GameOnDisk, ALastGameFarLargerThanAnyIsRefusedNamingTheFile) {
-    GameState other;
+    GameState other{clock};
     other.newGame(13);
     const std::string real = other.savedGameText();
     ASSERT_LT(real.size(), kSavedGameLimit / 100) << "the limit is far above a real saved game";

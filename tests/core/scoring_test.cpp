@@ -136,7 +136,7 @@ TEST_F(Scoring, FrameUpdateRestartsTheMusicWhileItIsOn) {
 TEST_F(Scoring, TheAutomaticHintFiresOnceAfterItsDelay) {
     game.newGame(3);
     game.switches.autoHint = true;
-    game.hintTimer.start(3);
+    game.hintTimer.start(3, clock.nowMs());
     clock.advanceMs(3000);
     game.checkHintTimer();
     EXPECT_TRUE(host.commands.empty()) << "exactly the delay is not yet more than it";
@@ -150,7 +150,7 @@ TEST_F(Scoring, TheAutomaticHintFiresOnceAfterItsDelay) {
         game.panelMode = panel;
         game.switches.autoHint = on;
         host.busy = busy;
-        game.hintTimer.start(1);
+        game.hintTimer.start(1, clock.nowMs());
         clock.advanceMs(1001);
         game.checkHintTimer();
         EXPECT_TRUE(host.commands.empty());

@@ -70,7 +70,7 @@ Start startOf(const GameState& game) {
 struct Table {
     test::FakeClock clock;
     test::RecordingHost host;
-    GameState game;
+    GameState game{clock};
     Table() {
         game.host = &host;
         game.switches.music = false;

@@ -57,9 +57,9 @@ public:
     // Performs one hint move as a player would; false when the board did not take it.
     bool perform(const hint::HintMove& move);
 
-    GameState game;
-    hint::HintSlot hints{game};
     test::FakeClock clock;
+    GameState game{clock};
+    hint::HintSlot hints{game};
     OffscreenCanvas canvas;
     test::RecordingHost host;
     BoardInput input;
