@@ -9,6 +9,8 @@
 #include "core/game_title.h"
 #include "core/torus.h"
 #include "hud/help_pages.h"
+#include "core/game_history.h"
+#include "hud/record_lines.h"
 #include "core/file_lookup.h"
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"
@@ -118,6 +120,21 @@ void GlStat::Draw() {
     DrawFigureIn(*master, lines[2], number(read("BestWin"), "%ld"));
     DrawFigureIn(*master, lines[3], number(read("TotalWins"), "%ld"));
     DrawFigureIn(*master, lines[4], number(read("TotalLoses"), "%ld"));
+    drawRecordsAndChart();
+}
+
+void GlStat::drawRecordsAndChart() {
+    const GameState& g = game();
+    const std::optional<SizeAndType> shown = shownSizeAndType(g);
+    Records stored;
+    std::vector<PlayedGame> recent;
+    if (shown && g.config) {
+        stored = readRecords(*g.config, recordsPrefix(g.playerName, shown->size, shown->type));
+        recent = recentGames(readHistory(*g.config, g.playerName), shown->size, shown->type, kChartGames);
+    }
+    drawRecords(*master, records, stored);
+    // Another tournament's statistics span sizes and types: no one chart is theirs.
+    drawHistoryChart(*master, chart, historyChart(recent), shown ? "NO GAMES YET" : "NONE FOR A TOURNAMENT");
 }
 
 void GlStat::OnClick() {
@@ -143,6 +160,16 @@ void GlBonus::Draw() {
     DrawFigureIn(*master, lines[1], text(g.movesBonus));
     DrawFigureIn(*master, lines[2], text(g.timeBonus));
     DrawFigureIn(*master, lines[3], text(std::int64_t(g.basicPoints) + g.timeBonus + g.movesBonus));
+
+    // The game just won is still the game in play: its records are of its size and type, as
+    // they stand after it.
+    const RecordsBroken broken = g.recordsBroken.value_or(RecordsBroken{});
+    drawRecordNews(*master, news, broken);
+    if (picture == 2 && g.tournament) {
+        drawLevels(*master, levels, g.tournament->results);
+    } else if (g.config) {
+        drawRecords(*master, records, readRecords(*g.config, recordsPrefix(g.playerName, g.boardSize, g.gameType)), broken);
+    }
 }
 
 void GlBonus::OnClick() {

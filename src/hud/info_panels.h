@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 
 #include "hud/buttons.h"
+#include "hud/record_panels.h"
 #include "hud/slave_window.h"
 
 namespace morvik {
@@ -23,7 +24,13 @@ public:
 
     // Game name, average win, best win, wins, losses.
     std::array<LayoutRect, 5> lines;
+    // The records of the size and type on show, and the chart of its recent games.
+    RecordRects records;
+    LayoutRect chart;
     GlSlaveButton* resetButton = nullptr;
+
+private:
+    void drawRecordsAndChart();
 };
 
 // The scoring figures after a win; a click starts the next game.
@@ -35,6 +42,11 @@ public:
 
     // Basic, moves, time, total.
     std::array<LayoutRect, 4> lines;
+    // Under the figures: the news of a record, the records of the size and type won, and on
+    // a tournament's last card its levels in their place.
+    LayoutRect news;
+    RecordRects records;
+    std::array<LevelRects, kMaxTournamentLevels> levels;
 };
 
 // The help pages: one picture per page, stepped by the previous and next buttons.

@@ -141,6 +141,21 @@ void MainDlg::readPictures() {
     if (!commonPicturesRead) commonPicturesRead = pictures.loadCommonPictures(game);
 }
 
+namespace {
+
+// The three records' value and day rectangles of a panel, "<panel>record_time:" and
+// "<panel>record_time_date:" and so on, counted from the panel's corner.
+void placeRecords(RecordRects& rects, const std::string& panel, LayoutTable& table, const LayoutRect& parent) {
+    const char* records[3] = {"time", "moves", "score"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string key = panel + "record_" + records[i];
+        rects.values[i] = offsetBy(table[key + ":"], parent);
+        rects.dates[i] = offsetBy(table[key + "_date:"], parent);
+    }
+}
+
+} // namespace
+
 bool MainDlg::layOut() {
     SetName("MorvikGame");
     game.host->noteStall("layout");
@@ -225,11 +240,25 @@ bool MainDlg::layOut() {
     place(statNextButton, offsetBy(table["stat_game_name:"], stat));
     const char* statKeys[5] = {"stat_game_name:", "stat_average_win:", "stat_best_win:", "stat_win_no:", "stat_loss_no:"};
     for (int i = 0; i < 5; ++i) statPanel->lines[std::size_t(i)] = offsetBy(table[statKeys[i]], stat);
+    // A data set from before the records and the history has no places for them: they are not
+    // drawn (a missing key is an empty rectangle).
+    placeRecords(statPanel->records, "stat_", table, stat);
+    statPanel->chart = offsetBy(table["stat_chart:"], stat);
 
     // The bonus card shows over the menu area; its lines are placed by its own layout key.
     const LayoutRect bonus = table["bonus:"];
     const char* bonusKeys[4] = {"bonus_basic:", "bonus_moves:", "bonus_time:", "bonus_total:"};
     for (int i = 0; i < 4; ++i) bonusPanel->lines[std::size_t(i)] = offsetBy(table[bonusKeys[i]], bonus);
+    bonusPanel->news = offsetBy(table["bonus_news:"], bonus);
+    placeRecords(bonusPanel->records, "bonus_", table, bonus);
+    for (std::size_t i = 0; i < bonusPanel->levels.size(); ++i) {
+        const std::string level = "bonus_level" + std::to_string(i + 1);
+        LevelRects& row = bonusPanel->levels[i];
+        row.game = offsetBy(table[level + "_game:"], bonus);
+        row.time = offsetBy(table[level + "_time:"], bonus);
+        row.moves = offsetBy(table[level + "_moves:"], bonus);
+        row.score = offsetBy(table[level + "_score:"], bonus);
+    }
 
     // The hint panel draws its two areas inside its own viewport: they count from its corner.
     place(hintPanel, table["hint_win:"]);
@@ -237,7 +266,9 @@ bool MainDlg::layOut() {
     hintPanel->monitorArea = table["hint_win_monitor:"];
 
     const LayoutRect menu = table["menu:"];
-    place(bonusPanel, menu);
+    // The card takes its own place, over the menu and the hint window; a layout that gives it
+    // none shows it in the menu's place, as the card was before it listed records.
+    place(bonusPanel, bonus.width > 0 && bonus.height > 0 ? bonus : menu);
     background->menu.area = menu;
     for (int i = 0; i < 4; ++i) {
         GlMenuButton* b = menuButtons[std::size_t(i)];

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,23 @@ const std::vector<std::string> kMainKeys{
     "game_badge:", "matrix_menu:", "mv3:", "mv_3_b:", "mv_3_z:", "mv_3_h:", "mv_3_y:", "size_3:", "size_5:",
     "size_7:", "size_11:", "size_13:"};
 
+// The records, the chart and the win card's own lines: what the panels draw of the records and
+// the history of games.
+std::vector<std::string> recordKeys() {
+    std::vector<std::string> keys{"stat_chart:", "bonus_news:"};
+    for (const char* record : {"time", "moves", "score"})
+        for (const char* panel : {"stat", "bonus"}) {
+            keys.push_back(std::string(panel) + "_record_" + record + ":");
+            keys.push_back(std::string(panel) + "_record_" + record + "_date:");
+        }
+    for (int level = 1; level <= 4; ++level)
+        for (const char* part : {"game", "time", "moves", "score"})
+            keys.push_back("bonus_level" + std::to_string(level) + "_" + part + ":");
+    return keys;
+}
+
+const std::vector<std::string> kRecordKeys = recordKeys();
+
 // Keys whose numbers count from another key's corner, as the main window and the panels use them.
 const std::map<std::string, std::string> kParents{
     {"setup-music:", "setup:"},      {"setup-sound:", "setup:"},       {"setup-full-screen:", "setup:"},  {"setup-autohint:", "setup:"},
@@ -31,12 +49,17 @@ const std::map<std::string, std::string> kParents{
     {"bonus_basic:", "bonus:"},       {"bonus_time:", "bonus:"},         {"bonus_moves:", "bonus:"},
     {"bonus_total:", "bonus:"},       {"hint_win_matrix:", "hint_win:"}, {"hint_win_monitor:", "hint_win:"}};
 
+// The parent of a key of the records and history: its panel.
+std::string parentOf(const std::string& key) { return key.starts_with("stat_") ? "stat:" : "bonus:"; }
+
 Layout mainLayout(int n) {
     return parseLayout(archive().at("MV" + std::to_string(n) + "/prozori-shaped.dat"), true);
 }
 
 // The rectangle in window pixels.
 Rect absolute(const Layout& layout, const std::string& key) {
+    if (std::find(kRecordKeys.begin(), kRecordKeys.end(), key) != kRecordKeys.end())
+        return layout.at(key).offset(layout.at(parentOf(key)));
     const auto parent = kParents.find(key);
     return parent == kParents.end() ? layout.at(key) : layout.at(key).offset(layout.at(parent->second));
 }
@@ -67,9 +90,15 @@ TEST(DataLayout, MainWindowHasEveryKeyInsideItsWindow) {
             EXPECT_GT(r.w, 0) << n << " " << key;
             EXPECT_GT(r.h, 0) << n << " " << key;
             EXPECT_TRUE(window.contains(r)) << n << " " << key;
-            if (const auto parent = kParents.find(key); parent != kParents.end() && parent->second != "bonus:") {
+            if (const auto parent = kParents.find(key); parent != kParents.end()) {
                 EXPECT_TRUE(layout.at(parent->second).contains(r)) << n << " " << key << " leaves its panel";
             }
+        }
+        for (const auto& key : kRecordKeys) {
+            ASSERT_TRUE(layout.count(key)) << "MV" << n << " lacks " << key;
+            const Rect r = absolute(layout, key);
+            EXPECT_GT(r.w, 0) << n << " " << key;
+            EXPECT_TRUE(layout.at(parentOf(key)).contains(r)) << n << " " << key << " leaves its panel";
         }
         const wxImage background = loadPicture(archive().at("MV" + std::to_string(n) + "/background.png"));
         EXPECT_EQ(background.GetWidth(), window.w) << n;
@@ -99,11 +128,11 @@ TEST(DataLayout, PanelsAndTheBoardDoNotGetInEachOthersWay) {
         for (const char* key : {"points:", "start:", "end:", "bar:", "time:", "moves:", "game_badge:", "undo:",
                                 "redo:", "hint:"})
             EXPECT_FALSE(l.at("stat:").overlaps(l.at(key))) << n << " " << key;
-        // The bonus lines count from "bonus:" but show in the menu's place.
-        EXPECT_EQ(l.at("bonus:").x, l.at("menu:").x) << n;
-        EXPECT_EQ(l.at("bonus:").y, l.at("menu:").y) << n;
-        for (const char* key : {"bonus_basic:", "bonus_time:", "bonus_moves:", "bonus_total:"})
-            EXPECT_TRUE(l.at("menu:").contains(absolute(l, key))) << n << " " << key;
+        // The win card covers the menu (whose strips it replaces) and stays clear of what
+        // shows beside it, as the statistics do.
+        EXPECT_TRUE(l.at("bonus:").contains(l.at("menu:"))) << n;
+        for (const char* key : {"points:", "time:", "moves:", "game_badge:", "matrix_menu:", "hint:"})
+            EXPECT_FALSE(l.at("bonus:").overlaps(l.at(key))) << n << " " << key;
         // The choices of the matrix menu lie on its picture.
         for (const char* key : {"mv3:", "mv_3_b:", "mv_3_z:", "mv_3_h:", "mv_3_y:"})
             EXPECT_TRUE(l.at("matrix_menu:").contains(l.at(key))) << n << " " << key;
@@ -126,14 +155,22 @@ TEST(DataLayout, BlackTextLandsOnLightGround) {
         ASSERT_EQ(statPicture.GetHeight(), stat.h);
         for (const char* key : {"stat_game_name:", "stat_average_win:", "stat_best_win:", "stat_win_no:", "stat_loss_no:"})
             EXPECT_GE(darkest(statPicture, l.at(key)), kLight) << n << " " << key;
+        for (const auto& key : kRecordKeys)
+            if (parentOf(key) == "stat:") {
+                EXPECT_GE(darkest(statPicture, l.at(key)), kLight) << n << " " << key;
+            }
 
-        const Rect menu = l.at("menu:");
+        const Rect card = l.at("bonus:");
         for (const char* picture : {"bonus.png", "tour-bonus.png", "tour-bonus-total.png"}) {
             const wxImage bonus = loadPicture(archive().at(picture));
-            ASSERT_EQ(bonus.GetWidth(), menu.w) << picture;
-            ASSERT_EQ(bonus.GetHeight(), menu.h) << picture;
-            for (const char* key : {"bonus_basic:", "bonus_time:", "bonus_moves:", "bonus_total:"})
-                EXPECT_GE(darkest(bonus, l.at(key)), kLight) << n << " " << picture << " " << key;
+            ASSERT_EQ(bonus.GetWidth(), card.w) << picture;
+            ASSERT_EQ(bonus.GetHeight(), card.h) << picture;
+            std::vector<std::string> keys{"bonus_basic:", "bonus_time:", "bonus_moves:", "bonus_total:", "bonus_news:"};
+            // The last card lists the levels where the others show the records.
+            const std::string lines = std::string(picture) == "tour-bonus-total.png" ? "bonus_level" : "bonus_record";
+            for (const auto& key : kRecordKeys)
+                if (key.starts_with(lines)) keys.push_back(key);
+            for (const auto& key : keys) EXPECT_GE(darkest(bonus, l.at(key)), kLight) << n << " " << picture << " " << key;
         }
     }
 }

@@ -43,19 +43,37 @@ PanelLayout panelLayout() {
     PanelLayout p;
     p.panel = {812, 290, 404, 436};
     p.menu = {812, 290, 404, 220};
-    // Statistics lines, relative to the panel.
-    p.statGameName = {28, 84, 348, 26};
-    p.statWins = {216, 140, 160, 26};
-    p.statLosses = {216, 186, 160, 26};
-    p.statBest = {216, 232, 160, 26};
-    p.statAverage = {216, 278, 160, 26};
-    p.statReset = {28, 344, 348, 52};
-    // Bonus lines, relative to the menu rectangle the bonus panel takes over.
-    // The rows stop well above the card's foot, where the line about the next click sits.
+    // Statistics lines, relative to the panel: the counts two to a row, so that the records
+    // and the chart of the recent games fit under them.
+    p.statGameName = {28, 68, 348, 24};
+    p.statWins = {112, 102, 84, 24};
+    p.statLosses = {292, 102, 84, 24};
+    p.statBest = {112, 132, 84, 24};
+    p.statAverage = {292, 132, 84, 24};
+    for (int i = 0; i < 3; ++i) {
+        p.statRecordValue[i] = {148, 204 + 26 * i, 92, 22};
+        p.statRecordDate[i] = {264, 204 + 26 * i, 112, 22};
+    }
+    p.statChart = {28, 304, 348, 84};
+    p.statReset = {28, 396, 348, 30};
+    // Bonus lines, relative to the win card, which takes the panel's whole height: the
+    // figures at its head, then what the game set (records, or a tournament's levels).
     p.bonusBasic = {226, 56, 150, 26};
     p.bonusMoves = {226, 90, 150, 26};
     p.bonusTime = {226, 124, 150, 26};
     p.bonusTotal = {226, 162, 150, 30};
+    p.bonusNews = {24, 208, 356, 28};
+    for (int i = 0; i < 3; ++i) {
+        p.bonusRecordValue[i] = {164, 266 + 32 * i, 90, 24};
+        p.bonusRecordDate[i] = {278, 266 + 32 * i, 98, 24};
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int y = 266 + 30 * i;
+        p.bonusLevelGame[i] = {26, y, 128, 24};
+        p.bonusLevelTime[i] = {162, y, 88, 24};
+        p.bonusLevelMoves[i] = {258, y, 50, 24};
+        p.bonusLevelScore[i] = {316, y, 60, 24};
+    }
     // The hint window below the menu.
     p.hintWin = {812, 526, 404, 200};
     p.hintMatrix = {834, 562, 148, 148};
@@ -111,11 +129,34 @@ MainLayout mainLayout(int n) {
     f.add("stat_best_win:", p.statBest.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("stat_win_no:", p.statWins.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("stat_loss_no:", p.statLosses.offset(p.panel.x, p.panel.y), "", "stat:");
-    f.add("bonus:", p.menu, "same place as the menu, which it replaces");
-    f.add("bonus_basic:", p.bonusBasic.offset(p.menu.x, p.menu.y), "", "bonus:");
-    f.add("bonus_time:", p.bonusTime.offset(p.menu.x, p.menu.y), "", "bonus:");
-    f.add("bonus_moves:", p.bonusMoves.offset(p.menu.x, p.menu.y), "", "bonus:");
-    f.add("bonus_total:", p.bonusTotal.offset(p.menu.x, p.menu.y), "", "bonus:");
+    static const char* const kRecordKeys[3] = {"time", "moves", "score"};
+    for (int i = 0; i < 3; ++i) {
+        f.add(std::string("stat_record_") + kRecordKeys[i] + ":", p.statRecordValue[i].offset(p.panel.x, p.panel.y), "",
+              "stat:");
+        f.add(std::string("stat_record_") + kRecordKeys[i] + "_date:", p.statRecordDate[i].offset(p.panel.x, p.panel.y),
+              "", "stat:");
+    }
+    f.add("stat_chart:", p.statChart.offset(p.panel.x, p.panel.y), "time and moves of the recent games", "stat:");
+    f.add("bonus:", p.panel, "over the menu and the hint window, which it replaces");
+    const auto bonusLine = [&](std::string key, const Rect& r) {
+        f.add(std::move(key), r.offset(p.panel.x, p.panel.y), "", "bonus:");
+    };
+    bonusLine("bonus_basic:", p.bonusBasic);
+    bonusLine("bonus_time:", p.bonusTime);
+    bonusLine("bonus_moves:", p.bonusMoves);
+    bonusLine("bonus_total:", p.bonusTotal);
+    bonusLine("bonus_news:", p.bonusNews);
+    for (int i = 0; i < 3; ++i) {
+        bonusLine(std::string("bonus_record_") + kRecordKeys[i] + ":", p.bonusRecordValue[i]);
+        bonusLine(std::string("bonus_record_") + kRecordKeys[i] + "_date:", p.bonusRecordDate[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const std::string level = "bonus_level" + std::to_string(i + 1);
+        bonusLine(level + "_game:", p.bonusLevelGame[i]);
+        bonusLine(level + "_time:", p.bonusLevelTime[i]);
+        bonusLine(level + "_moves:", p.bonusLevelMoves[i]);
+        bonusLine(level + "_score:", p.bonusLevelScore[i]);
+    }
     f.add("hint_win:", p.hintWin, "");
     // The hint window places these two inside its own viewport, so they count from its corner.
     f.add("hint_win_matrix:", p.hintMatrix, "", "hint_win:");

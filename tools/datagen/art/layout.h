@@ -59,10 +59,18 @@ MatrixMenuLayout matrixMenuLayout();
 
 // Sub-rectangles of the common panels, relative to their panel.
 struct PanelLayout {
-    Rect panel;                                   // the statistics / help / setup area
-    Rect menu;                                    // menu strips and bonus panel
+    Rect panel;                                   // the statistics / help / setup area, and the win card
+    Rect menu;                                    // menu strips
     Rect statGameName, statAverage, statBest, statWins, statLosses, statReset;
+    // The records of the size and type on show (best time, fewest moves, best score): the
+    // value and the day each was set; and the chart of the recent games' time and moves.
+    Rect statRecordValue[3], statRecordDate[3], statChart;
     Rect bonusBasic, bonusMoves, bonusTime, bonusTotal;
+    // The win card below its figures: the line announcing a new record, the records of the
+    // size and type won (value and day), and on a tournament's last card its levels instead
+    // (each level's game, time, moves and score).
+    Rect bonusNews, bonusRecordValue[3], bonusRecordDate[3];
+    Rect bonusLevelGame[4], bonusLevelTime[4], bonusLevelMoves[4], bonusLevelScore[4];
     // The check box of the setup panel's row-th switch (the game's settings table gives the
     // rows their order), relative to the panel.
     static Rect setupBox(std::size_t row) { return {32, 80 + 50 * static_cast<int>(row), 40, 40}; }

@@ -137,51 +137,76 @@ void writeMenu(const fs::path& tree) {
     }
 }
 
+// A label at a line's left and the well its figure is drawn into.
+void figureRow(cairo_t* cr, const char* label, double labelX, const Rect& r, double size) {
+    text(cr, label, labelX, r.y + r.h - 5, Face::Sans, size, palette::ink);
+    const Rect well = r.inflated(5, 2);
+    textWell(cr, well.x, well.y, well.w, well.h);
+}
+
+// The three records' rows: a label each, the record's well and its day's well.
+void recordRows(cairo_t* cr, const Rect (&value)[3], const Rect (&date)[3], double size) {
+    const char* labels[3] = {"Best time", "Fewest moves", "Best score"};
+    for (int i = 0; i < 3; ++i) {
+        figureRow(cr, labels[i], 28, value[i], size);
+        const Rect well = date[i].inflated(5, 2);
+        textWell(cr, well.x, well.y, well.w, well.h);
+    }
+}
+
 void writeStatistics(const fs::path& tree) {
     const PanelLayout p = panelLayout();
     const int w = p.panel.w, h = p.panel.h;
     Canvas c(w, h, Channels::Rgba);
     cairo_t* cr = c.cr();
     panelCard(cr, w, h);
-    title(cr, "STATISTICS", 28, 48);
-    panelLabel(cr, "player and game", p.statGameName.x, p.statGameName.y - 8, Align::Left, 11);
-    panelLabel(cr, "click: other games", p.statGameName.right(), p.statGameName.y - 8, Align::Right, 11);
+    title(cr, "STATISTICS", 28, 40, 20);
+    text(cr, "Point elsewhere to close.", w - 28, 38, Face::Sans, 12, palette::inkSoft, Align::Right);
+    panelLabel(cr, "player and game", p.statGameName.x, p.statGameName.y - 7, Align::Left, 10);
+    panelLabel(cr, "click: other games", p.statGameName.right(), p.statGameName.y - 7, Align::Right, 10);
     const Rect g = p.statGameName.inflated(6, 3);
     textWell(cr, g.x, g.y, g.w, g.h);
-    const std::pair<Rect, const char*> rows[] = {
-        {p.statWins, "Wins"}, {p.statLosses, "Losses"}, {p.statBest, "Best win"}, {p.statAverage, "Average win"}};
-    for (const auto& [r, label] : rows) {
-        text(cr, label, 28, r.y + r.h - 5, Face::Sans, 18, palette::ink);
-        const Rect well = r.inflated(6, 3);
-        textWell(cr, well.x, well.y, well.w, well.h);
-    }
+    // Two counts to a row: the left one's label at the panel's edge, the right one's after the
+    // left well.
+    const struct {
+        Rect r;
+        const char* label;
+    } rows[] = {{p.statWins, "Wins"}, {p.statLosses, "Losses"}, {p.statBest, "Best win"}, {p.statAverage, "Average"}};
+    for (const auto& [r, label] : rows) figureRow(cr, label, r.x < w / 2 ? 28 : 214, r, 15);
+    panelLabel(cr, "records", 28, p.statRecordValue[0].y - 8, Align::Left, 10);
+    panelLabel(cr, "set on", p.statRecordDate[0].right(), p.statRecordValue[0].y - 8, Align::Right, 10);
+    recordRows(cr, p.statRecordValue, p.statRecordDate, 15);
+    const Rect chart = p.statChart;
+    panelLabel(cr, "recent games of this size and type", 28, chart.y - 6, Align::Left, 10);
+    fillRounded(cr, chart.x, chart.y, chart.w, chart.h, 6, palette::paper);
     const Rect r = p.statReset;
-    fillRounded(cr, r.x, r.y, r.w, r.h, 12, palette::paperDeep);
-    textInBox(cr, "Reset these statistics", r.x, r.y, r.w, r.h, Face::SansBold, 17, palette::ink);
-    text(cr, "Point elsewhere to close.", w / 2.0, h - 18, Face::Sans, 13, palette::inkSoft, Align::Centre);
+    fillRounded(cr, r.x, r.y, r.w, r.h, 10, palette::paperDeep);
+    textInBox(cr, "Reset these statistics", r.x, r.y, r.w, r.h, Face::SansBold, 15, palette::ink);
     c.save(tree / "stat.png");
 
     Canvas reset(r.w, r.h, Channels::Rgba);
-    fillRounded(reset.cr(), 0, 0, r.w, r.h, 12, palette::gold);
-    textInBox(reset.cr(), "Reset these statistics", 0, 0, r.w, r.h, Face::SansBold, 17, palette::ink);
+    fillRounded(reset.cr(), 0, 0, r.w, r.h, 10, palette::gold);
+    textInBox(reset.cr(), "Reset these statistics", 0, 0, r.w, r.h, Face::SansBold, 15, palette::ink);
     reset.save(tree / "stat-reset.png");
 }
 
 void writeBonus(const fs::path& tree) {
     const PanelLayout p = panelLayout();
-    const int w = p.menu.w, h = p.menu.h;
+    const int w = p.panel.w, h = p.panel.h;
     // A tournament's cards show the series' running totals, not the level's own figures (the
     // POINTS counter shows those): the card says so. After the last level the next click
-    // starts the series again from its first level, and the card says that too.
+    // starts the series again from its first level, and the card says that too; the last card
+    // lists what each level gave where the others show the records.
     const struct {
         const char* file;
         const char* heading;
         const char* note;
         const char* footer;
-    } kinds[] = {{"bonus.png", "SOLVED!", "", "Click for the next game."},
-                 {"tour-bonus.png", "LEVEL COMPLETE", "tournament so far", "Click for the next level."},
+        bool levels;
+    } kinds[] = {{"bonus.png", "SOLVED!", "", "Click for the next game.", false},
+                 {"tour-bonus.png", "LEVEL COMPLETE", "tournament so far", "Click for the next level.", false},
                  {"tour-bonus-total.png", "TOURNAMENT WON", "all its levels",
-                  "Click to play the tournament again from level 1."}};
+                  "Click to play the tournament again from level 1.", true}};
     for (const auto& k : kinds) {
         Canvas c(w, h, Channels::Rgba);
         cairo_t* cr = c.cr();
@@ -199,11 +224,33 @@ void writeBonus(const fs::path& tree) {
             const Rect well = r.inflated(6, 2);
             textWell(cr, well.x, well.y, well.w, well.h);
         }
-        cairo_move_to(cr, 24, p.bonusTotal.y - 5.5);
-        cairo_line_to(cr, w - 28, p.bonusTotal.y - 5.5);
-        setColour(cr, palette::rule);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        auto rule = [&](double y) {
+            cairo_move_to(cr, 24, y);
+            cairo_line_to(cr, w - 28, y);
+            setColour(cr, palette::rule);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        };
+        rule(p.bonusTotal.y - 5.5);
+        rule(p.bonusNews.y - 6.5);
+        // The news line is drawn by the game (gold when a record fell); under it the records
+        // of the size and type just won, or the tournament's levels.
+        if (k.levels) {
+            const int head = p.bonusLevelGame[0].y - 8;
+            panelLabel(cr, "level", p.bonusLevelGame[0].x, head, Align::Left, 10);
+            panelLabel(cr, "time", p.bonusLevelTime[0].right(), head, Align::Right, 10);
+            panelLabel(cr, "moves", p.bonusLevelMoves[0].right(), head, Align::Right, 10);
+            panelLabel(cr, "score", p.bonusLevelScore[0].right(), head, Align::Right, 10);
+            for (int i = 0; i < 4; ++i)
+                for (const Rect* r : {&p.bonusLevelGame[i], &p.bonusLevelTime[i], &p.bonusLevelMoves[i], &p.bonusLevelScore[i]}) {
+                    const Rect well = r->inflated(3, 2);
+                    textWell(cr, well.x, well.y, well.w, well.h);
+                }
+        } else {
+            panelLabel(cr, "records of this size and type", 28, p.bonusRecordValue[0].y - 8, Align::Left, 10);
+            panelLabel(cr, "set on", p.bonusRecordDate[0].right(), p.bonusRecordValue[0].y - 8, Align::Right, 10);
+            recordRows(cr, p.bonusRecordValue, p.bonusRecordDate, 16);
+        }
         text(cr, k.footer, 26, h - 12, Face::Sans, 12, palette::inkSoft);
         c.save(tree / k.file);
     }
