@@ -59,8 +59,7 @@ void GameState::newGame(const GameDesc& desc) {
     solved = false;
     restoredWithMoves = false;
     hintTimer.start(desc.size);
-    undoList.clear();
-    redoList.clear();
+    history.clear();
     boardSize = desc.size;
     gameType = desc.type;
     gameDesc = desc;
@@ -129,14 +128,6 @@ int GameState::loadCellPictures() {
 
 Colour GameState::colourFor(int value) const { return colourIn(colourTable, value); }
 
-// ---------------------------------------------------------------- history
-
-void GameState::pushUndo() {
-    countChange();
-    undoList.push_back(pressSnapshot);
-    redoList.clear();
-}
-
 // ---------------------------------------------------------------- evaluation
 
 bool GameState::evaluate(bool checkOnly) {
@@ -160,8 +151,7 @@ bool GameState::evaluate(bool checkOnly) {
 }
 
 void GameState::processWin() {
-    undoList.clear();
-    redoList.clear();
+    history.clear();
     host->refreshMainWindow();
     host->updateMainWindow();
     completion = 1.0;

@@ -90,8 +90,8 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
 
 bool menuEntryCanAct(const GameState& game, int id) {
     switch (id) {
-    case ID_UNDO: return !game.wonFlag && !game.undoList.empty();
-    case ID_REDO: return !game.wonFlag && !game.redoList.empty();
+    case ID_UNDO: return !game.wonFlag && game.history.canUndo();
+    case ID_REDO: return !game.wonFlag && game.history.canRedo();
     // A solved board has no next move to show.
     case kHintButton: return !game.wonFlag && !game.solved;
     default: return true;

@@ -71,7 +71,7 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
         // the swap then runs for a second: it is done once the board has changed and rests.
         auto done = [&] {
             if (c.action == Action::Swap) return app.phase == Idle && !(app.currentBoard == start);
-            return !app.undoList.empty() && app.phase == Idle;
+            return app.history.canUndo() && app.phase == Idle;
         };
         ASSERT_TRUE(pumpUntil(done, 3000)) << record();
         const MoveRecord keys = record();
