@@ -166,14 +166,21 @@ std::string GameState::savedGameTextAt(std::uint32_t seconds) const {
         out << '\n';
     }
     if (history.canUndo() || history.canRedo()) {
-        const Matrix& base = history.canUndo() ? history.undoEntries().front().before : currentBoard;
+        // The latest moves only, so that the text stays far inside what is read back however
+        // long a game runs: undo then stops where the kept moves begin.
+        const auto& undo = history.undoEntries();
+        const auto& redo = history.redoEntries();
+        const std::size_t undoKept = std::min(undo.size(), kSavedMovesLimit);
+        const std::size_t redoKept = std::min(redo.size(), kSavedMovesLimit);
+        const auto firstKept = undo.end() - static_cast<std::ptrdiff_t>(undoKept);
+        const Matrix& base = undoKept ? firstKept->before : currentBoard;
         out << "history\n" << base.size() << '\n';
         base.write(out);
-        out << history.undoEntries().size();
-        for (const HistoryEntry& e : history.undoEntries()) out << ' ' << moveText(e.move);
-        out << '\n' << history.redoEntries().size();
-        const auto& redo = history.redoEntries();
-        for (auto e = redo.rbegin(); e != redo.rend(); ++e) out << ' ' << moveText(e->move);
+        out << undoKept;
+        for (auto e = firstKept; e != undo.end(); ++e) out << ' ' << moveText(e->move);
+        out << '\n' << redoKept;
+        for (auto e = redo.rbegin(); e != redo.rbegin() + static_cast<std::ptrdiff_t>(redoKept); ++e)
+            out << ' ' << moveText(e->move);
         out << '\n';
     }
     return out.str();

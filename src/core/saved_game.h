@@ -50,6 +50,9 @@ struct SavedGame {
 // The largest saved-game text that is read: a 13 × 13 tournament game takes under 2 KB, so
 // anything near this is no saved game of this program.
 inline constexpr std::size_t kSavedGameLimit = 1u << 20;
+// The most moves to undo (and to redo) a saved game keeps, the latest: at most 7 characters a
+// move, they take under a tenth of kSavedGameLimit.
+inline constexpr std::size_t kSavedMovesLimit = 10000;
 
 // Reads a saved-game text; false (the result unusable) when anything in it is malformed or it
 // is longer than kSavedGameLimit.

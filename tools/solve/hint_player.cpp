@@ -106,9 +106,12 @@ HintPlayer::Result HintPlayer::play(std::uint32_t maxMoves, bool askEveryMove) {
             }
         }
         const int abortedBefore = host.count(SoundId::HintAborted);
-        const std::string position = game.savedGameText();
+        const std::size_t entriesBefore = game.history.undoEntries().size();
         if (!perform(next) || host.count(SoundId::HintAborted) != abortedBefore) {  // the board cannot take the move, or the hint gave up
-            result.stuckGame = position;
+            // The position the move was tried on, with the moves that led there; taken only
+            // now, as the text grows with the history.
+            if (game.history.undoEntries().size() > entriesBefore) game.undo();
+            result.stuckGame = game.savedGameText();
             result.stuckMove = next;
             break;
         }
