@@ -40,7 +40,10 @@ Move Move::swap() { return Move{}; }
 
 namespace {
 
-std::string signedNumber(int v) { return (v < 0 ? "-" : "+") + std::to_string(std::abs(v)); }
+void appendSigned(std::string& out, int v) {
+    out += v < 0 ? '-' : '+';
+    out += std::to_string(std::abs(v));
+}
 
 // Reads an unsigned decimal of at most two digits without a leading zero (but "0" itself), no
 // larger than kMoveNumberLimit, from the front of `text`.
@@ -60,7 +63,8 @@ std::optional<int> readSigned(std::string_view& text) {
     const bool negative = text[0] == '-';
     text.remove_prefix(1);
     const auto v = readNumber(text);
-    if (!v) return std::nullopt;
+    // Zero has one text, "+0", so that every move reads back as the text it was read from.
+    if (!v || (negative && *v == 0)) return std::nullopt;
     return negative ? -*v : *v;
 }
 
@@ -100,15 +104,29 @@ bool hasFreeCell(const Matrix& board) {
 } // namespace
 
 std::string moveText(const Move& move) {
+    std::string out;
     switch (move.kind) {
-    case MoveKind::Row: return "r" + std::to_string(move.line) + signedNumber(move.cells);
-    case MoveKind::Column: return "c" + std::to_string(move.line) + signedNumber(move.cells);
-    case MoveKind::Board: return "b" + signedNumber(move.across) + signedNumber(move.down);
+    case MoveKind::Row:
+    case MoveKind::Column:
+        out += move.kind == MoveKind::Row ? 'r' : 'c';
+        out += std::to_string(move.line);
+        appendSigned(out, move.cells);
+        break;
+    case MoveKind::Board:
+        out += 'b';
+        appendSigned(out, move.across);
+        appendSigned(out, move.down);
+        break;
     case MoveKind::Path:
-        return "p" + std::to_string(move.fromLine) + ">" + std::to_string(move.toLine) + (move.vertical ? "v" : "h");
-    case MoveKind::Swap: return "s";
+        out += 'p';
+        out += std::to_string(move.fromLine);
+        out += '>';
+        out += std::to_string(move.toLine);
+        out += move.vertical ? 'v' : 'h';
+        break;
+    case MoveKind::Swap: out += 's'; break;
     }
-    return "";
+    return out;
 }
 
 std::optional<Move> parseMove(std::string_view text) {

@@ -37,7 +37,7 @@ TEST(MoveText, EveryKindRoundTrips) {
 TEST(MoveText, RefusesAnythingButOneMove) {
     const char* cases[] = {
         "", "r", "r2", "r2+", "r+1", "r2+0", "r2-0", "r14+1", "r2+14", "r02+1", "r2+01", "r2+1 ", " r2+1",
-        "R2+1", "r2*1", "r2++1", "r-1+1", "r123+1", "r99999999999999999999+1", "c", "c3", "b+0+0", "b+1", "b1+1",
+        "R2+1", "r2*1", "r2++1", "r-1+1", "r123+1", "r99999999999999999999+1", "c", "c3", "b+0+0", "b-0+3", "b+3-0", "b+1", "b1+1",
         "b+1-2-3", "p3>5", "p3>5x", "p3-5h", "p>5h", "p3>h", "p14>1h", "p3>5hv", "s1", "ss", "x", "r2+1\n",
     };
     for (const char* text : cases) EXPECT_FALSE(parseMove(text)) << '"' << text << '"';

@@ -153,12 +153,13 @@ TEST_F(BoardWindowTest, PressAndReleaseWithoutMotionLeavesNoUndoEntryAndNoMove) 
     playMove(game, Move::row(0, 1));
     game.undo();
     const Matrix before = game.currentBoard;
+    const std::uint32_t moves = game.movesCount;
     const auto [zr, zc] = freeCell(before);
     moveTo(cellPoint((zr + 1) % 5, zc));
     press();
     release();
     EXPECT_EQ(game.currentBoard, before);
-    EXPECT_EQ(game.movesCount, 0u);
+    EXPECT_EQ(game.movesCount, moves);
     EXPECT_FALSE(game.history.canUndo());
     EXPECT_EQ(game.history.redoEntries().size(), 1u);
 }
