@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/game_state.h"
 #include "core/matrix.h"
 #include "core/move.h"
-#include <optional>
 
 namespace morvik {
 
