@@ -64,6 +64,14 @@ put("fuzz_matrix", "not_a_size", "4\n1 2 3 4\n")
 put("fuzz_matrix", "too_few", "3\n1 2 3 4 5\n")
 put("fuzz_matrix", "huge_values", "3\n2147483647 -2147483648 99999999999 0 0 0 0 0 0\n")
 
+# ---- game codes (the first two name boards; the rest are near misses)
+put("fuzz_game_code", "code_grouped", "9VW-EZ9-NJQ")
+put("fuzz_game_code", "code_lower_blanks", "  5ak z6d 2qc\n")
+put("fuzz_game_code", "code_plain", "222222222")
+put("fuzz_game_code", "wrong_check", "9VW-EZ9-NJR")
+put("fuzz_game_code", "beyond_kinds", "ZZZ-ZZZ-ZZZ")
+put("fuzz_game_code", "look_alikes", "0O1-IL2-345")
+
 # ---- moves' text: one of each kind, and two the reader refuses
 for i, move in enumerate(["r2+1", "c0-2", "r12-12", "b+1-2", "b+0+3", "p3>5h", "p0>13v", "s", "r2+0", "p14>1h"], 1):
     put("fuzz_move", "move%d" % i, move)

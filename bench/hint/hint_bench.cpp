@@ -56,7 +56,7 @@ void planHints(benchmark::State& state, std::int32_t type, Solver solver) {
         return;
     }
     GameState& game = player.game;
-    game.soundsOn = false;
+    game.switches.sounds = false;
     std::size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         WindowHost host(hints);
         game.host = &host;
         game.tempPath = data;
-        game.soundsOn = game.musicOn = false;
+        game.switches.sounds = game.switches.music = false;
         game.fillScoreTables();
         game.newGame(static_cast<std::uint32_t>(size));
         std::system("xdotool mousemove 0 0");

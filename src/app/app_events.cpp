@@ -2,7 +2,7 @@
 
 namespace morvik {
 
-wxDEFINE_EVENT(panelButtonEvent, wxCommandEvent);
+wxDEFINE_EVENT(commandEvent, wxCommandEvent);
 wxDEFINE_EVENT(closeMainWindowEvent, wxCommandEvent);
 wxDEFINE_EVENT(openMainWindowEvent, wxCommandEvent);
 

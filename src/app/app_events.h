@@ -4,9 +4,9 @@
 
 namespace morvik {
 
-// A panel button was pressed (or the automatic hint fired): the event's id is the button id
-// (BTN_*). Queued for the application object, which carries it out.
-wxDECLARE_EVENT(panelButtonEvent, wxCommandEvent);
+// A command (core/commands.h) queued by any sender: the event's id is the command. The
+// application's one dispatcher carries it out.
+wxDECLARE_EVENT(commandEvent, wxCommandEvent);
 // Asks the main window to close and destroys it.
 wxDECLARE_EVENT(closeMainWindowEvent, wxCommandEvent);
 // Makes a new main window, the application's top window, and shows it.

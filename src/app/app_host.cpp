@@ -18,11 +18,7 @@ void AppHost::refreshMainWindow() { app.refreshMainWindow(); }
 
 void AppHost::updateMainWindow() { app.updateMainWindow(); }
 
-void AppHost::queuePanelCommand(int id) { app.QueueEvent(new wxCommandEvent(panelButtonEvent, id)); }
-
-void AppHost::queueChosenCommand(int id) {
-    app.CallAfter([&app = app, id] { app.chooseCommand(id); });
-}
+void AppHost::queueCommand(int id) { app.QueueEvent(new wxCommandEvent(commandEvent, id)); }
 
 void AppHost::rebuildLayout() { app.rebuildLayout(); }
 

@@ -17,8 +17,7 @@ public:
     void stopMusic() override;
     void refreshMainWindow() override;
     void updateMainWindow() override;
-    void queuePanelCommand(int id) override;
-    void queueChosenCommand(int id) override;
+    void queueCommand(int id) override;
     void rebuildLayout() override;
     bool mainWindowExists() override;
     bool hintBusy() override;

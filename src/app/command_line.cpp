@@ -4,6 +4,9 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "core/game_code.h"
+#include "core/key_table.h"
+#include "core/settings_table.h"
 #include "program_info.h"
 
 namespace morvik {
@@ -20,6 +23,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             if (line.action == CommandLine::Action::Play) line.action = CommandLine::Action::Help;
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
             if (line.action == CommandLine::Action::Play) line.action = CommandLine::Action::Version;
+        } else if (!optionsEnded && (arg == "--game" || arg.starts_with("--game="))) {
+            // A code is read here, before anything starts: one that is not a code starts nothing.
+            const bool joined = arg != "--game";
+            if (!joined && i + 1 >= argc) {
+                line.action = CommandLine::Action::Misuse;
+                line.problem = "--game needs a game code";
+                return line;
+            }
+            const std::string code = joined ? arg.substr(std::string("--game=").size()) : std::string(argv[++i]);
+            line.game = parseGameCode(code);
+            if (!line.game) {
+                line.action = CommandLine::Action::Misuse;
+                line.problem = "'" + code + "' is not a game code";
+                return line;
+            }
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             line.action = CommandLine::Action::Misuse;
             line.problem = "unknown option '" + arg + "'";
@@ -56,6 +74,8 @@ std::string usageText() {
                "Options:\n"
                "  -h, --help     print this help and exit\n"
                "  -V, --version  print the version and exit\n"
+               "  --game CODE    play the board of a game code (such as 9VW-EZ9-NJQ)\n"
+               "                 after the start screen, whichever game it offers\n"
                "  --             end of options: the next argument is the archive\n"
                "\n"
                "Files:\n"
@@ -78,17 +98,11 @@ std::string usageText() {
                "  MORVIK_ABORT_ON_ASSERT=1  abort on a failed toolkit assertion (test runs)\n"
                "  MORVIK_SEED               test-only: fixes the seed of new games\n"
                "\n"
-               "Keys (right-click the main window for the menu of every command):\n"
-               "  Ctrl+1 ... Ctrl+5         new game of size 3, 5, 7, 11, 13\n"
-               "  Ctrl+R                    restart\n"
-               "  Ctrl+Z, Ctrl+Y            undo, redo (also Ctrl+Shift+Z)\n"
-               "  arrows                    move the cell cursor\n"
-               "  Shift+arrow               slide the cursor's row or column by one cell\n"
-               "  Space                     on the free cell: the swap\n"
-               "  H                         a hint\n"
-               "  F1                        help contents\n"
-               "  Escape                    skip the intro; on the start screen: quit\n"
-               "  Ctrl+Q                    quit\n");
+               "Settings (the setup panel's switches; kept in the configuration file):\n") +
+           settingsHelpText("  ") +
+           "\n"
+           "Keys (right-click the main window for the menu of every command):\n" +
+           keyListText("  ", 26);
 }
 
 std::string versionText() {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/game_desc.h"
+
 namespace morvik {
 
 // What the command line asks for. It is read before the toolkit starts, so --help and
@@ -12,11 +14,14 @@ struct CommandLine {
     Action action = Action::Play;
     // The archive (or unpacked data folder) to play with instead of the installed one.
     std::optional<std::string> archive;
+    // --game CODE: the board to play (core/game_code.h), whichever game the start screen offers.
+    std::optional<GameDesc> game;
     // Why the command line was refused (Misuse): one line without the program's name.
     std::string problem;
 };
 
-// Options: -h/--help, -V/--version, and "--" to end them; at most one archive argument.
+// Options: -h/--help, -V/--version, --game CODE (or --game=CODE), and "--" to end them; at most
+// one archive argument. A CODE that is not a game code is refused.
 // Anything else that starts with "-" is an unknown option, and an archive that is there but is
 // neither a regular file nor a folder (a pipe, a device) is refused too.
 CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -57,7 +57,7 @@ std::string stallEventName(const wxEvent& event) {
         {wxEVT_CHAR, "key"},          {wxEVT_CHAR_HOOK, "key"},      {wxEVT_KEY_DOWN, "key down"},
         {wxEVT_LEFT_DOWN, "press"},   {wxEVT_LEFT_UP, "release"},    {wxEVT_LEFT_DCLICK, "double click"},
         {wxEVT_MOTION, "motion"},     {wxEVT_SIZE, "size"},          {wxEVT_MENU, "command"},
-        {panelButtonEvent, "button"}, {wxEVT_SHOW, "show"},          {wxEVT_CLOSE_WINDOW, "close"},
+        {commandEvent, "queued command"}, {wxEVT_SHOW, "show"},          {wxEVT_CLOSE_WINDOW, "close"},
     };
     for (const auto& [t, name] : names)
         if (t == type) return name;
@@ -93,7 +93,7 @@ constexpr int kHelpFramePreparationDelayMs = 500;
 
 } // namespace
 
-int runGame(int argc, char** argv) {
+int runGame(int argc, char** argv, std::optional<GameDesc> game) {
     // One heap for every thread. Each worker (picture decoding, unpacking, music, the renderer's
     // and the sound device's threads) otherwise gets a heap of its own whose pages stay with the
     // game once its work is done: 2 MB of the idle play view. Their allocations are few and
@@ -108,6 +108,11 @@ int runGame(int argc, char** argv) {
     // the X display beside it, whatever backend it would pick by itself.
     if (choice == DisplayChoice::XWayland) setenv("GDK_BACKEND", "x11", 1);
     installAssertHandler();
+    // The application object is made here rather than by the toolkit's factory, so that it
+    // knows the game asked for before it starts; the toolkit takes it and deletes it at the end.
+    auto* app = new MorvikApp;
+    app->requestedGame = game;
+    wxApp::SetInstance(app);
     return wxEntry(argc, argv);
 }
 
@@ -175,11 +180,7 @@ bool MorvikApp::loadSettings() {
     if (const std::string icons = iconThemeFolder(installedDataFolder); !icons.empty()) readWindowIcons(icons, iconName());
     setupFile = installedDataFolder + "/" + setupName + ".cst";
     if (argc > 1) setupFile = argv[1].utf8_string();
-    musicOn = config->readBool("MusicOn", true);
-    soundsOn = config->readBool("SoundsOn", true);
-    fullScreenOn = config->readBool("FullScreenOn", false);
-    hintOn = config->readBool("HintOn", false);
-    goalLinesOn = config->readBool("GoalLinesOn", true);
+    for (const SettingInfo& s : settingTable()) switches.*s.field = config->readBool(s.key, s.defaultOn);
     if (config->has("MeanSpeed")) meanSpeed = static_cast<std::int32_t>(config->readLong("MeanSpeed", meanSpeed));
     return true;
 }
@@ -221,7 +222,7 @@ bool MorvikApp::checkRequiredFiles(const std::vector<std::string>& damaged, bool
 void MorvikApp::loadSounds() {
     soundsLoaded = true;
     sounds.load(tempPath);
-    if (musicOn)
+    if (switches.music)
         sounds.startMusic();
     else
         sounds.stopMusic();
@@ -295,7 +296,9 @@ bool MorvikApp::OnInit() {
         return true;
     }
     rememberPlayerName();
-    if (choice == StartChoice::LastGame)
+    if (requestedGame)
+        playGame(*requestedGame);
+    else if (choice == StartChoice::LastGame)
         continueLastGame();
     else
         newGame(3);

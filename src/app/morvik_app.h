@@ -51,7 +51,7 @@ public:
     // the game cannot go on (the player has been told).
     bool finishDataArchive();
     // Loads the sound effects and the music from the data folder, then starts or stops the
-    // music as musicOn says. The start screen calls it after its first frame.
+    // music as switches.music says. The start screen calls it after its first frame.
     void loadSounds();
     bool soundsLoaded = false;
 
@@ -88,15 +88,18 @@ public:
     void closeMainWindow();
 
     // ---- commands ----
-    // Carries out one numbered command (ID_*) through the event table.
-    void runCommand(int id);
-    // A command the player chose by its key or from the menu: carried out at once, or, for a
-    // new game of another board size, once that size's pictures are decoded.
+    // The one dispatcher: carries out any command (core/commands.h) at once. False for a
+    // number that is no command.
+    bool runCommand(int id);
+    // A queued command as it arrives from any sender: a choice from the menu, a key or the
+    // chooser of a new game of another board size waits for that size's pictures to be
+    // decoded; everything else runs at once.
     void chooseCommand(int command);
-    // Carries out one panel-button command (BTN_*) at once.
-    void runPanelCommand(int id);
 
     InstanceLock instanceLock;
+    // The board the command line asked for (--game CODE): played after the start screen, in
+    // place of the new or the last game the player picks there.
+    std::optional<GameDesc> requestedGame;
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<PreparedHelpController> helpController;
     GameSounds sounds;
@@ -134,21 +137,14 @@ private:
     // SIGINT or SIGTERM: the game ends as by Quit, without the exit screen.
     bool endedBySignal = false;
     void endOnSignal();
-    void writeSetting(const char* key, bool value);
 
-    void onSaveGame(wxCommandEvent&);
-    void onLoadGame(wxCommandEvent&);
-    void onRestart(wxCommandEvent&);
-    void onAltView(wxCommandEvent&);
-    void onUndo(wxCommandEvent&);
-    void onRedo(wxCommandEvent&);
-    void onQuit(wxCommandEvent&);
-    void onNewGame(wxCommandEvent& event);
-    void onHelpContents(wxCommandEvent&);
-    void onAbout(wxCommandEvent&);
-    void onNothing(wxCommandEvent&);
-    void onGameType(wxCommandEvent& event);
-    void onPanelButton(wxCommandEvent& event);
+    // The one route of a queued command: chooseCommand, then runCommand.
+    void onCommandEvent(wxCommandEvent& event);
+    // A setting's switch was pressed: flip it, store it at once, and let it act.
+    void switchSetting(const SettingInfo& setting);
+    // What a setting does the moment it is switched (app/setting_effects.cpp); the rest of its
+    // effect is wherever the game reads it.
+    void applySetting(const SettingInfo& setting);
     void onCloseMainWindow(wxCommandEvent&);
     void onOpenMainWindow(wxCommandEvent&);
     void onChar(wxKeyEvent& event);
@@ -173,8 +169,9 @@ private:
 };
 
 // The program: refuses to start without a display (one line on stderr, status 1), otherwise
-// runs the application to its end and returns its exit status.
-int runGame(int argc, char** argv);
+// runs the application to its end and returns its exit status; `game`, when given, is the board
+// to play after the start screen.
+int runGame(int argc, char** argv, std::optional<GameDesc> game = std::nullopt);
 
 } // namespace morvik
 

@@ -2,50 +2,43 @@
 
 #include <wx/defs.h>
 
-#include "app/app_events.h"
-#include "core/commands.h"
-#include "core/panel_mode.h"
 #include "app/morvik_app.h"
+#include "core/key_table.h"
 #include "screens/main_dlg.h"
 
 namespace morvik {
 
-namespace {
-
-// The cell step of an arrow key, (rows, columns); (0, 0) for any other key.
-std::pair<int, int> arrowStep(int keyCode) {
-    switch (keyCode) {
+int keyOfToolkitCode(int toolkitCode) {
+    switch (toolkitCode) {
     case WXK_LEFT:
-    case WXK_NUMPAD_LEFT: return {0, -1};
+    case WXK_NUMPAD_LEFT: return KEY_LEFT;
     case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT: return {0, 1};
+    case WXK_NUMPAD_RIGHT: return KEY_RIGHT;
     case WXK_UP:
-    case WXK_NUMPAD_UP: return {-1, 0};
+    case WXK_NUMPAD_UP: return KEY_UP;
     case WXK_DOWN:
-    case WXK_NUMPAD_DOWN: return {1, 0};
-    default: return {0, 0};
+    case WXK_NUMPAD_DOWN: return KEY_DOWN;
+    case WXK_F1: return KEY_F1;
+    case WXK_SPACE: return KEY_SPACE;
+    case WXK_ESCAPE: return KEY_ESCAPE;
+    default: return toolkitCode;
     }
 }
 
-} // namespace
-
-bool playKey(MorvikApp& app, int keyCode, bool ctrlOrAlt, bool shift) {
+bool runKey(MorvikApp& app, const KeyBinding& binding, bool altDown) {
+    if (!binding.board) {
+        app.chooseCommand(binding.command);
+        return true;
+    }
     auto* window = dynamic_cast<MainDlg*>(app.mainWindow);
-    if (!window || !window->boardWin() || ctrlOrAlt) return false;
+    if (!window || !window->boardWin() || altDown) return false;
     GLWin& board = *window->boardWin();
-    const auto [rows, cols] = arrowStep(keyCode);
-    if (rows != 0 || cols != 0) {
-        if (shift)
-            board.keyboard.slide(rows, cols);
-        else
-            board.keyboard.moveCursor(rows, cols);
-    } else if (keyCode == 'H' || keyCode == 'h') {
-        // As the hint button: the same command, queued the same way.
-        app.QueueEvent(new wxCommandEvent(panelButtonEvent, BTN_HINT));
-    } else if (keyCode == WXK_SPACE) {
-        board.keyboard.swapAtCursor();
-    } else {
-        return false;
+    switch (binding.action) {
+    // As the hint button: the same command, queued the same way.
+    case KeyAction::Command: app.host->queueCommand(binding.command); break;
+    case KeyAction::MoveCursor: board.keyboard.moveCursor(binding.rows, binding.columns); break;
+    case KeyAction::Slide: board.keyboard.slide(binding.rows, binding.columns); break;
+    case KeyAction::Swap: board.keyboard.swapAtCursor(); break;
     }
     board.requestFrame();
     return true;

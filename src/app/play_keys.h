@@ -3,11 +3,15 @@
 namespace morvik {
 
 class MorvikApp;
+struct KeyBinding;
 
-// The keys that play the board: the arrows move the cell cursor, Shift with an arrow slides
-// the cursor's row or column by one cell, H asks for a hint and Space on the free cell runs the
-// swap. True when the key was one of them (it is then used up), false for any other key or
-// while there is no main window.
-bool playKey(MorvikApp& app, int keyCode, bool ctrlOrAlt, bool shift);
+// The key table's code (core/key_table.h) of a toolkit key code; a code the table does not
+// name (letters, digits, control characters) is passed on as it is.
+int keyOfToolkitCode(int toolkitCode);
+
+// Carries out a key of the key table: a command key goes to the dispatcher as the menu's choice
+// would; the keys that play the board (the arrows, Shift with an arrow, H, Space) act only on
+// the main window's board, and not with Alt. True when the key was used up.
+bool runKey(MorvikApp& app, const KeyBinding& binding, bool altDown);
 
 } // namespace morvik

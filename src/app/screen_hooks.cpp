@@ -19,6 +19,7 @@ StartChoice MorvikApp::showStartScreen() {
     // window's pictures are decoded on a worker thread meanwhile; once they are and the player
     // can choose a game (the intro over, a name on the screen), the main window is made hidden
     // and draws its first frames, so opening it only shows it.
+    std::optional<GameDesc> chosen;
     const StartChoice choice = startChoiceOf(runStartDialog(
         *this, "welcome.png", "start.png",
         [this] {
@@ -29,7 +30,10 @@ StartChoice MorvikApp::showStartScreen() {
         [this] {
             gameChoiceOpen = true;
             prepareMainWindow();
-        }));
+        },
+        &chosen));
+    // A board chosen on the screen is the player's latest word: it goes before --game's.
+    if (choice == StartChoice::PlayGame && chosen) requestedGame = chosen;
     if (!soundsLoaded && choice != StartChoice::Quit) loadSounds();
     return choice;
 }

@@ -56,7 +56,7 @@ void GameState::startNewGameOf(std::uint32_t size) {
 
 std::uint32_t GameState::sizeOfNewGameCommand(int id) {
     static const std::map<int, std::uint32_t> bySize = {
-        {ID_NEW_GAME_3, 3}, {ID_NEW_GAME_5, 5}, {ID_NEW_GAME_7, 7}, {ID_NEW_GAME_11, 11}, {ID_NEW_GAME_13, 13},
+        {CMD_NEW_GAME_3, 3}, {CMD_NEW_GAME_5, 5}, {CMD_NEW_GAME_7, 7}, {CMD_NEW_GAME_11, 11}, {CMD_NEW_GAME_13, 13},
         {3, 3}, {5, 5}, {7, 7}, {11, 11}, {13, 13}};
     const auto it = bySize.find(id);
     return it == bySize.end() ? 0 : it->second;
@@ -143,6 +143,18 @@ void GameState::continueLastGame() {
     abandonGame();
     endTournament();
     startNewGameOf(3);
+}
+
+void GameState::playGame(const GameDesc& desc) {
+    abandonGame();
+    endTournament();
+    GameDesc single = desc;
+    single.tournamentLevel.reset();
+    const std::uint32_t sizeBefore = boardSize;
+    beginBoardChange(true);
+    newGame(single);
+    hintTimer.start(single.size + 3);
+    finishBoardChange(sizeBefore, false);
 }
 
 bool GameState::loadGameText(const std::string& text) {

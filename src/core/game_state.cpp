@@ -27,7 +27,7 @@ GameState::GameState()
 GameState::~GameState() = default;
 
 void GameState::sound(SoundId id) {
-    if (soundsOn) host->playSound(id);
+    if (switches.sounds) host->playSound(id);
 }
 
 void GameState::fillScoreTables() {
@@ -94,7 +94,7 @@ std::optional<std::uint32_t> GameState::tournamentLevel() const {
 
 void GameState::setGameType(int id) {
     static const std::map<int, GameType> byCommand = {
-        {ID_TYPE_BASIC, BASIC}, {ID_TYPE_FIXED, FIXED}, {ID_TYPE_HIDDEN, HIDDEN}, {ID_TYPE_ZEN, ZEN}};
+        {CMD_TYPE_BASIC, BASIC}, {CMD_TYPE_FIXED, FIXED}, {CMD_TYPE_HIDDEN, HIDDEN}, {CMD_TYPE_ZEN, ZEN}};
     const auto it = byCommand.find(id);
     newGame(freshGameDesc(boardSize, it != byCommand.end() ? it->second : id, tournamentLevel()));
     host->refreshMainWindow();
@@ -197,7 +197,7 @@ void GameState::processWin() {
 // ---------------------------------------------------------------- per frame
 
 void GameState::frameUpdate(int hoverRow, int hoverCol) {
-    if (musicOn && !host->musicPlaying()) host->startMusic();
+    if (switches.music && !host->musicPlaying()) host->startMusic();
     checkHintTimer();
     const std::int64_t now = clock().nowMs();
     if (movesCount != 0 && !solved && now - lastSecondClock > 1000) {
@@ -213,7 +213,7 @@ void GameState::checkHintTimer() {
     if (hintTimer.fired) return;
     if (double(clock().nowMs() - hintTimer.startClock) / 1000.0 > hintTimer.delaySeconds) {
         hintTimer.fired = true;
-        if (showsGame(panelMode) && hintOn && !host->hintBusy()) host->queuePanelCommand(BTN_HINT);
+        if (showsGame(panelMode) && switches.autoHint && !host->hintBusy()) host->queueCommand(CMD_HINT);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "core/move_history.h"
 #include "core/panel_mode.h"
 #include "core/second_click.h"
+#include "core/settings_table.h"
 #include "core/settings_store.h"
 #include "core/store_notices.h"
 #include "core/tournament.h"
@@ -85,6 +86,10 @@ public:
     // Last game on the start screen: the game in progress as last written; a missing or
     // unreadable one starts a new size-3 game.
     void continueLastGame();
+    // A game code's board (core/game_code.h), or today's board: that description as a single
+    // game, outside any tournament. A tournament level the description names is not kept: the
+    // board is the same, but the tournament's earlier levels and totals are not in the code.
+    void playGame(const GameDesc& desc);
 
     // ---- the steps of a new game (the board changes above use them) ----
     // Puts the game the description makes (core/new_game.h) in play, with fresh counters and
@@ -197,9 +202,8 @@ public:
     // A restored game that had moves before it was saved: moves are already in it, so undoing
     // back to where it was restored still leaves a game that giving up counts as a loss.
     bool restoredWithMoves = false;
-    bool musicOn = true, soundsOn = true, fullScreenOn = false, hintOn = false;
-    // The goal's lines drawn faintly through the free cell (a setup switch, on for a new player).
-    bool goalLinesOn = true;
+    // The player's setup switches (core/settings_table.h declares each one).
+    Switches switches;
     std::int32_t meanSpeed;
     bool glReady = false;
     bool solved = false;

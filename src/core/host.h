@@ -34,11 +34,9 @@ public:
     virtual void refreshMainWindow() = 0;
     // Draw the main window now (a win shows its board before the bonus panel work).
     virtual void updateMainWindow() = 0;
-    // Queue a panel-button command for the application's event loop.
-    virtual void queuePanelCommand(int id) = 0;
-    // Queue a command chosen from the menu, carried out as its key carries it out (another
-    // board size once its pictures are decoded).
-    virtual void queueChosenCommand(int id) = 0;
+    // Queue a command (core/commands.h) for the application's one dispatcher, which carries it
+    // out from its event loop: every sender (menu, keys, panels, chooser, the rules) uses this.
+    virtual void queueCommand(int id) = 0;
     // The board size changed: lay the main window out again from that size's folder.
     virtual void rebuildLayout() = 0;
     virtual bool mainWindowExists() = 0;
@@ -59,8 +57,7 @@ public:
     void stopMusic() override {}
     void refreshMainWindow() override {}
     void updateMainWindow() override {}
-    void queuePanelCommand(int) override {}
-    void queueChosenCommand(int) override {}
+    void queueCommand(int) override {}
     void rebuildLayout() override {}
     bool mainWindowExists() override { return false; }
     bool hintBusy() override { return false; }

@@ -18,7 +18,7 @@ MoveEffects playMove(GameState& game, const Move& move, const std::function<void
     const bool swap = move.kind == MoveKind::Swap;
     if (countsAsMove(move)) {
         fx.counted = true;
-        if (game.soundsOn) game.host->playSound(SoundId::Move);
+        if (game.switches.sounds) game.host->playSound(SoundId::Move);
         game.moveMade = true;
         game.movesCount += 1;
         if (followHint) {

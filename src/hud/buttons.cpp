@@ -119,7 +119,7 @@ void GlChoiceBase::OnClick() {
         hints().drop();
         selectedChoice = static_cast<GlButton*>(this);
     }
-    if (game().soundsOn) game().host->playSound(SoundId::ButtonClick);
+    if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);
     pressed = false;
     postPanelCommand(game(), id);
 }
@@ -159,10 +159,10 @@ GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_
 void GlSizeButton::Draw() { drawChoiceFrame(resources().textures, over, game().boardSize == size); }
 
 void GlSizeButton::OnClick() {
-    if (game().soundsOn) game().host->playSound(SoundId::ButtonClick);
+    if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);
     // The way the menu's and the keys' new games go: the new size's pictures are decoded
     // before the board changes.
-    game().host->queueChosenCommand(id);
+    game().host->queueCommand(id);
 }
 
 } // namespace morvik

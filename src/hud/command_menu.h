@@ -10,31 +10,13 @@
 
 namespace morvik {
 
-// The commands a player reaches by keys and by the main window's right-click menu, in one
-// table: the key handler and the menu read the same rows, so the shortcut shown beside an
-// entry is the one that works.
-struct CommandShortcut {
-    int command;      // a numbered command (ID_*)
-    int key;          // an upper-case letter, a digit or a toolkit key code (WXK_*)
-    bool ctrl;
-    int shift;        // 0: without Shift, 1: with Shift, -1: either
-    const char* text; // as shown beside the menu entry
-};
-const std::vector<CommandShortcut>& commandShortcuts();
-
-// The numbered command of a key as the toolkit reports it (a control character such as 26
-// for Ctrl+Z counts as its letter with Ctrl), or 0 when the key is no shortcut.
-int commandForKey(int keyCode, bool ctrlDown, bool shiftDown);
-
-// The shortcut shown for a command: the first row of the table naming it, or "".
-std::string shortcutText(int command);
-
-// One entry of the right-click menu: a numbered command (ID_*) or a panel button (BTN_*, sent
-// like the button itself); 0 marks a separator.
+// One entry of the right-click menu: a command (core/commands.h), sent like every other sender
+// sends it; 0 marks a separator. The keys shown beside an entry come from the key table, so
+// the shortcut shown is the one that works.
 struct CommandMenuEntry {
     int id;
-    const char* label;
-    bool check = false;  // shows a switch (music, full screen)
+    std::string label;
+    bool check = false;  // shows a setting's switch
 };
 const std::vector<CommandMenuEntry>& commandMenuEntries();
 

@@ -214,16 +214,7 @@ HelpPageSets collectHelpPages(const std::string& commonFolder) {
 
 GlSetup::GlSetup(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
 
-bool GlSetup::switchOn(int which) const {
-    const GameState& g = game();
-    switch (which) {
-    case Music: return g.musicOn;
-    case Sounds: return g.soundsOn;
-    case FullScreen: return g.fullScreenOn;
-    case GoalLines: return g.goalLinesOn;
-    default: return g.hintOn;
-    }
-}
+bool GlSetup::switchOn(std::size_t row) const { return game().switches.*settingTable().at(row).field; }
 
 void GlSetup::loadSetup() {
     noteStall("setup panel");
@@ -244,9 +235,8 @@ void GlSetup::Draw() {
         setupLoaded = true;
     }
     // The check marks follow the switches as they are now, so a click shows at once.
-    for (int i = 0; i < kSwitches; ++i)
-        if (GlSlaveButton* b = checkButtons[std::size_t(i)])
-            b->normalTexture = b->highlightTexture = switchOn(i) ? checkTexture : 0;
+    for (std::size_t i = 0; i < checkButtons.size(); ++i)
+        if (GlSlaveButton* b = checkButtons[i]) b->normalTexture = b->highlightTexture = switchOn(i) ? checkTexture : 0;
     uprightPicture(backgroundTexture);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <GL/gl.h>
 
@@ -61,14 +62,15 @@ public:
     void Draw() override;
     void loadSetup();
 
-    enum Switch { Music, Sounds, FullScreen, AutoHint, GoalLines, kSwitches };
-    std::array<GlSlaveButton*, kSwitches> highlightButtons{};
-    std::array<GlSlaveButton*, kSwitches> checkButtons{};
+    // One row per setting, in the settings table's order (core/settings_table.h): the lit row
+    // and the check mark in its box.
+    std::vector<GlSlaveButton*> highlightButtons, checkButtons;
     GLuint backgroundTexture = 0, hoverTexture = 0, checkTexture = 0;
     bool setupLoaded = false;
 
 private:
-    bool switchOn(int which) const;
+    // The state of the table's row-th setting.
+    bool switchOn(std::size_t row) const;
 };
 
 // The running hint: its board area and its progress monitor.

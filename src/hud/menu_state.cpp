@@ -6,6 +6,6 @@ bool menuHover = false;
 LayoutRect menuArea;
 GlButton* selectedChoice = nullptr;
 
-void postPanelCommand(GameState& game, int id) { game.host->queuePanelCommand(id); }
+void postPanelCommand(GameState& game, int id) { game.host->queueCommand(id); }
 
 } // namespace morvik

@@ -42,7 +42,7 @@ bool MasterWindow::UpdateHover(int x, int y, bool leftPress) {
         if (s.over) current = it;
     }
     if (current == slaves.end()) return false;
-    if (game.soundsOn) (*current)->PlayFeedback(leftPress);
+    if (game.switches.sounds) (*current)->PlayFeedback(leftPress);
     return true;
 }
 

@@ -65,7 +65,7 @@ BoardInput::BoardInput(GameState& state, hint::HintSlot& slot, BoardCanvas& targ
     : game(state), hints(slot), canvas(target) {}
 
 void BoardInput::playSound(SoundId id) {
-    if (game.soundsOn) game.host->playSound(id);
+    if (game.switches.sounds) game.host->playSound(id);
 }
 
 void BoardInput::onSize(int width, int height) {

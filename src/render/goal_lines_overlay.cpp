@@ -27,7 +27,7 @@ double onBoard(double v) { return std::fmod(std::fmod(v + 1, 2.0) + 2.0, 2.0) - 
 } // namespace
 
 void drawGoalLines(const GameState& game, const BoardScene& scene, int hoverRow, int hoverCol) {
-    if (!game.goalLinesOn || scene.n < 2) return;
+    if (!game.switches.goalLines || scene.n < 2) return;
     const int n = scene.n;
     const double span = scene.span;
     const std::vector<LineStep> steps = goalLineSteps(game.colourGroups, n);

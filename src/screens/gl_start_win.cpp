@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "core/clock.h"
+#include "core/daily_game.h"
 #include "core/stall_log.h"
 #include "core/file_lookup.h"
 #include "render/canvas_support.h"
@@ -140,6 +141,18 @@ void GlStartWin::placeControls(LayoutTable& layout, int width, int height) {
     } else {
         nameLine = std::make_unique<NameLabel>(layout["name:"], width, height, game);
         nameLine->font.pictureSet = dialog->pictureSet;
+        // A data set from before the code and today's boards has none of their places: their
+        // rectangles are empty, so nothing is drawn there and no click lands on them.
+        codeLine = std::make_unique<NameLabel>(layout["code:"], width, height, game);
+        codeLine->font.pictureSet = dialog->pictureSet;
+        messageLine = std::make_unique<NameLabel>(layout["message:"], width, height, game);
+        messageLine->font.pictureSet = dialog->pictureSet;
+        nameRect = layout["name:"];
+        codeRect = layout["code:"];
+        for (const std::uint32_t size : kBoardSizes) {
+            const LayoutRect rect = layout[todayKey(size)];
+            todayPlaces.push_back({size, rect, screenQuad(rect, width, height), {}});
+        }
     }
 }
 
@@ -258,12 +271,28 @@ void GlStartWin::drawMenu() {
     glOrtho(0, 1, 0, 1, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    nameLine->Draw(nameLineText(game.playerName, paintCount));
+    // The cursor blinks on the line the keys type into.
+    const unsigned noCursor = 100;
+    nameLine->Draw(nameLineText(game.playerName, typing == StartField::Name ? paintCount : noCursor));
+    codeLine->Draw(typing == StartField::Code ? nameLineText(codeText, paintCount) : codeText);
+    if (!message.empty()) messageLine->Draw(message);
+    drawTodayHover();
     if (hasName) {
         dialog->newGameButton->Draw();
         // Without a saved game the last-game button does not answer: it shows faded.
         dialog->lastGameButton->Draw(hasLastGame ? 1.0 : 0.4);
     }
+}
+
+void GlStartWin::drawTodayHover() const {
+    // The art direction's gold for hover, over the place the pointer is on.
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4d(0.878, 0.659, 0.227, 0.55);
+    for (const TodayPlace& place : todayPlaces)
+        if (place.hover.over) rectangleQuad(place.quad.left, place.quad.bottom, place.quad.right, place.quad.top);
+    glDisable(GL_BLEND);
 }
 
 void GlStartWin::drawLogoFrame() {
@@ -356,6 +385,33 @@ void GlStartWin::skipIntro() {
     Refresh(false);
 }
 
+void GlStartWin::switchField() {
+    typing = typing == StartField::Name ? StartField::Code : StartField::Name;
+    Refresh(false);
+}
+
+void GlStartWin::playChosen(const GameDesc& desc) {
+    dialog->chosenGame = desc;
+    endScreen(kPlayGameResult);
+}
+
+void GlStartWin::playCode() {
+    const CodeChoice choice = chooseCode(codeText, hasName);
+    if (choice.game) return playChosen(*choice.game);
+    // Nothing starts: the screen says why, and the code stays to be corrected.
+    message = choice.message;
+    Refresh(false);
+}
+
+void GlStartWin::playToday(std::uint32_t size) {
+    if (!hasName) {
+        message = kNameFirstMessage;
+        Refresh(false);
+        return;
+    }
+    playChosen(dailyGameDesc(size, todayUtc()));
+}
+
 void GlStartWin::nameChanged() {
     hasName = !game.playerName.empty();
     hasLastGame = hasName && morvik::hasLastGame(game.config, game.playerName);
@@ -378,7 +434,7 @@ void GlStartWin::onTimer(wxTimerEvent&) {
 }
 
 void GlStartWin::playSound(SoundId id) const {
-    if (game.soundsOn && game.host) game.host->playSound(id);
+    if (game.switches.sounds && game.host) game.host->playSound(id);
 }
 
 void GlStartWin::endScreen(int result) {
@@ -403,7 +459,7 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
             const std::string page = webAddress(game.config, gamePage());
             openLink(page, "No web browser could be opened to show the game's page:\n" + page);
         } else if (mail == Entered || mail == StillInside) {
-            game.soundsOn = !game.soundsOn;
+            game.switches.sounds = !game.switches.sounds;
             Refresh(false);
             const std::string page = webAddress(game.config, gamePage());
             openLink(friendMailLink(page),
@@ -413,6 +469,15 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
         }
         return;
     }
+    // A click on a line types into it; on a size of today's board plays that board.
+    const auto inside = [x, y](const LayoutRect& r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
+    if (inside(nameRect) || inside(codeRect)) {
+        typing = inside(codeRect) ? StartField::Code : StartField::Name;
+        Refresh(false);
+        return;
+    }
+    for (const TodayPlace& place : todayPlaces)
+        if (inside(place.rect)) return playToday(place.size);
     if (!hasName) return;
     ScreenButton& newGame = *dialog->newGameButton;
     ScreenButton& lastGame = *dialog->lastGameButton;
@@ -432,12 +497,19 @@ void GlStartWin::onMotion(wxMouseEvent& event) {
     if (state == Farewell) {
         first = webButton.get();
         second = friendButton.get();
-    } else if (hasName) {
+    } else {
+        // Today's boards answer before a name is typed too: a click then asks for the name.
+        bool moved = false;
+        for (TodayPlace& place : todayPlaces) {
+            const HoverChange change = place.hover.update(place.rect, x, y);
+            if (change == Entered) playSound(SoundId::MenuHover);
+            moved = moved || change == Entered || change == Left;
+        }
+        if (moved) Refresh(false);
+        if (!hasName) return;
         first = dialog->newGameButton.get();
         second = dialog->lastGameButton.get();
         secondCounts = hasLastGame;
-    } else {
-        return;
     }
     const HoverChange a = first->hover.update(first->rect, x, y);
     const HoverChange b = second->hover.update(second->rect, x, y, secondCounts);
@@ -453,16 +525,26 @@ void GlStartWin::onKeyDown(wxKeyEvent& event) {
         skipIntro();
         return;
     }
-    // Enter presses the first button: the last game when there is one, else a new game.
+    // On the code line Enter plays the code; on the name line it presses the first button:
+    // the last game when there is one, else a new game.
+    if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && typing == StartField::Code) {
+        playCode();
+        return;
+    }
     if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
         if (hasName) endScreen(enterChoice(hasLastGame) == StartChoice::LastGame ? 1 : 0);
         return;
     }
     // A shortcut (Ctrl+Q, Alt+F4) is no letter of the name.
     if (event.ControlDown() || event.AltDown()) return;
-    if (game.soundsOn) keyClick.play();
-    applyNameKey(game.playerName, code, nameOffered);
-    nameChanged();
+    if (game.switches.sounds) keyClick.play();
+    if (typing == StartField::Code) {
+        applyCodeKey(codeText, code);
+        message.clear();
+    } else {
+        applyNameKey(game.playerName, code, nameOffered);
+        nameChanged();
+    }
     Refresh(false);
 }
 

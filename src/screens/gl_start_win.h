@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <GL/gl.h>
 #include <wx/glcanvas.h>
@@ -42,6 +43,8 @@ public:
     void startTimer();
     // Ends the intro and fades the start picture in (Space, Escape, Enter or a click).
     void skipIntro();
+    // Tab: the typing moves between the name and the game code.
+    void switchField();
     // Runs once the player can choose a game: the intro is over and a name is on the screen
     // (offered or typed).
     std::function<void()> choiceOpen;
@@ -58,7 +61,18 @@ public:
     StartScreenState state;
     std::unique_ptr<AviReader> video;
     std::unique_ptr<GLDemoWin> logo;
-    std::unique_ptr<NameLabel> nameLine;
+    std::unique_ptr<NameLabel> nameLine, codeLine, messageLine;
+    // Where the keys type, the code typed so far, and why the last board chosen did not start.
+    StartField typing = StartField::Name;
+    std::string codeText, message;
+    // Today's board, one place per size.
+    struct TodayPlace {
+        std::uint32_t size;
+        LayoutRect rect;
+        ScreenQuad quad;
+        HoverTracker hover;
+    };
+    std::vector<TodayPlace> todayPlaces;
     std::unique_ptr<ScreenButton> webButton, friendButton, creditsButton;
     bool hasName = false;
     bool hasLastGame = false;
@@ -95,6 +109,12 @@ private:
     // Nearest filtering for the full-screen pictures while they are drawn 1:1.
     void usePixelExactFiltering(const wxSize& physical);
     void nameChanged();
+    // A board chosen on the screen (a code's, today's): the screen ends with it.
+    void playChosen(const GameDesc& desc);
+    void playCode();
+    void playToday(std::uint32_t size);
+    void drawTodayHover() const;
+    LayoutRect nameRect, codeRect;
     void runChoiceOpenWhenReady();
     void playSound(SoundId id) const;
     void endScreen(int result);

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kMainDlgId = 10016;
 
-constexpr int kMenuIds[4] = {BTN_MENU_SETUP, BTN_MENU_STAT, BTN_MENU_HELP, BTN_MENU_EXIT};
+constexpr int kMenuIds[4] = {CMD_MENU_SETUP, CMD_MENU_STAT, CMD_MENU_HELP, CMD_MENU_EXIT};
 
 void place(GlSlaveWindow* slave, const LayoutRect& rect) {
     if (slave) slave->rect = rect;
@@ -99,8 +99,8 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     hintPanel = m.make<GlHint>(LAYER_HINT);
     for (int i = 0; i < 4; ++i) menuButtons[std::size_t(i)] = m.make<GlMenuButton>(kMenuIds[i]);
     statPanel = m.make<GlStat>(PANEL_STATISTICS);
-    statResetButton = m.make<GlSlaveButton>(statPanel->layerMask, BTN_STAT_RESET);
-    statNextButton = m.make<GlSlaveButton>(statPanel->layerMask, BTN_STAT_NEXT);
+    statResetButton = m.make<GlSlaveButton>(statPanel->layerMask, CMD_STAT_RESET);
+    statNextButton = m.make<GlSlaveButton>(statPanel->layerMask, CMD_STAT_NEXT);
     statPanel->resetButton = statResetButton;
     bonusPanel = m.make<GlBonus>(PANEL_BONUS);
     scorePanel = m.make<GlScore>(LAYER_ALWAYS);
@@ -113,31 +113,27 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     m.badge = gameBadge;
     matrixMenuButton = m.make<GlSlaveButton>(PANEL_CHOOSER, 0);
     m.matrixMenuButton = matrixMenuButton;
-    const int choiceIds[5] = {BTN_TOURNAMENT, BTN_HIDDEN, BTN_FIXED, BTN_BASIC, BTN_ZEN};
+    const int choiceIds[5] = {CMD_TOURNAMENT, CMD_HIDDEN, CMD_FIXED, CMD_BASIC, CMD_ZEN};
     const int choiceCodes[5] = {63, 53, 52, 51, 54};
     for (int i = 0; i < 5; ++i) choiceButtons[std::size_t(i)] = m.make<GlButton>(choiceIds[i], choiceCodes[i]);
     selectedChoice = choiceButtons[3];
-    const int sizeCommands[5] = {ID_NEW_GAME_3, ID_NEW_GAME_5, ID_NEW_GAME_7, ID_NEW_GAME_11, ID_NEW_GAME_13};
+    const int sizeCommands[5] = {CMD_NEW_GAME_3, CMD_NEW_GAME_5, CMD_NEW_GAME_7, CMD_NEW_GAME_11, CMD_NEW_GAME_13};
     for (std::size_t i = 0; i < sizeButtons.size(); ++i)
         sizeButtons[i] = m.make<GlSizeButton>(sizeCommands[i], GameState::sizeOfNewGameCommand(sizeCommands[i]));
-    redoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_REDO);
-    undoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_UNDO);
-    hintButton = m.make<GlSlaveButton>(LAYER_ALWAYS, BTN_HINT);
+    redoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_PANEL_REDO);
+    undoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_PANEL_UNDO);
+    hintButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_HINT);
     m.redoButton = redoButton;
     m.undoButton = undoButton;
     m.hintButton = hintButton;
     helpPanel = m.make<GlHelp>(helpPages, "ContextHelp", 51);
-    helpPanel->prevButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_HELP_PREV);
-    helpPanel->closeButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_PANEL_CLOSE);
-    helpPanel->nextButton = m.make<GlSlaveButton>(PANEL_HELP, BTN_HELP_NEXT);
+    helpPanel->prevButton = m.make<GlSlaveButton>(PANEL_HELP, CMD_HELP_PREV);
+    helpPanel->closeButton = m.make<GlSlaveButton>(PANEL_HELP, CMD_PANEL_CLOSE);
+    helpPanel->nextButton = m.make<GlSlaveButton>(PANEL_HELP, CMD_HELP_NEXT);
     setupPanel = m.make<GlSetup>(PANEL_SETUP);
-    const std::pair<int, GlSetup::Switch> switches[] = {
-        {BTN_SOUNDS, GlSetup::Sounds},       {BTN_MUSIC, GlSetup::Music},
-        {BTN_FULL_SCREEN, GlSetup::FullScreen}, {BTN_AUTOHINT, GlSetup::AutoHint},
-        {BTN_GOAL_LINES, GlSetup::GoalLines}};
-    for (const auto& [id, which] : switches) {
-        setupPanel->highlightButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
-        setupPanel->checkButtons[which] = m.make<GlSlaveButton>(PANEL_SETUP, id);
+    for (const SettingInfo& s : settingTable()) {
+        setupPanel->highlightButtons.push_back(m.make<GlSlaveButton>(PANEL_SETUP, s.command));
+        setupPanel->checkButtons.push_back(m.make<GlSlaveButton>(PANEL_SETUP, s.command));
     }
 }
 
@@ -173,7 +169,7 @@ bool MainDlg::layOut() {
     background->masterRect = {0, 0, natural.width, natural.height};
     boardFrame = table["frame:"];
     SetMinClientSize(wxSize(std::max(natural.width / 2, 1), std::max(natural.height / 2, 1)));
-    const bool fullScreen = game.fullScreenOn && natural.width > 0 && natural.height > 0;
+    const bool fullScreen = game.switches.fullScreen && natural.width > 0 && natural.height > 0;
     if (fullScreen && !managerHasFullScreen()) {
         // No manager with a full-screen state (a bare X server): the window covers the area,
         // a size the layout chose.
@@ -219,17 +215,13 @@ bool MainDlg::layOut() {
 
     const LayoutRect setup = table["setup:"];
     place(setupPanel, setup);
-    const std::pair<const char*, GlSetup::Switch> switchKeys[] = {
-        {"setup-music:", GlSetup::Music},         {"setup-sound:", GlSetup::Sounds},
-        {"setup-full-screen:", GlSetup::FullScreen}, {"setup-autohint:", GlSetup::AutoHint},
-        {"setup-goal-lines:", GlSetup::GoalLines}};
-    for (const auto& [key, which] : switchKeys) {
+    for (std::size_t row = 0; row < settingTable().size(); ++row) {
         // The whole row lights and switches; the mark stays in its box. A layout without the
         // key leaves the switch unplaced.
-        const LayoutRect box = table[key];
+        const LayoutRect box = table[settingTable()[row].layoutKey];
         const bool placed = box.width > 0 && box.height > 0;
-        place(setupPanel->highlightButtons[which], placed ? setupRow(box, setup) : box);
-        place(setupPanel->checkButtons[which], offsetBy(box, setup));
+        place(setupPanel->highlightButtons[row], placed ? setupRow(box, setup) : box);
+        place(setupPanel->checkButtons[row], offsetBy(box, setup));
     }
 
     const LayoutRect stat = table["stat:"];
@@ -317,9 +309,9 @@ void MainDlg::followFullScreenState() {
     // The switch on the setup panel shows the window as it is, whoever changed it (the game's
     // switch or the window manager's own means), and the next start opens it so. Without a
     // manager's full-screen state the switch alone decides.
-    if (enteringFullScreen || !IsShown() || game.fullScreenOn == IsFullScreen() || !managerHasFullScreen()) return;
-    game.fullScreenOn = IsFullScreen();
-    if (game.config) game.config->writeBool("FullScreenOn", game.fullScreenOn);
+    if (enteringFullScreen || !IsShown() || game.switches.fullScreen == IsFullScreen() || !managerHasFullScreen()) return;
+    game.switches.fullScreen = IsFullScreen();
+    if (game.config) game.config->writeBool(settingOfCommand(CMD_FULL_SCREEN)->key, game.switches.fullScreen);
     game.flushStore(StoreWrite::Settings);
     Refresh();
 }
@@ -327,7 +319,7 @@ void MainDlg::followFullScreenState() {
 void MainDlg::rememberWindowSize() {
     // Full screen is a switch of its own and a maximised window the manager's size, neither a
     // size the player chose.
-    if (laidOutSize == 0 || game.fullScreenOn || IsFullScreen() || IsMaximized() || !game.config) return;
+    if (laidOutSize == 0 || game.switches.fullScreen || IsFullScreen() || IsMaximized() || !game.config) return;
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0) return;
     const std::string prefix = "MV" + std::to_string(laidOutSize) + "/";
@@ -394,7 +386,7 @@ bool MainDlg::Show(bool show) {
     const bool changed = wxFrame::Show(show);
     // The toolkit's own full screen (without a window manager that has one) shows the window
     // again itself: no second request from in there.
-    if (show && game.fullScreenOn && background && background->masterRect.width > 0 && !IsFullScreen() &&
+    if (show && game.switches.fullScreen && background && background->masterRect.width > 0 && !IsFullScreen() &&
         !enteringFullScreen && managerHasFullScreen()) {
         enterManagersFullScreen();
     }

@@ -42,7 +42,7 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
         else if (!takeLaterPictures(read())) throw ScreenPictureMissing(secondPictureName);
     }
     layout = loadLayout(resolvePath(game.dataPath(true) + (exitScreen ? "prozori-end.dat" : kStartLayout)), false);
-    if (exitScreen && game.soundsOn && game.host) game.host->startMusic();
+    if (exitScreen && game.switches.sounds && game.host) game.host->startMusic();
 
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     // Borderless, yet named and with the game's icon: the desktop's task bar and window switcher
@@ -61,6 +61,12 @@ StartDialog::StartDialog(GameState& gameState, const std::string& firstPictureNa
         else Hide();
     });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        // Tab would move the focus between windows; the screen has one, and Tab moves the
+        // typing between the name and the game code.
+        if (event.GetKeyCode() == WXK_TAB && !exitScreen && canvas) {
+            canvas->switchField();
+            return;
+        }
         if (event.GetKeyCode() != WXK_ESCAPE || !IsModal()) {
             event.Skip();
             return;
@@ -197,7 +203,7 @@ bool isStartScreenFile(const std::string& path) {
 
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame, std::function<bool()> beforeCanvas,
-                   std::function<void()> whenChoiceOpen) {
+                   std::function<void()> whenChoiceOpen, std::optional<GameDesc>* chosenGame) {
     std::unique_ptr<StartDialog> dialog;
     // The start screen is the program's first window: it shows before the slow GL start-up.
     const bool startScreen = !secondPictureName.empty();
@@ -213,6 +219,10 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     if (dialog->canvas) dialog->canvas->choiceOpen = std::move(whenChoiceOpen);
     else dialog->whenChoiceOpen = std::move(whenChoiceOpen);
     const int result = dialog->ShowModal();
+    if (result == kPlayGameResult && dialog->chosenGame) {
+        if (chosenGame) *chosenGame = dialog->chosenGame;
+        return result;
+    }
     return result == 1 || result == kQuitResult ? result : 0;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -64,6 +65,8 @@ public:
     wxSize firstPictureSize;
     std::array<wxImage, 2> newGamePictures, lastGamePictures;  // normal, pointer over it
     bool exitScreen = false;
+    // The board chosen on the screen (a game code's or today's) when it ends with kPlayGameResult.
+    std::optional<GameDesc> chosenGame;
     GlStartWin* canvas = nullptr;
     std::unique_ptr<ScreenButton> newGameButton, lastGameButton;
 
@@ -95,10 +98,11 @@ private:
 // skipped after its message: the exit screen with result 0, the start screen with the quit
 // result. afterFirstFrame, when given, runs once right after the screen's first frame is on
 // the display (the work the player need not wait for); whenChoiceOpen once the player can
-// choose a game (the intro over, a name on the screen).
+// choose a game (the intro over, a name on the screen). A board chosen on the screen (result
+// kPlayGameResult) is put in chosenGame.
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame = {}, std::function<bool()> beforeCanvas = {},
-                   std::function<void()> whenChoiceOpen = {});
+                   std::function<void()> whenChoiceOpen = {}, std::optional<GameDesc>* chosenGame = nullptr);
 
 // Whether a file of the data folder (path relative to it, "/" between folders) is one the
 // start screen shows before its canvas: its pictures, in either set, and its layout.

@@ -1,5 +1,6 @@
 #include "screens/start_screen_rules.h"
 
+#include "core/game_code.h"
 #include "core/saved_game.h"
 
 namespace morvik {
@@ -22,9 +23,28 @@ void applyNameKey(std::string& name, int keyCode, bool& offered) {
     if (name != before) offered = false;
 }
 
+void applyCodeKey(std::string& code, int keyCode) {
+    if (keyCode == kBackspaceKey) {
+        if (!code.empty()) code.pop_back();
+        return;
+    }
+    const bool symbol = (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') || keyCode == '-';
+    if (symbol && code.size() < kMaxCodeLength) code.push_back(static_cast<char>(keyCode));
+}
+
+CodeChoice chooseCode(const std::string& typed, bool hasName) {
+    if (!hasName) return {std::nullopt, kNameFirstMessage};
+    if (const std::optional<GameDesc> game = parseGameCode(typed)) return {game, {}};
+    if (typed.empty()) return {std::nullopt, "TYPE A GAME CODE, SUCH AS 9VW-EZ9-NJQ"};
+    return {std::nullopt, "NOT A GAME CODE: " + typed};
+}
+
+std::string todayKey(std::uint32_t size) { return "today_" + std::to_string(size) + ":"; }
+
 StartChoice startChoiceOf(int modalResult) {
     if (modalResult == 1) return StartChoice::LastGame;
     if (modalResult == kQuitResult) return StartChoice::Quit;
+    if (modalResult == kPlayGameResult) return StartChoice::PlayGame;
     return StartChoice::NewGame;
 }
 

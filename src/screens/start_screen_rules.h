@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/game_desc.h"
 #include "core/settings_store.h"
 #include "layout/layout.h"
 
@@ -23,10 +27,35 @@ void applyNameKey(std::string& name, int keyCode);
 // Backspace edits it. Any change makes the name the player's own.
 void applyNameKey(std::string& name, int keyCode, bool& offered);
 
-// What the player chose on the start screen.
-enum class StartChoice { NewGame, LastGame, Quit };
-// The start screen's modal results: 0 a new game, 1 the last game, and the quit result.
+// What the player chose on the start screen: PlayGame is a game code's board or today's.
+enum class StartChoice { NewGame, LastGame, Quit, PlayGame };
+// The start screen's modal results: 0 a new game, 1 the last game, the quit result, and the
+// result of a chosen board (the dialog keeps which).
 inline constexpr int kQuitResult = 2;
+inline constexpr int kPlayGameResult = 3;
+
+// The start screen's two typing lines: the player's name and a game code. Tab or a click on a
+// line moves the typing to it.
+enum class StartField { Name, Code };
+// A code as the game writes it has eleven characters (core/game_code.h).
+inline constexpr std::size_t kMaxCodeLength = 11;
+// Applies one key to the code being typed: Backspace removes the last character; letters,
+// digits and "-" append up to eleven characters (letters arrive upper case, as for the name).
+void applyCodeKey(std::string& code, int keyCode);
+// What Enter on the code line gives: the code's game, or the message saying why nothing starts.
+struct CodeChoice {
+    std::optional<GameDesc> game;
+    std::string message;
+};
+CodeChoice chooseCode(const std::string& typed, bool hasName);
+// The message when a board is chosen before a name is typed: statistics belong to a player.
+// The messages are upper case: the screen's bitmap font has the capitals, the digits and a few
+// signs, not every small letter nor the quote.
+inline constexpr const char* kNameFirstMessage = "TYPE YOUR NAME FIRST";
+
+// Today's board on the start screen: one place per size, under the layout keys "today_3:" to
+// "today_13:".
+std::string todayKey(std::uint32_t size);
 StartChoice startChoiceOf(int modalResult);
 // The choice Enter makes: the first button the player sees, the last game when there is one.
 StartChoice enterChoice(bool hasLastGame);

@@ -4,6 +4,8 @@
 #include "core/play_move.h"
 #include "core/commands.h"
 #include "core/panel_mode.h"
+#include "core/settings_table.h"
+#include "support/file_contents.h"
 #include "app_fixture.h"
 
 #include <wx/fileconf.h>
@@ -16,13 +18,11 @@ using namespace test;
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
-bool command(MorvikApp& app, int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    return app.ProcessEvent(event);
-}
+bool command(MorvikApp& app, int id) { return app.runCommand(id); }
 
+// A press on a panel: queued as the panels queue it, then carried out by the event loop.
 void panelButton(MorvikApp& app, int id) {
-    app.QueueEvent(new wxCommandEvent(panelButtonEvent, id));
+    app.host->queueCommand(id);
     app.ProcessPendingEvents();
 }
 
@@ -42,44 +42,44 @@ std::string storedValue(MorvikApp& app, const std::string& key) {
 TEST(CommandDispatch, NumberedCommandsChangeTheGame) {
     MorvikApp& app = freshApp();
     const std::vector<std::pair<int, std::uint32_t>> sizes{
-        {ID_NEW_GAME_5, 5}, {ID_NEW_GAME_7, 7}, {ID_NEW_GAME_11, 11}, {ID_NEW_GAME_13, 13}, {ID_NEW_GAME_3, 3}};
+        {CMD_NEW_GAME_5, 5}, {CMD_NEW_GAME_7, 7}, {CMD_NEW_GAME_11, 11}, {CMD_NEW_GAME_13, 13}, {CMD_NEW_GAME_3, 3}};
     for (auto [id, size] : sizes) {
         EXPECT_TRUE(command(app, id));
         EXPECT_EQ(app.boardSize, size) << id;
     }
     const std::vector<std::pair<int, std::int32_t>> types{
-        {ID_TYPE_HIDDEN, HIDDEN}, {ID_TYPE_FIXED, FIXED}, {ID_TYPE_ZEN, ZEN}, {ID_TYPE_BASIC, BASIC}};
+        {CMD_TYPE_HIDDEN, HIDDEN}, {CMD_TYPE_FIXED, FIXED}, {CMD_TYPE_ZEN, ZEN}, {CMD_TYPE_BASIC, BASIC}};
     for (auto [id, type] : types) {
         EXPECT_TRUE(command(app, id));
         EXPECT_EQ(app.gameType, type) << id;
     }
 
-    EXPECT_TRUE(command(app, ID_ALT_VIEW));
+    EXPECT_TRUE(command(app, CMD_ALT_VIEW));
     EXPECT_TRUE(app.altCellView);
-    EXPECT_TRUE(command(app, ID_ALT_VIEW));
+    EXPECT_TRUE(command(app, CMD_ALT_VIEW));
     EXPECT_FALSE(app.altCellView);
 
     const Matrix before = app.currentBoard;
     makeMove(app);
     const Matrix after = app.currentBoard;
-    EXPECT_TRUE(command(app, ID_UNDO));
+    EXPECT_TRUE(command(app, CMD_UNDO));
     EXPECT_EQ(app.currentBoard, before);
-    EXPECT_TRUE(command(app, ID_REDO));
+    EXPECT_TRUE(command(app, CMD_REDO));
     EXPECT_EQ(app.currentBoard, after);
-    EXPECT_TRUE(command(app, ID_RESTART));
+    EXPECT_TRUE(command(app, CMD_RESTART));
     EXPECT_EQ(app.currentBoard, app.startBoard);
 
     // Saved and loaded through the configuration file.
-    EXPECT_TRUE(command(app, ID_NEW_GAME_5));
-    EXPECT_TRUE(command(app, ID_TYPE_HIDDEN));
+    EXPECT_TRUE(command(app, CMD_NEW_GAME_5));
+    EXPECT_TRUE(command(app, CMD_TYPE_HIDDEN));
     const Matrix saved = app.currentBoard;
     const auto hidden = app.hiddenCells;
-    EXPECT_TRUE(command(app, ID_SAVE_GAME));
+    EXPECT_TRUE(command(app, CMD_SAVE_GAME));
     EXPECT_NE(storedValue(app, "/SavedGameData"), "(missing)") << "Save writes the own save";
-    EXPECT_TRUE(command(app, ID_NEW_GAME_3));
+    EXPECT_TRUE(command(app, CMD_NEW_GAME_3));
     makeMove(app);
     ASSERT_TRUE(app.saveGame()) << "the game in progress written, as its every change and the exit write it";
-    EXPECT_TRUE(command(app, ID_LOAD_GAME));
+    EXPECT_TRUE(command(app, CMD_LOAD_GAME));
     EXPECT_EQ(app.boardSize, 5u);
     EXPECT_EQ(app.gameType, HIDDEN);
     EXPECT_EQ(app.currentBoard, saved);
@@ -87,25 +87,25 @@ TEST(CommandDispatch, NumberedCommandsChangeTheGame) {
 
     // Bound without an action; unbound ids are not taken.
     const Matrix unchanged = app.currentBoard;
-    EXPECT_TRUE(command(app, ID_RESERVED_18));
-    EXPECT_TRUE(command(app, ID_RESERVED_19));
+    EXPECT_TRUE(command(app, CMD_RESERVED_18));
+    EXPECT_TRUE(command(app, CMD_RESERVED_19));
     EXPECT_EQ(app.currentBoard, unchanged);
     for (int unbound : {2007, 2013, 2015, 2016, 2020}) EXPECT_FALSE(command(app, unbound)) << unbound;
 }
 
 TEST(CommandDispatch, TypeButtonEndsATournament) {
     MorvikApp& app = freshApp();
-    panelButton(app, BTN_TOURNAMENT);
+    panelButton(app, CMD_TOURNAMENT);
     ASSERT_TRUE(app.tournamentActive);
     ASSERT_TRUE(app.tournament);
     EXPECT_EQ(app.boardSize, 3u);
     EXPECT_EQ(app.gameType, app.tournament->currentType());
 
     const std::vector<std::pair<int, std::int32_t>> buttons{
-        {BTN_FIXED, FIXED}, {BTN_HIDDEN, HIDDEN}, {BTN_ZEN, ZEN}, {BTN_BASIC, BASIC}};
+        {CMD_FIXED, FIXED}, {CMD_HIDDEN, HIDDEN}, {CMD_ZEN, ZEN}, {CMD_BASIC, BASIC}};
     for (auto [button, type] : buttons) {
-        command(app, ID_NEW_GAME_7);
-        panelButton(app, BTN_TOURNAMENT);
+        command(app, CMD_NEW_GAME_7);
+        panelButton(app, CMD_TOURNAMENT);
         panelButton(app, button);
         EXPECT_FALSE(app.tournamentActive) << button;
         EXPECT_EQ(app.boardSize, 7u) << "the size being played: " << button;
@@ -121,25 +121,25 @@ TEST(CommandDispatch, UndoAndRedoButtonsRespectTheWonGame) {
 
     // Without a main window a won game keeps its board.
     app.wonFlag = true;
-    panelButton(app, BTN_UNDO);
+    panelButton(app, CMD_PANEL_UNDO);
     EXPECT_EQ(app.currentBoard, moved);
     EXPECT_TRUE(app.wonFlag);
 
     // With the main window the flag is dropped first, so the buttons act.
     wxFrame window(nullptr, wxID_ANY, "main");
     app.mainWindow = &window;
-    panelButton(app, BTN_UNDO);
+    panelButton(app, CMD_PANEL_UNDO);
     EXPECT_EQ(app.currentBoard, start);
-    panelButton(app, BTN_UNDO);
+    panelButton(app, CMD_PANEL_UNDO);
     EXPECT_EQ(app.currentBoard, start) << "nothing left to undo";
-    panelButton(app, BTN_REDO);
+    panelButton(app, CMD_PANEL_REDO);
     EXPECT_EQ(app.currentBoard, moved);
     app.mainWindow = nullptr;
 }
 
 TEST(CommandDispatch, PanelsNeedTheMainWindow) {
     MorvikApp& app = freshApp();
-    for (int button : {BTN_MENU_SETUP, BTN_MENU_STAT, BTN_MENU_HELP}) {
+    for (int button : {CMD_MENU_SETUP, CMD_MENU_STAT, CMD_MENU_HELP}) {
         panelButton(app, button);
         EXPECT_EQ(app.panelMode, 1) << "no main window: " << button;
     }
@@ -147,7 +147,7 @@ TEST(CommandDispatch, PanelsNeedTheMainWindow) {
     wxFrame window(nullptr, wxID_ANY, "main");
     app.mainWindow = &window;
     const std::vector<std::pair<int, int>> modes{
-        {BTN_MENU_SETUP, 16}, {BTN_PANEL_CLOSE, 1}, {BTN_MENU_STAT, 8}, {BTN_MENU_HELP, 32}};
+        {CMD_MENU_SETUP, 16}, {CMD_PANEL_CLOSE, 1}, {CMD_MENU_STAT, 8}, {CMD_MENU_HELP, 32}};
     for (auto [button, mode] : modes) {
         panelButton(app, button);
         EXPECT_EQ(app.panelMode, mode) << button;
@@ -156,79 +156,108 @@ TEST(CommandDispatch, PanelsNeedTheMainWindow) {
     EXPECT_EQ(app.helpPages.page, 1);
 
     // The generated help has seven general pages.
-    for (int i = 0; i < 10; ++i) panelButton(app, BTN_HELP_NEXT);
+    for (int i = 0; i < 10; ++i) panelButton(app, CMD_HELP_NEXT);
     EXPECT_EQ(app.helpPages.page, 7);
-    for (int i = 0; i < 10; ++i) panelButton(app, BTN_HELP_PREV);
+    for (int i = 0; i < 10; ++i) panelButton(app, CMD_HELP_PREV);
     EXPECT_EQ(app.helpPages.page, 1);
-    panelButton(app, BTN_MENU_HELP);
+    panelButton(app, CMD_MENU_HELP);
     EXPECT_EQ(app.helpPages.page, 1);
 
     // Ids without an action change nothing.
     const Matrix board = app.currentBoard;
-    for (int button : {BTN_FULL_SCREEN, 10142, 10113, 10130}) panelButton(app, button);
+    for (int button : {int(CMD_FULL_SCREEN), 10142, 10113, 10130}) panelButton(app, button);
     EXPECT_EQ(app.panelMode, 32);
     EXPECT_EQ(app.currentBoard, board);
     app.mainWindow = nullptr;
 }
 
+// Every setting of the table, switched by its command as the setup panel sends it, is written
+// to the real configuration file at once and read back at the next start.
 TEST(CommandDispatch, SwitchesAreWrittenAtOnce) {
     MorvikApp& app = freshApp();
     // A player who never used the switch sees the goal's lines; afterwards the stored choice holds.
     ASSERT_EQ(storedValue(app, "GoalLinesOn"), "(missing)");
-    EXPECT_TRUE(app.goalLinesOn);
-    struct Case {
-        int button;
-        const char* key;
-        bool MorvikApp::*field;
-    };
-    const std::vector<Case> cases{
-        {BTN_SOUNDS, "SoundsOn", &MorvikApp::soundsOn},
-        {BTN_MUSIC, "MusicOn", &MorvikApp::musicOn},
-        {BTN_AUTOHINT, "HintOn", &MorvikApp::hintOn},
-        {BTN_GOAL_LINES, "GoalLinesOn", &MorvikApp::goalLinesOn},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+    EXPECT_TRUE(app.switches.goalLines);
+    for (const SettingInfo& s : settingTable()) {
+        SCOPED_TRACE(s.key);
         for (int round = 0; round < 2; ++round) {
-            const bool before = app.*c.field;
-            panelButton(app, c.button);
-            EXPECT_EQ(app.*c.field, !before);
-            EXPECT_EQ(storedValue(app, c.key), before ? "0" : "1");
+            const bool before = app.switches.*s.field;
+            panelButton(app, s.command);
+            EXPECT_EQ(app.switches.*s.field, !before);
+            EXPECT_EQ(storedValue(app, s.key), before ? "0" : "1");
+            app.loadSettings();
+            EXPECT_EQ(app.switches.*s.field, !before) << "read back at the next start";
         }
     }
-    panelButton(app, BTN_GOAL_LINES);
+    panelButton(app, CMD_GOAL_LINES);
     app.loadSettings();
-    EXPECT_FALSE(app.goalLinesOn) << "switched off, and remembered at the next start";
-    panelButton(app, BTN_GOAL_LINES);
+    EXPECT_FALSE(app.switches.goalLines) << "switched off, and remembered at the next start";
+    panelButton(app, CMD_GOAL_LINES);
 
     // Switched on, the automatic hint waits the board size in seconds again.
-    app.hintOn = false;
+    app.switches.autoHint = false;
     app.hintTimer.fired = true;
-    command(app, ID_NEW_GAME_5);
-    panelButton(app, BTN_AUTOHINT);
-    EXPECT_TRUE(app.hintOn);
+    command(app, CMD_NEW_GAME_5);
+    panelButton(app, CMD_AUTO_HINT);
+    EXPECT_TRUE(app.switches.autoHint);
     EXPECT_FALSE(app.hintTimer.fired);
     EXPECT_EQ(app.hintTimer.delaySeconds, 5.0);
 
     // The rules queue commands through the host; they run from the event loop.
-    const bool sounds = app.soundsOn;
-    app.host->queuePanelCommand(BTN_SOUNDS);
-    EXPECT_EQ(app.soundsOn, sounds) << "queued, not run at once";
+    const bool sounds = app.switches.sounds;
+    app.host->queueCommand(CMD_SOUNDS);
+    EXPECT_EQ(app.switches.sounds, sounds) << "queued, not run at once";
     app.ProcessPendingEvents();
-    EXPECT_EQ(app.soundsOn, !sounds);
+    EXPECT_EQ(app.switches.sounds, !sounds);
+}
+
+// A configuration file as earlier versions wrote it, every switch away from its default, loads
+// into the same switches.
+TEST(CommandDispatch, AnEarlierConfigurationFileLoadsUnchanged) {
+    MorvikApp& app = freshApp();
+    const std::string file = app.settings->file();
+    std::string text;
+    for (const SettingInfo& s : settingTable()) text += std::string(s.key) + "=" + (s.defaultOn ? "0" : "1") + "\n";
+    app.settings.reset();
+    app.config = nullptr;
+    writeText(file, text);
+    app.loadSettings();
+    for (const SettingInfo& s : settingTable()) EXPECT_EQ(app.switches.*s.field, !s.defaultOn) << s.key;
+    // Back to the defaults for the tests after this one.
+    for (const SettingInfo& s : settingTable()) app.config->writeBool(s.key, s.defaultOn);
+    app.flushStore(StoreWrite::Settings);
+    app.loadSettings();
+}
+
+// One dispatcher carries out every command there is and nothing else; the panels, the menu and
+// the rules reach it through the host's one queue.
+TEST(CommandDispatch, OnlyCommandsOfTheTableAreCarriedOut) {
+    MorvikApp& app = freshApp();
+    const Matrix board = app.currentBoard;
+    for (const int stranger : {-1, 0, 10113, 10130, 10142, 99999})
+        EXPECT_FALSE(app.runCommand(stranger)) << stranger;
+    EXPECT_EQ(app.currentBoard, board);
+    // Commands that need no window and open none, each through the queue as a sender queues it.
+    for (const int id : {int(CMD_RESERVED_18), int(CMD_UNDO), int(CMD_REDO), int(CMD_HELP_NEXT), int(CMD_PANEL_CLOSE),
+                         int(CMD_ALT_VIEW), int(CMD_ALT_VIEW)}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(app.runCommand(id));
+        panelButton(app, id);
+    }
+    EXPECT_FALSE(app.altCellView) << "switched four times";
 }
 
 TEST(CommandDispatch, StatisticsResetForTheCurrentGame) {
     MorvikApp& app = freshApp();
     app.playerName = "Ana";
-    command(app, ID_NEW_GAME_5);
+    command(app, CMD_NEW_GAME_5);
     const std::string prefix = app.statisticsPrefix();
     app.config->writeLong(prefix + "TotalWins", 4);
     app.config->writeLong(prefix + "BestWin", 900);
     app.config->writeLong("Ana/MV3/BASIC/TotalWins", 2);
-    panelButton(app, BTN_STAT_RESET);
+    panelButton(app, CMD_STAT_RESET);
     EXPECT_EQ(app.config->readLong(prefix + "TotalWins", 0), 4) << "the first click only asks to click again";
-    panelButton(app, BTN_STAT_RESET);
+    panelButton(app, CMD_STAT_RESET);
     EXPECT_EQ(storedValue(app, prefix + "TotalWins"), "0");
     EXPECT_EQ(storedValue(app, prefix + "BestWin"), "0");
     EXPECT_EQ(storedValue(app, prefix + "AverageWin"), "0");
@@ -296,7 +325,7 @@ TEST(CommandDispatch, MainWindowEvents) {
     // Nothing to close now; opening has no window to make yet.
     wxCommandEvent again(closeMainWindowEvent);
     EXPECT_TRUE(app.ProcessEvent(again));
-    EXPECT_TRUE(command(app, ID_QUIT));
+    EXPECT_TRUE(command(app, CMD_QUIT));
     wxCommandEvent open(openMainWindowEvent);
     EXPECT_TRUE(app.ProcessEvent(open));
 }

@@ -13,6 +13,8 @@
 #include <wx/init.h>
 
 #include "app/wx_settings_store.h"
+#include "core/game_code.h"
+#include "core/new_game.h"
 #include "core/saved_game.h"
 
 namespace morvik {
@@ -609,6 +611,33 @@ TEST(ProgramStart, SignalEndsTheGameAndTakesItsFolder) {
             const std::string name = player.stored("LastPlayer");
             EXPECT_NE(player.stored(name + "/OldGameData"), "(missing)") << "the game is saved as Quit saves it, for " << name;
         }
+    }
+}
+
+// `morvik --game CODE` plays the code's board after the start screen, also when the player's
+// Enter there would have continued the last game.
+TEST(ProgramStart, AGameCodeOnTheCommandLineIsTheBoardPlayed) {
+    Player player;
+    for (const GameDesc& desc : {GameDesc(7, HIDDEN, 1'700'000'074), GameDesc(5, ZEN, 42)}) {
+        const std::string code = gameCode(desc);
+        SCOPED_TRACE(code);
+        auto game = player.start({"--game", code}, "code-" + code);
+        const std::string screen = firstWindow(*game);
+        ASSERT_FALSE(screen.empty()) << game->errors();
+        ASSERT_FALSE(enterMainWindow(*game, screen).empty()) << game->errors();
+        // The game is saved as Quit saves it: the board in play, before any move.
+        kill(game->pid, SIGTERM);
+        ASSERT_EQ(game->wait(std::chrono::seconds(30)), 0) << game->errors();
+        const std::string name = player.stored("LastPlayer");
+        SavedGame saved;
+        ASSERT_TRUE(parseSavedGame(player.stored(name + "/OldGameData"), saved)) << name;
+        const GameStart start = newGame(desc);
+        EXPECT_EQ(saved.size, desc.size);
+        EXPECT_EQ(saved.type, desc.type);
+        EXPECT_EQ(saved.start, start.start);
+        EXPECT_EQ(saved.current, start.start);
+        EXPECT_EQ(saved.hidden, start.hidden);
+        EXPECT_EQ(saved.moves, 0u);
     }
 }
 

@@ -59,8 +59,8 @@ TEST_F(SeedHookEnvironment, ASeedGivesTheSameHiddenAndZenGameOnEveryStart) {
         first.newGame(5);
         GameState second;
         second.newGame(7);
-        second.newGameCommand(ID_NEW_GAME_5);
-        second.chooseGameType(type == HIDDEN ? ID_TYPE_HIDDEN : ID_TYPE_ZEN);
+        second.newGameCommand(CMD_NEW_GAME_5);
+        second.chooseGameType(type == HIDDEN ? CMD_TYPE_HIDDEN : CMD_TYPE_ZEN);
         EXPECT_EQ((Shown{second.currentBoard, second.hiddenCells}), (Shown{first.currentBoard, first.hiddenCells}));
         EXPECT_EQ(first.hiddenCells.size(), type == HIDDEN ? 4u : 0u);
     }

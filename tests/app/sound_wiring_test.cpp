@@ -36,7 +36,7 @@ template <class Condition> bool waitFor(Condition done, MorvikApp& app) {
 
 TEST(SoundWiring, WinSoundIsHeard) {
     MorvikApp& app = freshApp();
-    app.musicOn = false;
+    app.switches.music = false;
     app.loadSounds();
     ASSERT_TRUE(audioInitialised());
     EXPECT_FALSE(app.host->musicPlaying());
@@ -52,14 +52,14 @@ TEST(SoundWiring, WinSoundIsHeard) {
 TEST(SoundWiring, MusicPlaysAtOnceAndFollowsTheSwitch) {
     ASSERT_TRUE(initialiseAudio());
     MorvikApp& app = freshApp();
-    app.musicOn = true;
+    app.switches.music = true;
     app.loadSounds();
     EXPECT_TRUE(app.host->musicPlaying());
 
-    app.runPanelCommand(10155);  // the music switch: off
-    EXPECT_FALSE(app.musicOn);
+    app.runCommand(10155);  // the music switch: off
+    EXPECT_FALSE(app.switches.music);
     EXPECT_FALSE(app.host->musicPlaying());
-    app.runPanelCommand(10155);  // on again: from the beginning
+    app.runCommand(10155);  // on again: from the beginning
     app.host->stopMusic();
     EXPECT_FALSE(app.host->musicPlaying());
     shutdownAudio();
@@ -71,7 +71,7 @@ TEST(SoundWiring, MusicPlaysAtOnceAndFollowsTheSwitch) {
 TEST(SoundWiring, TheMusicLoopsWhileItsSwitchIsOnAndTheSwitchIsKept) {
     ASSERT_TRUE(initialiseAudio());
     MorvikApp& app = freshApp();
-    app.musicOn = true;
+    app.switches.music = true;
     app.loadSounds();
     ASSERT_TRUE(app.host->musicPlaying());
     app.host->stopMusic();  // as at its end
@@ -79,15 +79,15 @@ TEST(SoundWiring, TheMusicLoopsWhileItsSwitchIsOnAndTheSwitchIsKept) {
     app.frameUpdate(-1, -1);
     EXPECT_TRUE(app.host->musicPlaying()) << "started again: it loops";
 
-    app.runPanelCommand(BTN_MUSIC);  // off
+    app.runCommand(CMD_MUSIC);  // off
     EXPECT_FALSE(app.host->musicPlaying());
     app.frameUpdate(-1, -1);
     EXPECT_FALSE(app.host->musicPlaying()) << "off stays off";
     EXPECT_FALSE(app.config->readBool("MusicOn", true)) << "kept for the next start";
-    app.runPanelCommand(BTN_MUSIC);  // on again
+    app.runCommand(CMD_MUSIC);  // on again
     EXPECT_TRUE(app.config->readBool("MusicOn", false));
     app.host->stopMusic();
-    app.musicOn = false;
+    app.switches.music = false;
     shutdownAudio();
 }
 

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     if (argc != 2 || !wxEntryStart(argc, argv)) return 2;
     morvik::MorvikApp& app = wxGetApp();
     app.loadSettings();
-    app.runPanelCommand(std::atoi(argv[1]));
+    app.runCommand(std::atoi(argv[1]));
     std::printf("flipped\n");
     std::fflush(stdout);
     for (;;) pause();

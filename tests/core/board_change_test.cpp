@@ -71,10 +71,10 @@ TEST_P(BoardChange, AppliesEveryRuleOnce) {
 INSTANTIATE_TEST_SUITE_P(
     EverySender, BoardChange,
     ::testing::Values(
-        Sender{"NewGameSameSize", [](GameState& g) { g.newGameCommand(ID_NEW_GAME_3); }, true, false},
-        Sender{"NewGameOtherSize", [](GameState& g) { g.newGameCommand(ID_NEW_GAME_7); }, true, true},
+        Sender{"NewGameSameSize", [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_3); }, true, false},
+        Sender{"NewGameOtherSize", [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_7); }, true, true},
         Sender{"NextGame", [](GameState& g) { g.startNextGame(); }, true, false},
-        Sender{"ChooserType", [](GameState& g) { g.chooseGameType(ID_TYPE_FIXED); }, true, false},
+        Sender{"ChooserType", [](GameState& g) { g.chooseGameType(CMD_TYPE_FIXED); }, true, false},
         Sender{"ChooserTournament", [](GameState& g) { g.startTournament(); }, true, false},
         Sender{"Restart", [](GameState& g) { g.restart(); }, false, false},
         Sender{"LoadOtherSize", [](GameState& g) { g.loadGame(); }, true, true},
@@ -91,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
 class BoardChangeCases : public ::testing::Test, public test::GameFixture {};
 
 TEST_F(BoardChangeCases, TheChooserKeepsTheSizeBeingPlayedAndLeavesTheTournament) {
-    game.newGameCommand(ID_NEW_GAME_5);
-    game.chooseGameType(ID_TYPE_FIXED);
+    game.newGameCommand(CMD_NEW_GAME_5);
+    game.chooseGameType(CMD_TYPE_FIXED);
     EXPECT_EQ(game.boardSize, 5u);
     EXPECT_EQ(game.gameType, FIXED);
     game.startTournament();
     EXPECT_TRUE(game.tournamentActive);
     EXPECT_EQ(game.boardSize, 5u) << "every type at the size being played";
     EXPECT_EQ(game.gameName(), "TOURNAMENT/MV5/");
-    game.chooseGameType(ID_TYPE_ZEN);
+    game.chooseGameType(CMD_TYPE_ZEN);
     EXPECT_FALSE(game.tournamentActive);
     EXPECT_EQ(game.boardSize, 5u);
     EXPECT_EQ(game.gameName(), "MV5/ZEN/");
@@ -115,7 +115,7 @@ TEST_F(BoardChangeCases, ALoadedGameAbandonedAfterAMoveCountsAsALoss) {
     game.loadGame();       // Load again: the game played since is given up
     EXPECT_EQ(store->readLong("p/MV3/BASIC/TotalLoses", 0), 1);
     game.moveMade = true;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     EXPECT_EQ(store->readLong("p/MV3/BASIC/TotalLoses", 0), 2);
 }
 
@@ -132,19 +132,19 @@ TEST_F(BoardChangeCases, ARestoredGameWithMovesCountsAsAGameBeingPlayed) {
         long losses;
     };
     const Case cases[] = {
-        {"other size", 4, false, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }, 1},
-        {"same size", 4, false, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_3); }, 1},
-        {"other type", 4, false, [](GameState& g) { g.chooseGameType(ID_TYPE_ZEN); }, 1},
+        {"other size", 4, false, [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_5); }, 1},
+        {"same size", 4, false, [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_3); }, 1},
+        {"other type", 4, false, [](GameState& g) { g.chooseGameType(CMD_TYPE_ZEN); }, 1},
         {"load again", 4, false, [](GameState& g) { g.loadGame(); }, 1},
         {"a move and its undo", 4, false,
          [](GameState& g) {
              playMove(g, Move::row(0, 1));
              g.undo();
-             g.newGameCommand(ID_NEW_GAME_5);
+             g.newGameCommand(CMD_NEW_GAME_5);
          },
          1},
-        {"left without moves", 0, false, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }, 0},
-        {"left won", 4, true, [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }, 0},
+        {"left without moves", 0, false, [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_5); }, 0},
+        {"left won", 4, true, [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_5); }, 0},
     };
     game.playerName = std::string("p");
     for (const Case& c : cases) {

@@ -48,7 +48,7 @@ TEST_F(NewGame, HiddenCoversSizeMinusOnePositionsNeverTheCentre) {
 
 TEST_F(NewGame, ZenRelabelsTheGoalAndRestartBringsBackTheRelabelledStart) {
     game.boardSize = 5;
-    game.setGameType(ID_TYPE_ZEN);
+    game.setGameType(CMD_TYPE_ZEN);
     const Matrix started = game.currentBoard;
     EXPECT_EQ(game.gameType, ZEN);
     EXPECT_FALSE(game.solved);
@@ -132,9 +132,9 @@ TEST_F(NewGame, GameNameAndDataPath) {
 }
 
 TEST_F(NewGame, NewGameCommandCountsALossOnlyAfterAMove) {
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     game.moveMade = true;
-    game.newGameCommand(ID_NEW_GAME_5);
+    game.newGameCommand(CMD_NEW_GAME_5);
     EXPECT_EQ(store->readLong("/MV3/BASIC/TotalLoses", 0), 1);
     EXPECT_EQ(game.boardSize, 5u);
     EXPECT_EQ(host.layoutRebuilds, 2) << "a change of size lays the window out again";

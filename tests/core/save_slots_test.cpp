@@ -62,7 +62,7 @@ TEST_F(SaveSlots, SaveThenANewGameThenLoadBringsBackTheSavedGame) {
     const std::string saved = game.savedGameText();
     ASSERT_EQ(onDisk(GameSlot::OwnSave), saved);
 
-    game.newGameCommand(ID_NEW_GAME_7);
+    game.newGameCommand(CMD_NEW_GAME_7);
     slideRow();
     autosaveWrites();
     const std::string newGame = game.savedGameText();
@@ -89,7 +89,7 @@ TEST_F(SaveSlots, LastGameContinuesTheGameInProgressNotTheSave) {
     slideRow();
     game.saveGameCommand();
     const std::string saved = game.savedGameText();
-    game.newGameCommand(ID_NEW_GAME_7);
+    game.newGameCommand(CMD_NEW_GAME_7);
     slideRow();
     slideRow();
     slideRow();
@@ -171,7 +171,7 @@ TEST_F(SaveSlots, TheExitWritesTheLastGameAndLeavesTheSaveAlone) {
     game.newGame(5);
     game.saveGameCommand();
     const std::string saved = game.savedGameText();
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     slideRow();
     game.saveGame();  // the exit
     EXPECT_EQ(onDisk(GameSlot::LastGame), game.savedGameText());

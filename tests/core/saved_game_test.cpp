@@ -42,8 +42,8 @@ protected:
 
 TEST_F(SavedGame, EveryTypeRoundTripsThroughTheConfigFile) {
     game.playerName = "Player";
-    for (auto [size, type] : {std::pair{3u, ID_TYPE_BASIC}, {5u, ID_TYPE_FIXED}, {7u, ID_TYPE_HIDDEN}, {5u, ID_TYPE_ZEN},
-                              {13u, ID_TYPE_HIDDEN}}) {
+    for (auto [size, type] : {std::pair{3u, CMD_TYPE_BASIC}, {5u, CMD_TYPE_FIXED}, {7u, CMD_TYPE_HIDDEN}, {5u, CMD_TYPE_ZEN},
+                              {13u, CMD_TYPE_HIDDEN}}) {
         game.boardSize = size;
         game.setGameType(type);
         game.currentBoard.rotateRow(1, 0);
@@ -59,7 +59,7 @@ TEST_F(SavedGame, EveryTypeRoundTripsThroughTheConfigFile) {
 TEST_F(SavedGame, ATournamentMidWayKeepsItsLevelAndTotals) {
     game.tournament = std::make_unique<SameLevelTournament>(3);
     game.tournamentActive = true;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     game.tournament->currentLevel = 2;
     game.tournament->basicTotal = 240;
     game.tournament->movesTotal = 60;
@@ -199,8 +199,8 @@ TEST_F(GameOnDisk, EveryKindOfChangeReachesTheFileWithinASecond) {
         {"undo", [](GameState& g) { g.undo(); }},
         {"redo", [](GameState& g) { g.redo(); }},
         {"restart", [](GameState& g) { g.restart(); }},
-        {"new game of another size", [](GameState& g) { g.newGameCommand(ID_NEW_GAME_5); }},
-        {"another game type", [](GameState& g) { g.setGameType(ID_TYPE_HIDDEN); }},
+        {"new game of another size", [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_5); }},
+        {"another game type", [](GameState& g) { g.setGameType(CMD_TYPE_HIDDEN); }},
         {"a saved game loaded", [](GameState& g) {
              GameState other;
              other.newGame(7);

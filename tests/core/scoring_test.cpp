@@ -52,7 +52,7 @@ TEST_F(Scoring, AWinBeforeTheFirstSecondDividesByOneSecond) {
 }
 
 TEST_F(Scoring, SoundsOffKeepsTheWinSilent) {
-    game.soundsOn = false;
+    game.switches.sounds = false;
     winSizeThree(BASIC, 4, 10);
     EXPECT_TRUE(host.sounds.empty());
 }
@@ -126,14 +126,14 @@ TEST_F(Scoring, FrameUpdateRestartsTheMusicWhileItIsOn) {
     game.frameUpdate(-1, -1);
     EXPECT_EQ(host.musicStarts, 1);
     host.musicIsPlaying = false;
-    game.musicOn = false;
+    game.switches.music = false;
     game.frameUpdate(-1, -1);
     EXPECT_EQ(host.musicStarts, 1);
 }
 
 TEST_F(Scoring, TheAutomaticHintFiresOnceAfterItsDelay) {
     game.newGame(3);
-    game.hintOn = true;
+    game.switches.autoHint = true;
     game.hintTimer.start(3);
     clock.advanceMs(3000);
     game.checkHintTimer();
@@ -141,12 +141,12 @@ TEST_F(Scoring, TheAutomaticHintFiresOnceAfterItsDelay) {
     clock.advanceMs(1);
     game.checkHintTimer();
     game.checkHintTimer();
-    EXPECT_EQ(host.commands, (std::vector<int>{BTN_HINT}));
+    EXPECT_EQ(host.commands, (std::vector<int>{CMD_HINT}));
 
     for (auto [panel, on, busy] : {std::tuple{PANEL_BONUS, true, false}, {PANEL_GAME, false, false}, {PANEL_GAME, true, true}}) {
         host.commands.clear();
         game.panelMode = panel;
-        game.hintOn = on;
+        game.switches.autoHint = on;
         host.busy = busy;
         game.hintTimer.start(1);
         clock.advanceMs(1001);

@@ -29,7 +29,7 @@ TEST_F(TournamentPlay, SameLevelSeriesRecordsOneWinWithTheSum) {
     game.playerName = std::string("P");  // (GCC 12 at -O3 warns falsely on assigning the literal)
     game.tournament = std::make_unique<SameLevelTournament>(3);
     game.tournamentActive = true;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
 
     std::vector<std::int32_t> played;
     std::int32_t expectedTotal = 0;
@@ -67,12 +67,12 @@ TEST_F(TournamentPlay, SameLevelSeriesRecordsOneWinWithTheSum) {
 TEST_F(TournamentPlay, AbandoningALevelCountsALossUnderTheTournamentAndKeepsTheLevel) {
     game.tournament = std::make_unique<SameLevelTournament>(3);
     game.tournamentActive = true;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     winLevel();
     nextLevel();
     // A new game of the tournament's own size plays the level again.
     game.moveMade = true;
-    game.newGameCommand(ID_NEW_GAME_3);
+    game.newGameCommand(CMD_NEW_GAME_3);
     EXPECT_TRUE(game.tournamentActive);
     EXPECT_EQ(game.boardSize, 3u);
     EXPECT_EQ(game.gameType, HIDDEN);
@@ -81,7 +81,7 @@ TEST_F(TournamentPlay, AbandoningALevelCountsALossUnderTheTournamentAndKeepsTheL
     // Another size ends the tournament, as choosing another type does; the abandoned level
     // counts as the tournament's loss.
     game.moveMade = true;
-    game.newGameCommand(ID_NEW_GAME_7);
+    game.newGameCommand(CMD_NEW_GAME_7);
     EXPECT_FALSE(game.tournamentActive);
     EXPECT_EQ(game.boardSize, 7u);
     EXPECT_EQ(game.gameName(), "MV7/HIDDEN/");

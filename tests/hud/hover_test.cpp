@@ -11,7 +11,7 @@ class Hover : public ::testing::Test {
 protected:
     Hover() {
         f.game.panelMode = PANEL_GAME;
-        f.game.soundsOn = true;
+        f.game.switches.sounds = true;
     }
     GlSlaveWindow* slave(LayoutRect rect, int mask) {
         GlSlaveWindow* s = master.make<GlSlaveWindow>(mask);
@@ -77,7 +77,7 @@ TEST_F(Hover, FeedbackPlaysOnEnteringAndClickingOnlyWithSoundsOn) {
     master.UpdateHover(6, 6, true);    // a click
     EXPECT_EQ(f.host.sounds, (std::vector<SoundId>{SoundId::MenuHover, SoundId::ButtonClick}));
     f.host.sounds.clear();
-    f.game.soundsOn = false;
+    f.game.switches.sounds = false;
     master.UpdateHover(100, 100, false);
     master.UpdateHover(5, 5, true);
     EXPECT_TRUE(f.host.sounds.empty());

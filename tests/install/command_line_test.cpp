@@ -57,12 +57,42 @@ TEST(CommandLine, OptionsAndTheArchive) {
     }
 }
 
+TEST(CommandLine, AGameCodeToPlay) {
+    struct Case {
+        std::vector<const char*> args;
+        Action action;
+        std::optional<GameDesc> game;
+        std::optional<std::string> archive;
+    };
+    const GameDesc reported{7, HIDDEN, 1'700'000'074};
+    const std::vector<Case> cases{
+        {{"--game", "9VW-EZ9-NJQ"}, Action::Play, reported, std::nullopt},
+        {{"--game=9vw-ez9-njq"}, Action::Play, reported, std::nullopt},
+        {{"--game", " 9VW EZ9 NJQ "}, Action::Play, reported, std::nullopt},
+        {{"--game", "9VW-EZ9-NJQ", "/tmp/big.cst"}, Action::Play, reported, "/tmp/big.cst"},
+        {{"--game", "9VW-EZ9-NJR"}, Action::Misuse, std::nullopt, std::nullopt},
+        {{"--game", "--help"}, Action::Misuse, std::nullopt, std::nullopt},
+        {{"--game="}, Action::Misuse, std::nullopt, std::nullopt},
+        {{"--game"}, Action::Misuse, std::nullopt, std::nullopt},
+        {{"--", "--game"}, Action::Play, std::nullopt, "--game"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const char* a : c.args) shown += std::string(a) + " ";
+        SCOPED_TRACE(shown);
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.game, c.game);
+        EXPECT_EQ(line.archive, c.archive);
+    }
+}
+
 TEST(CommandLine, UsageNamesEverythingAndFitsATerminal) {
     const std::string usage = usageText();
     for (const char* part :
          {"Usage: morvik [OPTION]... [ARCHIVE]\n", "--help", "--version", "MorvikAppDemo.conf", "default.cst",
           "mrv.htb", "morvik.html", "about.png", "/share/games/morvik", "DISPLAY", "XDG_CONFIG_HOME", "TMPDIR", "MORVIK_TIMING",
-          "MORVIK_TRACE_HINT", "MORVIK_ABORT_ON_ASSERT", "MORVIK_SEED", "Ctrl+Q", "F1"})
+          "MORVIK_TRACE_HINT", "MORVIK_ABORT_ON_ASSERT", "MORVIK_SEED", "--game CODE", "Ctrl+Q", "F1"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     std::size_t start = 0;
     while (start < usage.size()) {
@@ -94,8 +124,13 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         {{"one.cst", "two.cst"}, 2, false, true, "morvik: more than one archive: 'one.cst' and 'two.cst'"},
         {{pipe}, 2, false, true, "morvik: '" + pipe + "' is neither a data archive nor a data folder"},
         {{"/dev/null"}, 2, false, true, "morvik: '/dev/null' is neither a data archive nor a data folder"},
+        // A string that is not a game code starts nothing; a mistyped one neither.
+        {{"--game", "9VW-EZ9-NJR"}, 2, false, true, "morvik: '9VW-EZ9-NJR' is not a game code"},
+        {{"--game=hello"}, 2, false, true, "morvik: 'hello' is not a game code"},
+        {{"--game"}, 2, false, true, "morvik: --game needs a game code"},
         // Past the command line the game needs its display, and says so.
         {{"--", "some.cst"}, 1, false, false, "morvik: no display found; set DISPLAY or start it with xvfb-run"},
+        {{"--game", "9vw-ez9-njq"}, 1, false, false, "morvik: no display found; set DISPLAY or start it with xvfb-run"},
     };
     int run = 0;
     for (const Case& c : cases) {

@@ -77,9 +77,9 @@ protected:
         settle();
     }
     void TearDown() override {
-        if (app.mainWindow && window->IsFullScreen()) app.runPanelCommand(BTN_FULL_SCREEN);
+        if (app.mainWindow && window->IsFullScreen()) app.runCommand(CMD_FULL_SCREEN);
         app.config->writeBool("FullScreenOn", false);
-        app.fullScreenOn = false;
+        app.switches.fullScreen = false;
         MainWindowTest::TearDown();
         app.helpController.reset();
         pump(50);
@@ -258,7 +258,7 @@ TEST_F(DesktopWindowTest, TheManagerMayDoWithTheMainWindowWhatItDoesWithAnyWindo
 TEST_F(DesktopWindowTest, TheWindowOpensInsideTheWorkAreaTheDesktopsPanelLeaves) {
     const wxRect work = workArea();
     ASSERT_EQ(work, wxRect(0, 32, 1280, 688)) << "the panel reserves the top 32 pixels";
-    for (const int command : {ID_NEW_GAME_3, ID_NEW_GAME_13, ID_NEW_GAME_5}) {
+    for (const int command : {CMD_NEW_GAME_3, CMD_NEW_GAME_13, CMD_NEW_GAME_5}) {
         app.runCommand(command);
         SCOPED_TRACE("size " + std::to_string(app.boardSize));
         // The frame, as the manager placed it: the client and the frame's widths around it.
@@ -273,7 +273,7 @@ TEST_F(DesktopWindowTest, TheWindowOpensInsideTheWorkAreaTheDesktopsPanelLeaves)
         EXPECT_GE(outer.height, work.height - 2) << "as large as the area allows";
         settle();
     }
-    app.runCommand(ID_NEW_GAME_3);
+    app.runCommand(CMD_NEW_GAME_3);
     settle();
 }
 
@@ -323,7 +323,7 @@ TEST_F(DesktopWindowTest, FullScreenIsTheManagersFullScreenWhoeverAsksForIt) {
         std::function<void(bool on)> ask;
     };
     const Way ways[] = {
-        {"the game's switch", [&](bool) { app.runPanelCommand(BTN_FULL_SCREEN); }},
+        {"the game's switch", [&](bool) { app.runCommand(CMD_FULL_SCREEN); }},
         {"the manager", [&](bool on) {
              commandOutput("wmctrl -i -r " + xid + " -b " + (on ? "add" : "remove") + ",fullscreen");
          }},
@@ -334,13 +334,13 @@ TEST_F(DesktopWindowTest, FullScreenIsTheManagersFullScreenWhoeverAsksForIt) {
         EXPECT_TRUE(pumpUntil([&] {
             return hasState("_NET_WM_STATE_FULLSCREEN") && window->GetClientSize() == wxSize(1280, 720);
         })) << "the whole screen, over the panel";
-        EXPECT_TRUE(pumpUntil([&] { return app.fullScreenOn; })) << "the switch shows it";
+        EXPECT_TRUE(pumpUntil([&] { return app.switches.fullScreen; })) << "the switch shows it";
         EXPECT_EQ(frameExtents()[2], 0) << "no frame";
         expectTheSamePictureScaled(natural, naturalArea, std::string("full-screen-by-") + (way.name[4] == 'g' ? "game" : "manager"));
         EXPECT_TRUE(app.config->readBool("FullScreenOn", false)) << "remembered";
         way.ask(false);
         EXPECT_TRUE(pumpUntil([&] {
-            return !hasState("_NET_WM_STATE_FULLSCREEN") && window->GetClientSize() == windowed && !app.fullScreenOn;
+            return !hasState("_NET_WM_STATE_FULLSCREEN") && window->GetClientSize() == windowed && !app.switches.fullScreen;
         })) << window->GetClientSize().x << " x " << window->GetClientSize().y;
         expectTheSamePictureScaled(natural, naturalArea, "windowed-again");
         EXPECT_FALSE(app.config->readBool("FullScreenOn", true));

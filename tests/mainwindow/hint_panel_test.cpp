@@ -80,7 +80,7 @@ TEST_F(HintPanelTest, TheMapShowsLegibleLettersTheCrossTrueColoursAndCovers) {
         for (const GameType type : {BASIC, HIDDEN}) {
             SCOPED_TRACE(::testing::Message() << "size " << size << " type " << type);
             app.gameType = type;
-            app.newGameCommand(size == 7 ? ID_NEW_GAME_7 : ID_NEW_GAME_13);
+            app.newGameCommand(size == 7 ? CMD_NEW_GAME_7 : CMD_NEW_GAME_13);
             ASSERT_EQ(app.currentBoard.size(), std::uint32_t(size));
             settle();
             // Tracks 1 and 2 broken, the free cell off the centre: a three-cycle on track 1.

@@ -24,11 +24,11 @@ void expectEveryKeyPlaced(MainDlg& w, LayoutTable t) {
         {"moves:", {w.movesPanel->rect, at("moves:")}},
         {"points:", {w.scorePanel->rect, at("points:")}},
         {"setup:", {w.setupPanel->rect, at("setup:")}},
-        {"setup-music:", {w.setupPanel->checkButtons[GlSetup::Music]->rect, rel("setup-music:", "setup:")}},
-        {"setup-sound:", {w.setupPanel->checkButtons[GlSetup::Sounds]->rect, rel("setup-sound:", "setup:")}},
-        {"setup-full-screen:", {w.setupPanel->checkButtons[GlSetup::FullScreen]->rect, rel("setup-full-screen:", "setup:")}},
-        {"setup-autohint:", {w.setupPanel->checkButtons[GlSetup::AutoHint]->rect, rel("setup-autohint:", "setup:")}},
-        {"setup-goal-lines:", {w.setupPanel->checkButtons[GlSetup::GoalLines]->rect, rel("setup-goal-lines:", "setup:")}},
+        {"setup-music:", {w.setupPanel->checkButtons[settingRow(CMD_MUSIC)]->rect, rel("setup-music:", "setup:")}},
+        {"setup-sound:", {w.setupPanel->checkButtons[settingRow(CMD_SOUNDS)]->rect, rel("setup-sound:", "setup:")}},
+        {"setup-full-screen:", {w.setupPanel->checkButtons[settingRow(CMD_FULL_SCREEN)]->rect, rel("setup-full-screen:", "setup:")}},
+        {"setup-autohint:", {w.setupPanel->checkButtons[settingRow(CMD_AUTO_HINT)]->rect, rel("setup-autohint:", "setup:")}},
+        {"setup-goal-lines:", {w.setupPanel->checkButtons[settingRow(CMD_GOAL_LINES)]->rect, rel("setup-goal-lines:", "setup:")}},
         {"stat:", {w.statPanel->rect, at("stat:")}},
         {"stat: (help)", {w.helpPanel->rect, at("stat:")}},
         {"stat_reset:", {w.statResetButton->rect, rel("stat_reset:", "stat:")}},
@@ -75,8 +75,8 @@ void expectEveryKeyPlaced(MainDlg& w, LayoutTable t) {
 }
 
 TEST_F(LayoutWindowTest, EachSizeIsLaidOutFromItsOwnFolderCentredOnTheScreen) {
-    const std::pair<int, int> sizes[] = {{3, ID_NEW_GAME_3}, {5, ID_NEW_GAME_5}, {7, ID_NEW_GAME_7},
-                                         {13, ID_NEW_GAME_13}, {3, ID_NEW_GAME_3}};
+    const std::pair<int, int> sizes[] = {{3, CMD_NEW_GAME_3}, {5, CMD_NEW_GAME_5}, {7, CMD_NEW_GAME_7},
+                                         {13, CMD_NEW_GAME_13}, {3, CMD_NEW_GAME_3}};
     for (const auto& [n, command] : sizes) {
         SCOPED_TRACE("size " + std::to_string(n));
         app.runCommand(command);
@@ -97,7 +97,7 @@ TEST_F(LayoutWindowTest, EachSizeIsLaidOutFromItsOwnFolderCentredOnTheScreen) {
 }
 
 TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChildByOneFactor) {
-    app.fullScreenOn = true;
+    app.switches.fullScreen = true;
     window->layOut();
     settle();
     const wxRect screen = wxGetClientDisplayRect();
@@ -109,7 +109,7 @@ TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChildByOneFa
     EXPECT_NEAR(back()->view.factor,
                 std::min(double(rect.width) / natural.width, double(rect.height) / natural.height), 1e-9);
     expectEveryKeyPlaced(*window, table());
-    app.fullScreenOn = false;
+    app.switches.fullScreen = false;
     window->layOut();
 }
 

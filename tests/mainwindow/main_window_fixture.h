@@ -132,9 +132,9 @@ protected:
         app.loadSettings();
         app.tempPath = MainWindowEnvironment::scratch() + "/data/";
         app.playerName = "tester";
-        app.soundsOn = false;
-        app.musicOn = false;
-        app.hintOn = false;
+        app.switches.sounds = false;
+        app.switches.music = false;
+        app.switches.autoHint = false;
         app.tournamentActive = false;
         app.tournament.reset();
         app.moveMade = false;
@@ -170,7 +170,7 @@ protected:
     LayoutTable table() const {
         const wxRect screen = wxGetClientDisplayRect();
         return loadLayout(resolvePath(app.dataPath(false) + "prozori-shaped.dat"), true,
-                          ScreenArea{screen.width, screen.height}, app.fullScreenOn);
+                          ScreenArea{screen.width, screen.height}, app.switches.fullScreen);
     }
 
     // Lets the background fade in and the bar and board come to rest. A bounded courtesy: a

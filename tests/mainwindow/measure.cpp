@@ -54,7 +54,7 @@ TEST_F(Measure, IdleWindowAndDragAtSize13) {
     awayFromPanels();
     settle();
     for (const int n : {3, 13}) {
-        if (n == 13) app.runCommand(ID_NEW_GAME_13);
+        if (n == 13) app.runCommand(CMD_NEW_GAME_13);
         settle();
         awayFromPanels();
         runLoop(1000);

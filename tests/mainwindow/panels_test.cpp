@@ -66,21 +66,15 @@ TEST_F(PanelsTest, StatisticsShowTheStoredFiguresAndResetAsksOnceMoreThenWritesZ
 // row of its own.
 TEST_F(PanelsTest, EverySetupRowSwitchesFromItsLabelAndIsStored) {
     const LayoutTable t = table();
-    struct Row {
-        GlSetup::Switch which;
-        const char* key;
-        bool MorvikApp::*field;
-    };
-    const Row rows[] = {{GlSetup::Music, "MusicOn", &MorvikApp::musicOn},
-                        {GlSetup::Sounds, "SoundsOn", &MorvikApp::soundsOn},
-                        {GlSetup::AutoHint, "HintOn", &MorvikApp::hintOn},
-                        {GlSetup::GoalLines, "GoalLinesOn", &MorvikApp::goalLinesOn}};
-    for (const Row& row : rows) {
+    for (std::size_t which = 0; which < settingTable().size(); ++which) {
+        const SettingInfo& row = settingTable()[which];
+        // Full screen lays the window out again: its row is played in the desktop tests.
+        if (row.command == CMD_FULL_SCREEN) continue;
         SCOPED_TRACE(row.key);
         click(centre(menuStrip(t.at("menu:"), 0)));
         ASSERT_EQ(app.panelMode, 16);
-        const LayoutRect box = window->setupPanel->checkButtons[row.which]->rect;
-        const LayoutRect line = window->setupPanel->highlightButtons[row.which]->rect;
+        const LayoutRect box = window->setupPanel->checkButtons[which]->rect;
+        const LayoutRect line = window->setupPanel->highlightButtons[which]->rect;
         ASSERT_GT(box.width, 0) << "the switch is placed";
         EXPECT_GT(line.width, 4 * box.width) << "the row reaches over its label";
         // On the label, half way along the row.
@@ -90,35 +84,65 @@ TEST_F(PanelsTest, EverySetupRowSwitchesFromItsLabelAndIsStored) {
         moveTo(label);
         const Frame lit = capture();
         EXPECT_GT(lit.difference(away, line), 1.0) << "the row lights";
-        const bool before = app.*row.field;
+        const bool before = app.switches.*row.field;
         click(label);
-        EXPECT_TRUE(pumpUntil([&] { return app.*row.field != before; }, 3000));
+        EXPECT_TRUE(pumpUntil([&] { return app.switches.*row.field != before; }, 3000));
         EXPECT_NE(configFileText().find(std::string(row.key) + "=" + (before ? "0" : "1")), std::string::npos);
-        if (row.which == GlSetup::Music) screenshot("setup-music-row");
+        if (row.command == CMD_MUSIC) screenshot("setup-music-row");
         click(label);
-        EXPECT_TRUE(pumpUntil([&] { return app.*row.field == before; }, 3000));
+        EXPECT_TRUE(pumpUntil([&] { return app.switches.*row.field == before; }, 3000));
         awayFromPanels();
     }
+}
+
+// Each row of the setup panel shows its own setting's state: with every other switch on, then
+// the opposite, each row's mark follows its own switch and no other.
+TEST_F(PanelsTest, EverySetupRowShowsItsOwnSetting) {
+    const LayoutTable t = table();
+    const Switches kept = app.switches;
+    click(centre(menuStrip(t.at("menu:"), 0)));
+    ASSERT_EQ(app.panelMode, 16);
+    std::vector<Frame> frames;
+    for (const bool evenOn : {true, false}) {
+        for (std::size_t row = 0; row < settingTable().size(); ++row)
+            app.switches.*settingTable()[row].field = (row % 2 == 0) == evenOn;
+        const LayoutRect first = window->setupPanel->checkButtons[0]->rect;
+        moveTo({first.x - 30, first.y - 30});  // on the panel, off every row
+        frames.push_back(capture());
+        for (std::size_t row = 0; row < settingTable().size(); ++row) {
+            SCOPED_TRACE(settingTable()[row].key);
+            const GlSlaveButton* check = window->setupPanel->checkButtons[row];
+            EXPECT_EQ(check->normalTexture != 0, app.switches.*settingTable()[row].field);
+        }
+    }
+    for (std::size_t row = 0; row < settingTable().size(); ++row) {
+        SCOPED_TRACE(settingTable()[row].key);
+        EXPECT_GT(frames[0].difference(frames[1], window->setupPanel->checkButtons[row]->rect), 5.0)
+            << "the row's mark shows its own switch";
+    }
+    screenshot("setup-odd-rows-on");
+    app.switches = kept;
+    awayFromPanels();
 }
 
 TEST_F(PanelsTest, ASetupSwitchFlipsShowsItsMarkAndIsStoredAtOnce) {
     const LayoutTable t = table();
     click(centre(menuStrip(t.at("menu:"), 0)));
     ASSERT_EQ(app.panelMode, 16);
-    GlSlaveButton* check = window->setupPanel->checkButtons[GlSetup::AutoHint];
+    GlSlaveButton* check = window->setupPanel->checkButtons[settingRow(CMD_AUTO_HINT)];
     const LayoutRect box = check->rect;
     moveTo({box.x - 30, box.y + box.height / 2});  // on the panel, off the box
     const Frame off = capture();
-    ASSERT_FALSE(app.hintOn);
+    ASSERT_FALSE(app.switches.autoHint);
     click(centre(box));
-    EXPECT_TRUE(pumpUntil([&] { return app.hintOn; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return app.switches.autoHint; }, 3000));
     EXPECT_NE(configFileText().find("HintOn=1"), std::string::npos);
     moveTo({box.x - 30, box.y + box.height / 2});
     const Frame on = capture();
     EXPECT_GT(on.difference(off, box), 5.0) << "the check mark shows";
     screenshot("setup");
     click(centre(box));
-    EXPECT_TRUE(pumpUntil([&] { return !app.hintOn; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return !app.switches.autoHint; }, 3000));
     EXPECT_NE(configFileText().find("HintOn=0"), std::string::npos);
     moveTo({box.x - 30, box.y + box.height / 2});
     EXPECT_LT(capture().difference(off, box), 1.0);
@@ -207,7 +231,7 @@ TEST_F(PanelsTest, TheHintButtonShowsTheArrowAndTheHintPanel) {
 // plan on show stays through the presses and every move made is the one it planned, so the
 // presses lead somewhere rather than round in circles.
 TEST_F(PanelsTest, PressingTheHintButtonBeforeEveryMoveKeepsThePlanAndFollowsIt) {
-    app.newGameCommand(ID_NEW_GAME_5);
+    app.newGameCommand(CMD_NEW_GAME_5);
     settle();
     const LayoutTable t = table();
     const wxSize side = board()->GetClientSize();

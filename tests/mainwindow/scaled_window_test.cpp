@@ -94,7 +94,7 @@ protected:
 TEST_F(ScaledWindowPlay, TheCanvasesFillTheirWindowsAndTheBoardPlaysAtTheDesktopScale) {
     const double scale = announcedScale();
     EXPECT_DOUBLE_EQ(pixelScale(back()), scale);
-    app.runCommand(ID_NEW_GAME_5);
+    app.runCommand(CMD_NEW_GAME_5);
     settle();
     const Frame panels = capture();
     EXPECT_EQ(panels.width, int(std::lround(window->GetClientSize().x * scale)));
@@ -111,7 +111,7 @@ TEST_F(ScaledWindowPlay, TheCanvasesFillTheirWindowsAndTheBoardPlaysAtTheDesktop
     click(centre(menuStrip(menu, 0)));
     EXPECT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_SETUP; }, 3000));
     awayFromPanels();
-    app.runCommand(ID_NEW_GAME_3);
+    app.runCommand(CMD_NEW_GAME_3);
     settle();
 }
 

@@ -73,7 +73,7 @@ TEST_F(TexturesKeptTest, NewBoardsOfTheSameSizeKeepEveryTextureAndTheFadeASizeCh
         const char* what;
         std::function<void()> change;
     } sameSize[] = {
-        {"a new game of the same size", [&] { app.runCommand(ID_NEW_GAME_3); }},
+        {"a new game of the same size", [&] { app.runCommand(CMD_NEW_GAME_3); }},
         {"a restart", [&] { app.restart(); }},
         {"the next game, as a click after a win starts it", [&] { app.startNextGame(); }},
     };
@@ -90,7 +90,7 @@ TEST_F(TexturesKeptTest, NewBoardsOfTheSameSizeKeepEveryTextureAndTheFadeASizeCh
     }
 
     // Another size loads its own pictures, into both canvases' views of the one set.
-    app.runCommand(ID_NEW_GAME_5);
+    app.runCommand(CMD_NEW_GAME_5);
     waitForBothCanvases();
     settle();
     ASSERT_EQ(app.boardSize, 5u);
@@ -113,7 +113,7 @@ TEST_F(TexturesKeptTest, NewBoardsOfTheSameSizeKeepEveryTextureAndTheFadeASizeCh
     }
     // And back: that size's pictures again, drawn from the new names.
     const std::uint64_t atFive = shared.uploads;
-    app.runCommand(ID_NEW_GAME_3);
+    app.runCommand(CMD_NEW_GAME_3);
     waitForBothCanvases();
     EXPECT_GT(shared.uploads, atFive);
     inContextOf(back(), [&] { EXPECT_TRUE(holdsPicture(shared.cellTextures[1], app.dataPath(false) + "1.png")); });

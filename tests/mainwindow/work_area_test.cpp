@@ -16,7 +16,7 @@ TEST_F(WorkAreaTest, TheMainWindowIsShrunkIntoTheWorkAreaForEveryBoardSize) {
     // which is 1280 x 720 at most, so the natural layout never fits either way.
     const wxRect work = workAreaOf(window);
     ASSERT_LE(work.height, 720);
-    for (const int command : {ID_NEW_GAME_3, ID_NEW_GAME_13, ID_NEW_GAME_5}) {
+    for (const int command : {CMD_NEW_GAME_3, CMD_NEW_GAME_13, CMD_NEW_GAME_5}) {
         app.runCommand(command);
         settle();
         SCOPED_TRACE("size " + std::to_string(app.boardSize));
@@ -32,7 +32,7 @@ TEST_F(WorkAreaTest, TheMainWindowIsShrunkIntoTheWorkAreaForEveryBoardSize) {
         EXPECT_EQ(board()->GetRect(), wxRect(frame.x, frame.y, frame.width, frame.height));
     }
     screenshot("work-area-5");
-    app.runCommand(ID_NEW_GAME_3);
+    app.runCommand(CMD_NEW_GAME_3);
     settle();
 }
 

@@ -226,7 +226,7 @@ TEST_F(HintTest, TheDummyHintFollowsNothingAndTheAutomaticHintWaitsForTheRelease
     EXPECT_FALSE(hints.peekNext().valid);
     EXPECT_EQ(hints.content(), &dummy);  // a dummy stays
 
-    game.hintOn = true;
+    game.switches.autoHint = true;
     const Cell at = boardCell(0, 0);
     input.onMotion(centre(at.second), centre(at.first), false);
     input.onLeftDown(centre(at.second), centre(at.first));
@@ -244,7 +244,7 @@ TEST_F(HintTest, TheDummyHintFollowsNothingAndTheAutomaticHintWaitsForTheRelease
     clock.ms += 1'100;
     game.checkHintTimer();
     ASSERT_EQ(host.commands.size(), queued + 1);
-    EXPECT_EQ(host.commands.back(), BTN_HINT);
+    EXPECT_EQ(host.commands.back(), CMD_HINT);
 }
 
 TEST(HintCellLists, DominantValueRemoveMatchedAndShifts) {

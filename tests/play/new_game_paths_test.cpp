@@ -26,20 +26,20 @@ constexpr GameType kTypes[] = {BASIC, FIXED, HIDDEN, ZEN};
 
 int newGameCommand(std::uint32_t size) {
     switch (size) {
-    case 3: return ID_NEW_GAME_3;
-    case 5: return ID_NEW_GAME_5;
-    case 7: return ID_NEW_GAME_7;
-    case 11: return ID_NEW_GAME_11;
-    default: return ID_NEW_GAME_13;
+    case 3: return CMD_NEW_GAME_3;
+    case 5: return CMD_NEW_GAME_5;
+    case 7: return CMD_NEW_GAME_7;
+    case 11: return CMD_NEW_GAME_11;
+    default: return CMD_NEW_GAME_13;
     }
 }
 
 int typeCommand(std::int32_t type) {
     switch (type) {
-    case FIXED: return ID_TYPE_FIXED;
-    case HIDDEN: return ID_TYPE_HIDDEN;
-    case ZEN: return ID_TYPE_ZEN;
-    default: return ID_TYPE_BASIC;
+    case FIXED: return CMD_TYPE_FIXED;
+    case HIDDEN: return CMD_TYPE_HIDDEN;
+    case ZEN: return CMD_TYPE_ZEN;
+    default: return CMD_TYPE_BASIC;
     }
 }
 
@@ -74,7 +74,7 @@ struct Table {
     GameState game;
     Table() {
         game.host = &host;
-        game.musicOn = false;
+        game.switches.music = false;
         game.fillScoreTables();
     }
     // A game the path does not ask for, with a move made, so that nothing carries over.

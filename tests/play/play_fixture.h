@@ -52,8 +52,8 @@ protected:
         host.hintQuery = [this] { return hints.busy(); };
         host.onEndHint = [this] { hints.drop(); };
         game.host = &host;
-        game.soundsOn = true;
-        game.musicOn = false;
+        game.switches.sounds = true;
+        game.switches.music = false;
         game.fillScoreTables();
     }
     void start(std::uint32_t size, std::int32_t type) {

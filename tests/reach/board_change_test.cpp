@@ -23,14 +23,14 @@ TEST_F(BoardChangeTest, TheHintOnShowEndsWithEveryKeyAndMenuChangeOfTheBoard) {
         {"Ctrl+2", [&] { key('2', wxMOD_CONTROL, 100); }},
         {"Load from the menu", [&] {
              std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
-             wxCommandEvent chosen(wxEVT_MENU, ID_LOAD_GAME);
+             wxCommandEvent chosen(wxEVT_MENU, CMD_LOAD_GAME);
              menu->ProcessEvent(chosen);
              pump(100);
          }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        app.runCommand(ID_NEW_GAME_3);
+        app.runCommand(CMD_NEW_GAME_3);
         settle();
         app.saveGame();
         key('h', wxMOD_NONE, 100);
@@ -66,7 +66,7 @@ TEST_F(BoardChangeTest, SizeKeysInQuickSuccessionEndAtTheLastSizeWithItsOwnPictu
     };
     for (const Keys& c : cases) {
         SCOPED_TRACE(c.what);
-        app.runCommand(ID_NEW_GAME_3);
+        app.runCommand(CMD_NEW_GAME_3);
         settle();
         for (const Choice& choice : c.choices) {
             if (!choice.fromMenu) {
@@ -74,7 +74,7 @@ TEST_F(BoardChangeTest, SizeKeysInQuickSuccessionEndAtTheLastSizeWithItsOwnPictu
                 continue;
             }
             std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
-            wxCommandEvent chosen(wxEVT_MENU, ID_NEW_GAME_3 + (choice.digit - '1'));
+            wxCommandEvent chosen(wxEVT_MENU, CMD_NEW_GAME_3 + (choice.digit - '1'));
             menu->ProcessEvent(chosen);
             // The choice is carried out once the menu has closed: here, before the next one.
             wxTheApp->ProcessPendingEvents();
@@ -101,7 +101,7 @@ TEST_F(BoardChangeTest, LoadingAGameOfAnotherSizeLaysTheWindowOutForIt) {
     app.config->writeString("tester/OldGameData", other.savedGameText());
     ASSERT_EQ(app.boardSize, 3u);
 
-    app.runCommand(ID_LOAD_GAME);
+    app.runCommand(CMD_LOAD_GAME);
     settle();
     ASSERT_EQ(app.boardSize, 7u);
     EXPECT_TRUE(app.currentBoard == other.currentBoard);
@@ -114,7 +114,7 @@ TEST_F(BoardChangeTest, LoadingAGameOfAnotherSizeLaysTheWindowOutForIt) {
     // A saved game that cannot be read is told, and a new 3 x 3 game starts, laid out for 3 x 3
     // again.
     app.config->writeString("tester/OldGameData", "not a saved game");
-    app.runCommand(ID_LOAD_GAME);
+    app.runCommand(CMD_LOAD_GAME);
     settle();
     ASSERT_TRUE(pumpUntil([&] { return !messages.empty(); }));
     EXPECT_EQ(messages, (std::vector<std::string>{"The last game could not be read; a new game starts"}));

@@ -2,11 +2,15 @@
 #include "reach_fixture.h"
 #include "core/play_move.h"
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 
 #include <wx/html/helpwnd.h>
 #include <wx/treectrl.h>
 
+#include "app/play_keys.h"
+#include "core/key_table.h"
 #include "hud/command_menu.h"
 
 namespace morvik::reach_test {
@@ -42,15 +46,15 @@ std::vector<CommandCase> commandCases() {
         app.undo();
     };
     std::vector<CommandCase> cases = {
-        {"undo", 'z', wxMOD_CONTROL, ID_UNDO, makeMove, undone},
-        {"redo", 'y', wxMOD_CONTROL, ID_REDO, moveThenUndo, redone},
+        {"undo", 'z', wxMOD_CONTROL, CMD_UNDO, makeMove, undone},
+        {"redo", 'y', wxMOD_CONTROL, CMD_REDO, moveThenUndo, redone},
         {"redo with Shift", 'z', wxMOD_CONTROL | wxMOD_SHIFT, 0, moveThenUndo, redone},
-        {"restart", 'r', wxMOD_CONTROL, ID_RESTART, makeMove,
+        {"restart", 'r', wxMOD_CONTROL, CMD_RESTART, makeMove,
          [](MorvikApp& app, const Matrix&) {
              EXPECT_TRUE(app.currentBoard == app.startBoard);
              EXPECT_EQ(app.movesCount, 0u);
          }},
-        {"save", 0, 0, ID_SAVE_GAME,
+        {"save", 0, 0, CMD_SAVE_GAME,
          [](MorvikApp& app) {
              app.config->writeString("tester/SavedGameData", "");
              makeMove(app);
@@ -61,7 +65,7 @@ std::vector<CommandCase> commandCases() {
              EXPECT_NE(text, "");
              EXPECT_FALSE(app.moveMade);
          }},
-        {"load", 0, 0, ID_LOAD_GAME,
+        {"load", 0, 0, CMD_LOAD_GAME,
          [](MorvikApp& app) {
              app.saveOwnGame();
              makeMove(app);
@@ -71,7 +75,7 @@ std::vector<CommandCase> commandCases() {
              saved.rotateRow(-1, 0);
              EXPECT_TRUE(app.currentBoard == saved);
          }},
-        {"hint", 'h', wxMOD_NONE, BTN_HINT, nullptr,
+        {"hint", 'h', wxMOD_NONE, CMD_HINT, nullptr,
          [](MorvikApp& app, const Matrix&) {
              EXPECT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 10000));
          }},
@@ -80,7 +84,7 @@ std::vector<CommandCase> commandCases() {
     for (int i = 0; i < 5; ++i) {
         // From its key or the menu another size starts once its pictures are decoded on the
         // worker thread.
-        CommandCase c{"new game", '1' + i, wxMOD_CONTROL, ID_NEW_GAME_3 + i, nullptr,
+        CommandCase c{"new game", '1' + i, wxMOD_CONTROL, CMD_NEW_GAME_3 + i, nullptr,
                       [n = sizes[i]](MorvikApp& app, const Matrix&) {
                           EXPECT_TRUE(pumpUntil([&] { return app.boardSize == unsigned(n); }, 10000));
                       }};
@@ -94,7 +98,7 @@ TEST_F(CommandsTest, EveryShortcutAndMenuEntryDoesItsCommand) {
         for (const CommandCase& c : commandCases()) {
             if ((byMenu ? c.menuId : c.key) == 0) continue;
             SCOPED_TRACE(std::string(c.name) + (byMenu ? " from the menu" : " from its key"));
-            app.runCommand(ID_NEW_GAME_3);
+            app.runCommand(CMD_NEW_GAME_3);
             restore(app.startBoard);
             app.altCellView = false;
             settle();
@@ -121,11 +125,11 @@ TEST_F(CommandsTest, EveryShortcutAndMenuEntryDoesItsCommand) {
 TEST_F(CommandsTest, MenuShowsTheWorkingKeys) {
     std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
     const std::vector<std::pair<int, std::string>> shown = {
-        {ID_UNDO, "Ctrl+Z"},         {ID_REDO, "Ctrl+Y"},        {ID_RESTART, "Ctrl+R"},
-        {ID_NEW_GAME_3, "Ctrl+1"},   {ID_NEW_GAME_5, "Ctrl+2"},  {ID_NEW_GAME_7, "Ctrl+3"},
-        {ID_NEW_GAME_11, "Ctrl+4"},  {ID_NEW_GAME_13, "Ctrl+5"}, {ID_HELP_CONTENTS, "F1"},
-        {ID_QUIT, "Ctrl+Q"},         {BTN_HINT, "H"},            {ID_ABOUT, ""},
-        {ID_SAVE_GAME, ""},          {ID_LOAD_GAME, ""},         {BTN_FULL_SCREEN, ""},
+        {CMD_UNDO, "Ctrl+Z"},         {CMD_REDO, "Ctrl+Y"},        {CMD_RESTART, "Ctrl+R"},
+        {CMD_NEW_GAME_3, "Ctrl+1"},   {CMD_NEW_GAME_5, "Ctrl+2"},  {CMD_NEW_GAME_7, "Ctrl+3"},
+        {CMD_NEW_GAME_11, "Ctrl+4"},  {CMD_NEW_GAME_13, "Ctrl+5"}, {CMD_HELP_CONTENTS, "F1"},
+        {CMD_QUIT, "Ctrl+Q"},         {CMD_HINT, "H"},            {CMD_ABOUT, ""},
+        {CMD_SAVE_GAME, ""},          {CMD_LOAD_GAME, ""},         {CMD_FULL_SCREEN, ""},
     };
     for (const auto& [id, keys] : shown) {
         SCOPED_TRACE(id);
@@ -135,53 +139,68 @@ TEST_F(CommandsTest, MenuShowsTheWorkingKeys) {
         const auto tab = label.find('\t');
         EXPECT_EQ(tab == std::string::npos ? "" : label.substr(tab + 1), keys);
     }
-    EXPECT_EQ(commandForKey(26, true, false), ID_UNDO) << "Ctrl+Z as a control character";
-    EXPECT_EQ(commandForKey(26, true, true), ID_REDO);
-    EXPECT_EQ(commandForKey('5', false, false), 0) << "a digit without Ctrl is no shortcut";
-    EXPECT_EQ(commandForKey(13, false, false), 0) << "Return is no Ctrl+M";
+}
+
+// Every command key of the key table is pressed by a test as a player presses it: the cases
+// above, or the test named for the keys that close a window or open one.
+TEST_F(CommandsTest, EveryCommandKeyOfTheTableIsPressed) {
+    const std::map<std::string, std::string> elsewhere = {{"F1", "DialogsAndHelpOpenAndClose"},
+                                                          {"Ctrl+Q", "DialogsAndHelpOpenAndClose"}};
+    const std::vector<CommandCase> cases = commandCases();
+    for (const KeyLine& line : keyTable())
+        for (const KeyBinding& b : line.bindings) {
+            if (b.action != KeyAction::Command) continue;
+            SCOPED_TRACE(b.text);
+            const bool pressed = std::any_of(cases.begin(), cases.end(), [&](const CommandCase& c) {
+                return c.key != 0 &&
+                       keyBindingFor(keyOfToolkitCode(c.key), (c.modifiers & wxMOD_CONTROL) != 0,
+                                     (c.modifiers & wxMOD_SHIFT) != 0) == &b;
+            });
+            EXPECT_TRUE(pressed || elsewhere.count(b.text)) << "no test presses it";
+        }
 }
 
 // Undo and Redo are offered only with a step to take back or to do again; the music and full
 // screen entries show their switches as they are.
 TEST_F(CommandsTest, TheMenuOffersOnlyWhatCanActAndShowsTheSwitches) {
-    app.runCommand(ID_NEW_GAME_3);
+    app.runCommand(CMD_NEW_GAME_3);
     settle();
     const auto enabled = [&](int id) {
         std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
         wxMenuItem* item = menu->FindItem(id);
         return item && item->IsEnabled();
     };
-    EXPECT_FALSE(enabled(ID_UNDO)) << "a fresh game has nothing to undo";
-    EXPECT_FALSE(enabled(ID_REDO));
-    EXPECT_TRUE(enabled(ID_RESTART));
+    EXPECT_FALSE(enabled(CMD_UNDO)) << "a fresh game has nothing to undo";
+    EXPECT_FALSE(enabled(CMD_REDO));
+    EXPECT_TRUE(enabled(CMD_RESTART));
     makeMove(app);
-    EXPECT_TRUE(enabled(ID_UNDO));
-    EXPECT_FALSE(enabled(ID_REDO));
+    EXPECT_TRUE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
     app.undo();
-    EXPECT_FALSE(enabled(ID_UNDO));
-    EXPECT_TRUE(enabled(ID_REDO));
-    EXPECT_TRUE(enabled(BTN_HINT));
+    EXPECT_FALSE(enabled(CMD_UNDO));
+    EXPECT_TRUE(enabled(CMD_REDO));
+    EXPECT_TRUE(enabled(CMD_HINT));
     app.wonFlag = true;
-    EXPECT_FALSE(enabled(ID_REDO)) << "a won board takes neither";
-    EXPECT_FALSE(enabled(BTN_HINT)) << "nor a hint";
+    EXPECT_FALSE(enabled(CMD_REDO)) << "a won board takes neither";
+    EXPECT_FALSE(enabled(CMD_HINT)) << "nor a hint";
     app.wonFlag = false;
 
     for (const bool on : {false, true}) {
-        app.musicOn = on;
+        app.switches.music = on;
         std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
-        wxMenuItem* music = menu->FindItem(BTN_MUSIC);
+        wxMenuItem* music = menu->FindItem(CMD_MUSIC);
         ASSERT_NE(music, nullptr);
         EXPECT_TRUE(music->IsCheckable());
         EXPECT_EQ(music->IsChecked(), on);
     }
-    app.musicOn = false;
+    app.switches.music = false;
 }
 
 TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     // About: from the menu; the box is closed by the watcher as a player would.
     const auto titles = closingDialogs([&] {
         std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
-        wxCommandEvent chosen(wxEVT_MENU, ID_ABOUT);
+        wxCommandEvent chosen(wxEVT_MENU, CMD_ABOUT);
         menu->ProcessEvent(chosen);
         pump(200);
     });

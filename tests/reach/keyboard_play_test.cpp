@@ -23,7 +23,7 @@ struct PlayCase {
 constexpr int kLast = 100;
 
 TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
-    app.runCommand(ID_NEW_GAME_5);
+    app.runCommand(CMD_NEW_GAME_5);
     settle();
     const int n = 5;
     const std::vector<PlayCase> cases = {
@@ -106,7 +106,7 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
 }
 
 TEST_F(KeyboardPlayTest, TheCursorWrapsAndFollowsItsPiece) {
-    app.runCommand(ID_NEW_GAME_7);
+    app.runCommand(CMD_NEW_GAME_7);
     settle();
     KeyboardPlay& k = board()->keyboard;
     EXPECT_FALSE(k.visible);
@@ -139,7 +139,7 @@ TEST_F(KeyboardPlayTest, TheCursorWrapsAndFollowsItsPiece) {
 }
 
 TEST_F(KeyboardPlayTest, TheCursorIsDrawnOnItsCellOnly) {
-    app.runCommand(ID_NEW_GAME_5);
+    app.runCommand(CMD_NEW_GAME_5);
     settle();
     awayFromPanels();
     cursorTo(1, 3);
@@ -165,7 +165,7 @@ TEST_F(KeyboardPlayTest, TheCursorIsDrawnOnItsCellOnly) {
 }
 
 TEST_F(KeyboardPlayTest, HAsksForAHintLikeTheButton) {
-    app.runCommand(ID_NEW_GAME_5);
+    app.runCommand(CMD_NEW_GAME_5);
     settle();
     ASSERT_FALSE(app.hintSlot.busy());
     key('h');

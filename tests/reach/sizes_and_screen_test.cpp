@@ -9,7 +9,7 @@ using SizesTest = ReachTest;
 
 TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
     const std::pair<int, int> sizes[] = {
-        {5, ID_NEW_GAME_5}, {7, ID_NEW_GAME_7}, {11, ID_NEW_GAME_11}, {13, ID_NEW_GAME_13}};
+        {5, CMD_NEW_GAME_5}, {7, CMD_NEW_GAME_7}, {11, CMD_NEW_GAME_11}, {13, CMD_NEW_GAME_13}};
     for (const auto& [n, command] : sizes) {
         SCOPED_TRACE("size " + std::to_string(n));
         app.runCommand(command);
@@ -55,7 +55,7 @@ TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
 // played at that size, laid out for it, and the size being played is framed; a size chosen in
 // a tournament ends it, as the keys and the menu do.
 TEST_F(SizesTest, TheMatrixMenuOffersEverySizeBesideTheTypes) {
-    app.runCommand(ID_NEW_GAME_3);
+    app.runCommand(CMD_NEW_GAME_3);
     settle();
     chooseFromMatrixMenu("mv_3_h:");
     ASSERT_EQ(app.gameType, HIDDEN);
@@ -88,7 +88,7 @@ protected:
     void TearDown() override {
         app.config->writeBool("FullScreenOn", false);
         app.config->flush();
-        app.fullScreenOn = false;
+        app.switches.fullScreen = false;
         ReachTest::TearDown();
     }
 };
@@ -101,8 +101,8 @@ TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
         // Rectangles are layout pixels: the view shows them where the player sees them.
         click(centre(back()->view.toWindow(menuStrip(table().at("menu:"), 0))));
         ASSERT_EQ(app.panelMode, 16);
-        click(centre(back()->view.toWindow(window->setupPanel->checkButtons[GlSetup::FullScreen]->rect)));
-        EXPECT_TRUE(pumpUntil([&] { return app.fullScreenOn == on; }, 5000));
+        click(centre(back()->view.toWindow(window->setupPanel->checkButtons[settingRow(CMD_FULL_SCREEN)]->rect)));
+        EXPECT_TRUE(pumpUntil([&] { return app.switches.fullScreen == on; }, 5000));
         // The X server resizes the window in its own time.
         pumpUntil([&] {
             const wxRect r = window->GetRect();
@@ -110,7 +110,7 @@ TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
                       : r.GetSize() == normal;
         }, 5000);
         settle();
-        EXPECT_EQ(app.fullScreenOn, on);
+        EXPECT_EQ(app.switches.fullScreen, on);
         EXPECT_NE(configFileText().find(on ? "FullScreenOn=1" : "FullScreenOn=0"), std::string::npos)
             << "written at once";
         EXPECT_EQ(app.panelMode, 16) << "the setup panel stays open to show the switch";
@@ -145,20 +145,20 @@ TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
 
         // The next start reads the switch.
         app.loadSettings();
-        EXPECT_EQ(app.fullScreenOn, on);
+        EXPECT_EQ(app.switches.fullScreen, on);
         awayFromPanels();
     }
 }
 
 TEST_F(FullScreenTest, ASizeChangeInFullScreenStaysFullScreen) {
-    app.runPanelCommand(BTN_FULL_SCREEN);
-    app.runCommand(ID_NEW_GAME_13);
+    app.runCommand(CMD_FULL_SCREEN);
+    app.runCommand(CMD_NEW_GAME_13);
     settle();
     const wxRect screen = wxGetClientDisplayRect();
     EXPECT_NEAR(window->GetSize().x, screen.width, 1);
     EXPECT_NEAR(window->GetSize().y, screen.height, 1);
     screenshot("full-screen-13");
-    app.runPanelCommand(BTN_FULL_SCREEN);
+    app.runCommand(CMD_FULL_SCREEN);
     settle();
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));

@@ -78,8 +78,8 @@ protected:
         game.config = config.get();
         game.host = &host;
         game.tempPath = dataFolder();
-        game.soundsOn = false;
-        game.musicOn = false;
+        game.switches.sounds = false;
+        game.switches.music = false;
         game.fillScoreTables();
         // The pointer waits off the board.
         parkPointer();

@@ -32,7 +32,7 @@ std::array<int, 2> freeCell(const Matrix& board) {
 
 TEST_F(BoardWindowTest, EveryCellIsDrawnUprightWithItsOwnPicture) {
     // The pictures alone: the goal's lines over them have a test of their own.
-    game.goalLinesOn = false;
+    game.switches.goalLines = false;
     for (int size : {3, 7, 13}) {
         open(size);
         const Frame shot = capture();
@@ -519,9 +519,9 @@ TEST_F(BoardWindowTest, TheHoveredCellShowsWhetherAPressSlidesItsLineOrShearsThe
 
 TEST_F(BoardWindowTest, TheGoalsLinesCrossTheFreeCellWhileTheSwitchIsOn) {
     open(5);
-    ASSERT_TRUE(game.goalLinesOn) << "on unless the player switched them off";
+    ASSERT_TRUE(game.switches.goalLines) << "on unless the player switched them off";
     const Frame on = capture();
-    game.goalLinesOn = false;
+    game.switches.goalLines = false;
     const Frame off = capture();
     const auto [zr, zc] = freeCell(game.currentBoard);
     // A thin strip along the free cell's row, over the next cell, and one along its column

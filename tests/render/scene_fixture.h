@@ -38,8 +38,8 @@ protected:
     }
 
     void start(int n, GameType type = BASIC) {
-        game.soundsOn = false;
-        game.musicOn = false;
+        game.switches.sounds = false;
+        game.switches.music = false;
         game.gameType = type;
         game.newGame(static_cast<std::uint32_t>(n));
         game.currentBoard = game.targetBoard;

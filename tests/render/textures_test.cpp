@@ -45,7 +45,7 @@ protected:
     void useOwnData(GameState& state, PictureStore& store, int size) {
         state.tempPath = data;
         state.cellPictureLoader = &store;
-        state.soundsOn = state.musicOn = false;
+        state.switches.sounds = state.switches.music = false;
         state.newGame(static_cast<std::uint32_t>(size));
     }
 

@@ -78,7 +78,7 @@ struct ScreenGame {
         game.host = &host;
         game.config = &store;
         game.tempPath = dataFolder;
-        game.soundsOn = true;
+        game.switches.sounds = true;
     }
     TempDir dir;
     RecordingHost host;

@@ -175,3 +175,39 @@ TEST(ScreenPlacement, HoverTrackingThroughAButton) {
 
 } // namespace
 } // namespace morvik
+
+namespace morvik {
+namespace {
+
+TEST(StartScreenCode, KeysTypeACodeOfElevenCharacters) {
+    std::string code;
+    for (const int key : {'9', 'V', 'W', '-', ' ', '!', 'E', 'Z', '9', '-', 'N', 'J', 'Q', 'X'}) applyCodeKey(code, key);
+    EXPECT_EQ(code, "9VW-EZ9-NJQ") << "blanks and signs are no part of it; the twelfth is refused";
+    applyCodeKey(code, kBackspaceKey);
+    EXPECT_EQ(code, "9VW-EZ9-NJ");
+    std::string empty;
+    applyCodeKey(empty, kBackspaceKey);
+    EXPECT_EQ(empty, "");
+}
+
+TEST(StartScreenCode, EnterGivesTheGameOrSaysWhyNothingStarts) {
+    struct Case {
+        std::string typed;
+        bool hasName;
+        bool game;
+        std::string message;
+    };
+    for (const Case& c : {Case{"9VW-EZ9-NJQ", true, true, ""}, Case{"9VWEZ9NJQ", true, true, ""},
+                          Case{"9VW-EZ9-NJR", true, false, "NOT A GAME CODE: 9VW-EZ9-NJR"},
+                          Case{"", true, false, "TYPE A GAME CODE, SUCH AS 9VW-EZ9-NJQ"},
+                          Case{"9VW-EZ9-NJQ", false, false, kNameFirstMessage}}) {
+        const CodeChoice choice = chooseCode(c.typed, c.hasName);
+        EXPECT_EQ(choice.game.has_value(), c.game) << c.typed;
+        EXPECT_EQ(choice.message, c.message) << c.typed;
+    }
+    EXPECT_EQ(startChoiceOf(kPlayGameResult), StartChoice::PlayGame);
+    EXPECT_EQ(todayKey(11), "today_11:");
+}
+
+} // namespace
+} // namespace morvik

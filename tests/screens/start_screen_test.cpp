@@ -8,6 +8,7 @@
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 #include "screens/start_dialog.h"
+#include "core/daily_game.h"
 
 #include <cstring>
 #include <filesystem>
@@ -307,6 +308,91 @@ TEST(StartScreen, ButtonsEndTheScreenAndLastGameNeedsASavedGame) {
     }
 }
 
+// A code typed on its own line: one that is not a code is told on the screen and nothing
+// starts; corrected, Enter plays its board. Tab and a click on the line both move the typing.
+TEST(StartScreen, ACodeTypedPlaysItsBoardAndOneThatIsNotIsTold) {
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "Tab" : "a click on the code's line");
+        ScreenGame g;
+        StartRun run(g.game);
+        GlStartWin* canvas = run.canvas;
+        wxWindow* window = canvas;
+        const wxPoint codeLine = centreOf(run.dialog, "code:");
+        bool openAfterBadCode = false;
+        std::string toldBadCode;
+        ModalScript script({
+            moveTo(&window, 30, 30),
+            when([&] { return canvas->paints >= 2; }),
+            key(WXK_SPACE),
+            keys("kai"),
+            when([&] { return g.game.playerName == "KAI"; }),
+            byTab ? key(WXK_TAB) : moveTo(&window, codeLine.x, codeLine.y),
+            byTab ? when([] { return true; }) : click(),
+            when([&] { return canvas->typing == StartField::Code; }),
+            // One symbol wrong: the check symbol catches it.
+            keys("9vw-ez9-njr"),
+            when([&] { return canvas->codeText == "9VW-EZ9-NJR"; }),
+            key(WXK_RETURN),
+            when([&] { return !canvas->message.empty(); }),
+            act([&] {
+                openAfterBadCode = run.dialog->IsModal();
+                toldBadCode = canvas->message;
+            }),
+            key(WXK_BACK),
+            keys("q"),
+            when([&] { return canvas->codeText == "9VW-EZ9-NJQ" && canvas->message.empty(); }),
+            key(WXK_RETURN),
+        });
+        const int result = run.dialog->ShowModal();
+        ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+        EXPECT_TRUE(openAfterBadCode);
+        EXPECT_EQ(toldBadCode, "NOT A GAME CODE: 9VW-EZ9-NJR");
+        EXPECT_EQ(g.game.playerName, "KAI") << "the code's keys went to the code";
+        EXPECT_EQ(result, kPlayGameResult);
+        EXPECT_EQ(run.dialog->chosenGame, GameDesc(7, HIDDEN, 1'700'000'074));
+    }
+}
+
+// Today's board of the size clicked, once a name is there.
+TEST(StartScreen, TodaysBoardOfTheSizeClicked) {
+    // The day as the screen saw it: the run may cross midnight UTC, and either day is right.
+    const CalendarDate dayBefore = todayUtc();
+    ScreenGame g;
+    StartRun run(g.game);
+    GlStartWin* canvas = run.canvas;
+    wxWindow* window = canvas;
+    const wxPoint seven = centreOf(run.dialog, "today_7:");
+    std::string toldWithoutName;
+    bool hovered = false;
+    ModalScript script({
+        moveTo(&window, 30, 30),
+        when([&] { return canvas->paints >= 2; }),
+        key(WXK_SPACE),
+        when([&] { return canvas->state != Intro; }),
+        moveTo(&window, seven.x - 12, seven.y),
+        when([&] { return canvas->todayPlaces[2].hover.over; }),
+        act([&] { hovered = true; }),
+        click(),
+        when([&] { return !canvas->message.empty(); }),
+        act([&] { toldWithoutName = canvas->message; }),
+        keys("kai"),
+        when([&] { return canvas->hasName; }),
+        // Elsewhere on the place: two clicks on one spot in a moment are the toolkit's double
+        // click, whatever the time between them on a loaded machine.
+        moveTo(&window, seven.x + 12, seven.y),
+        click(),
+    });
+    const int result = run.dialog->ShowModal();
+    ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
+    EXPECT_TRUE(hovered);
+    EXPECT_EQ(toldWithoutName, kNameFirstMessage);
+    EXPECT_EQ(result, kPlayGameResult);
+    const CalendarDate dayAfter = todayUtc();
+    ASSERT_TRUE(run.dialog->chosenGame);
+    EXPECT_TRUE(*run.dialog->chosenGame == dailyGameDesc(7, dayBefore) || *run.dialog->chosenGame == dailyGameDesc(7, dayAfter));
+    EXPECT_NE(std::find(g.host.sounds.begin(), g.host.sounds.end(), SoundId::MenuHover), g.host.sounds.end());
+}
+
 TEST(StartScreen, ABrokenIntroShowsItsMessageOnceAndTheMenuFollows) {
     // A copy of the data set whose intro is not a video.
     TempDir copy;
@@ -407,7 +493,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         click(),
         pause(150),
         act([&] {
-            soundsAfterClicks.push_back(g.game.soundsOn);
+            soundsAfterClicks.push_back(g.game.switches.sounds);
             hoversBefore = g.host.sounds.size();
         }),
         // Out and in again: with the effects switched off by the friend button, no hover sound.
@@ -418,7 +504,7 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         act([&] { EXPECT_EQ(g.host.sounds.size(), hoversBefore); }),
         click(),
         pause(150),
-        act([&] { soundsAfterClicks.push_back(g.game.soundsOn); }),
+        act([&] { soundsAfterClicks.push_back(g.game.switches.sounds); }),
         act([&] { EXPECT_TRUE(run.dialog->IsModal()) << "the links keep the screen open"; }),
         moveTo(&window, 20, 600),
         pause(100),
@@ -651,8 +737,8 @@ TEST(StartScreen, TheLastNameIsOfferedAClickSkipsTheIntroAndEnterPressesTheFirst
 
 TEST(ExitScreen, SilentWithSoundEffectsOff) {
     ScreenGame g;
-    g.game.soundsOn = false;
-    g.game.musicOn = true;
+    g.game.switches.sounds = false;
+    g.game.switches.music = true;
     ExitRun run(g.game);
     EXPECT_EQ(g.host.musicStarts, 0);
     run.dialog->Show();

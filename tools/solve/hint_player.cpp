@@ -32,8 +32,8 @@ HintPlayer::HintPlayer() {
     host.hintQuery = [this] { return hints.busy(); };
     host.onEndHint = [this] { hints.drop(); };
     game.host = &host;
-    game.soundsOn = true;
-    game.musicOn = false;
+    game.switches.sounds = true;
+    game.switches.music = false;
     game.fillScoreTables();
     clock.ms = 1'000'000;
 }

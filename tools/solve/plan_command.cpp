@@ -17,8 +17,8 @@ int runPlan(const std::string& path, std::ostream& out, std::ostream& err) {
     std::ostringstream text;
     text << file.rdbuf();
     GameState game;
-    game.soundsOn = false;
-    game.musicOn = false;
+    game.switches.sounds = false;
+    game.switches.music = false;
     if (!game.loadGameText(text.str())) {
         err << "morvik-solve: '" << path << "' is not a saved game\n";
         return 2;

@@ -51,7 +51,7 @@ void HintSlot::retireSpent() {
 }
 
 void HintSlot::sound(SoundId id) {
-    if (game.soundsOn) game.host->playSound(id);
+    if (game.switches.sounds) game.host->playSound(id);
 }
 
 } // namespace morvik::hint

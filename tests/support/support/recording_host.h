@@ -28,8 +28,7 @@ public:
         ++updates;
         if (onUpdate) onUpdate();
     }
-    void queuePanelCommand(int id) override { commands.push_back(id); }
-    void queueChosenCommand(int id) override { chosenCommands.push_back(id); }
+    void queueCommand(int id) override { commands.push_back(id); }
     void rebuildLayout() override { ++layoutRebuilds; }
     bool mainWindowExists() override { return windowQuery ? windowQuery() : mainWindow; }
     bool hintBusy() override { return hintQuery ? hintQuery() : busy; }
@@ -43,7 +42,7 @@ public:
     int count(SoundId id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
 
     std::vector<SoundId> sounds;
-    std::vector<int> commands, chosenCommands;
+    std::vector<int> commands;
     std::vector<std::string> told;
     int refreshes = 0, updates = 0, layoutRebuilds = 0, musicStarts = 0, hintsEnded = 0;
     bool musicIsPlaying = false, mainWindow = false, busy = false;

@@ -1,6 +1,8 @@
 #include "art/help_text.h"
 
 #include "art/help_boards.h"
+#include "core/key_table.h"
+#include "core/settings_table.h"
 
 #include <iterator>
 #include <string>
@@ -18,6 +20,16 @@ std::string hiddenText() {
            " board are covered, " + std::to_string(morvik::hiddenPlaceCount(large)) + " of the " + sizeText(large) +
            ". A cover belongs to its place around the free cell, not to a cell: a cell that moves onto it is "
            "covered, and the covers stay on the solved board.";
+}
+
+// The setup switches as one sentence, from the game's settings table.
+std::string settingsSentence() {
+    std::string text;
+    for (const morvik::SettingInfo& s : morvik::settingTable()) {
+        if (!text.empty()) text += "; ";
+        text += std::string(s.label) + ": " + s.help + " (" + (s.defaultOn ? "on" : "off") + " at first)";
+    }
+    return text;
 }
 
 std::string typeText(morvik::GameType type) {
@@ -97,9 +109,9 @@ const std::vector<HelpTopic>& generalHelp() {
         {"controls.html",
          "Tournaments and keys",
          {"A tournament plays " + tournamentOrderText() + " at the size being played; its bonus adds up.",
-          "Keys: F1 help, Ctrl+Z undo, Ctrl+Y (or Ctrl+Shift+Z) redo, Ctrl+R restart, Ctrl+1 to Ctrl+5 a new "
-          "game of size 3 to 13, Ctrl+Q quit, H a hint. The arrows move a cell cursor, Shift+arrow slides its "
-          "row or column, Space on the free cell swaps. A right click anywhere on the main window opens the menu of every command."},
+          "Keys. " + morvik::keyListSentence() +
+              ". A right click anywhere on the main window opens the menu of every command.",
+          "The setup panel's switches: " + settingsSentence() + ". Every change is kept at once."},
          Diagram::Keys},
     };
     return topics;

@@ -1,4 +1,5 @@
 #include "art/layout.h"
+#include "core/settings_table.h"
 
 #include "art/colours.h"
 
@@ -55,12 +56,6 @@ PanelLayout panelLayout() {
     p.bonusMoves = {226, 90, 150, 26};
     p.bonusTime = {226, 124, 150, 26};
     p.bonusTotal = {226, 162, 150, 30};
-    // Setup check boxes, relative to the panel.
-    p.setupMusic = {32, 80, 40, 40};
-    p.setupSound = {32, 130, 40, 40};
-    p.setupFullScreen = {32, 180, 40, 40};
-    p.setupAutoHint = {32, 230, 40, 40};
-    p.setupGoalLines = {32, 280, 40, 40};
     // The hint window below the menu.
     p.hintWin = {812, 526, 404, 200};
     p.hintMatrix = {834, 562, 148, 148};
@@ -107,11 +102,8 @@ MainLayout mainLayout(int n) {
     f.add("moves:", {830, 50, 92, 32}, "");
     f.add("points:", {946, 50, 104, 32}, "");
     f.add("setup:", p.panel, "setup panel");
-    f.add("setup-music:", p.setupMusic.offset(p.panel.x, p.panel.y), "", "setup:");
-    f.add("setup-sound:", p.setupSound.offset(p.panel.x, p.panel.y), "", "setup:");
-    f.add("setup-full-screen:", p.setupFullScreen.offset(p.panel.x, p.panel.y), "", "setup:");
-    f.add("setup-autohint:", p.setupAutoHint.offset(p.panel.x, p.panel.y), "", "setup:");
-    f.add("setup-goal-lines:", p.setupGoalLines.offset(p.panel.x, p.panel.y), "", "setup:");
+    for (std::size_t row = 0; row < morvik::settingTable().size(); ++row)
+        f.add(morvik::settingTable()[row].layoutKey, p.setupBox(row).offset(p.panel.x, p.panel.y), "", "setup:");
     f.add("stat:", p.panel, "statistics panel; the help pages use it too");
     f.add("stat_reset:", p.statReset.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("stat_game_name:", p.statGameName.offset(p.panel.x, p.panel.y), "", "stat:");
@@ -156,6 +148,16 @@ LayoutFile startLayout() {
     f.add("name:", {230, 412, 180, 36}, "player name");
     f.add("new_game:", {120, 486, 190, 60}, "");
     f.add("last_game:", {330, 486, 190, 60}, "");
+    // Below the name: why a code typed did not start (drawn only then).
+    f.add("message:", {120, 458, 400, 18}, "start screen message");
+    // A game code typed (Tab or a click moves the typing between the name and the code).
+    f.add("code:", {232, 556, 176, 24}, "game code");
+    // Today's board, one place per size: a click plays that size's board of the day.
+    f.add("today_3:", {262, 592, 40, 26}, "today 3");
+    f.add("today_5:", {308, 592, 40, 26}, "today 5");
+    f.add("today_7:", {354, 592, 40, 26}, "today 7");
+    f.add("today_11:", {400, 592, 40, 26}, "today 11");
+    f.add("today_13:", {446, 592, 40, 26}, "today 13");
     return f;
 }
 

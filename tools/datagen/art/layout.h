@@ -3,6 +3,7 @@
 // The one description of every window's rectangles. The backgrounds are painted from it and
 // the layout files are written from it, so a panel and the picture under it always agree.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,7 +63,9 @@ struct PanelLayout {
     Rect menu;                                    // menu strips and bonus panel
     Rect statGameName, statAverage, statBest, statWins, statLosses, statReset;
     Rect bonusBasic, bonusMoves, bonusTime, bonusTotal;
-    Rect setupMusic, setupSound, setupFullScreen, setupAutoHint, setupGoalLines;
+    // The check box of the setup panel's row-th switch (the game's settings table gives the
+    // rows their order), relative to the panel.
+    static Rect setupBox(std::size_t row) { return {32, 80 + 50 * static_cast<int>(row), 40, 40}; }
     // A setup switch's whole row (its box and its label), relative to the panel: the row is
     // what a click switches, and what the pointer lights.
     Rect setupRow(const Rect& box) const { return {box.x - 8, box.y - 4, panel.w - 2 * (box.x - 8), box.h + 8}; }

@@ -4,6 +4,7 @@
 #include "art/layout.h"
 #include "art/paint.h"
 #include "art/pieces.h"
+#include "core/settings_table.h"
 
 #include <cmath>
 #include <string>
@@ -248,11 +249,9 @@ void writeSetup(const fs::path& tree) {
     cairo_t* cr = c.cr();
     panelCard(cr, w, h);
     title(cr, "SETUP", 28, 48);
-    const std::pair<Rect, const char*> rows[] = {
-        {p.setupMusic, "Music"},          {p.setupSound, "Sound effects"},
-        {p.setupFullScreen, "Full screen"}, {p.setupAutoHint, "Automatic hint"},
-        {p.setupGoalLines, "Lines of the goal"}};
-    for (const auto& [r, label] : rows) {
+    for (std::size_t row = 0; row < morvik::settingTable().size(); ++row) {
+        const Rect r = p.setupBox(row);
+        const char* label = morvik::settingTable()[row].label;
         fillRounded(cr, r.x, r.y, r.w, r.h, 8, Rgb::bytes(0xFB, 0xF9, 0xF4));
         roundedRect(cr, r.x + 1, r.y + 1, r.w - 2, r.h - 2, 8);
         setColour(cr, palette::inkSoft);
@@ -260,13 +259,15 @@ void writeSetup(const fs::path& tree) {
         cairo_stroke(cr);
         text(cr, label, r.right() + 18, r.y + r.h / 2.0 + 7, Face::Sans, 20, palette::ink);
     }
-    text(cr, "Click a line to switch it.", 32, 360, Face::Sans, 15, palette::inkSoft);
-    text(cr, "Every change is kept at once.", 32, 382, Face::Sans, 15, palette::inkSoft);
+    // The notes follow the last row (360 under five rows).
+    const int notes = p.setupBox(morvik::settingTable().size()).y + 30;
+    text(cr, "Click a line to switch it.", 32, notes, Face::Sans, 15, palette::inkSoft);
+    text(cr, "Every change is kept at once.", 32, notes + 22, Face::Sans, 15, palette::inkSoft);
     text(cr, "Point elsewhere to close.", w / 2.0, h - 18, Face::Sans, 13, palette::inkSoft, Align::Centre);
     c.save(tree / "setup.png");
 
     // Check-box pictures are drawn by plain buttons, bottom-up: stored upside down.
-    const int s = p.setupSound.w;
+    const int s = p.setupBox(0).w;
     auto checkMark = [&](cairo_t* cr, double x) {
         cairo_move_to(cr, x + s * 0.24, s * 0.52);
         cairo_line_to(cr, x + s * 0.43, s * 0.72);
@@ -288,7 +289,7 @@ void writeSetup(const fs::path& tree) {
     over.save(tree / "CheckBoxOver.png", Orientation::FlippedVertically);
     // The light over a whole row, box and label, while the pointer is on it: translucent, so
     // the row's own box and words show through.
-    const Rect row = p.setupRow(p.setupSound);
+    const Rect row = p.setupRow(p.setupBox(0));
     Canvas rowOver(row.w, row.h, Channels::Rgba);
     roundedRect(rowOver.cr(), 1.5, 1.5, row.w - 3, row.h - 3, 10);
     setColour(rowOver.cr(), palette::goldPale, 0.3);

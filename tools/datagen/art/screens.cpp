@@ -61,16 +61,21 @@ void writeStart(const fs::path& tree) {
     panelLabel(cr, "your name", name.x - 8, name.y - 12, Align::Left, 12);
     const Rect well = name.inflated(10, 5);
     card(cr, well.x, well.y, well.w, well.h, 8);
-    // The buttons appear over their places once a name is typed; the advice sits below them.
-    const Rect ng = f["new_game:"];
-    text(cr, "Type your name (letters and digits), then start a", kScreenSide / 2.0, ng.bottom() + 26, Face::Sans,
-         15, palette::ink, Align::Centre);
-    text(cr, "new game or go on with your last one.", kScreenSide / 2.0, ng.bottom() + 45, Face::Sans, 15,
-         palette::ink, Align::Centre);
-    text(cr, "In the game, a right click anywhere opens the menu of every command.", kScreenSide / 2.0,
-         kScreenSide - 30, Face::Sans, 13, palette::ink, Align::Centre);
-    text(cr, "Backspace corrects \xC2\xB7 up to eight characters", kScreenSide / 2.0, kScreenSide - 11, Face::Sans, 12,
-         palette::inkSoft, Align::Centre);
+    // The buttons appear over their places once a name is typed; the code and today's boards
+    // sit below them, then one line of advice.
+    const Rect code = f["code:"];
+    panelLabel(cr, "or a game code", code.x - 14, code.y + code.h / 2.0 + 4, Align::Right, 12);
+    const Rect codeWell = code.inflated(8, 4);
+    card(cr, codeWell.x, codeWell.y, codeWell.w, codeWell.h, 7);
+    const Rect first = f["today_3:"];
+    panelLabel(cr, "today's board", first.x - 14, first.y + first.h / 2.0 + 4, Align::Right, 12);
+    for (const char* size : {"3", "5", "7", "11", "13"}) {
+        const Rect chip = f[std::string("today_") + size + ":"];
+        card(cr, chip.x, chip.y, chip.w, chip.h, 7);
+        text(cr, size, chip.x + chip.w / 2.0, chip.y + chip.h / 2.0 + 5, Face::SansBold, 14, palette::ink, Align::Centre);
+    }
+    text(cr, "Tab: type your name or a code \xC2\xB7 Backspace corrects \xC2\xB7 in the game, right click for every command",
+         kScreenSide / 2.0, kScreenSide - 8, Face::Sans, 11, palette::inkSoft, Align::Centre);
     c.save(tree / "start.png");
 }
 
