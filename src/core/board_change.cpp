@@ -75,6 +75,12 @@ void GameState::newGameCommand(int id) {
 
 void GameState::startNextGame() { startNewGameOf(boardSize ? boardSize : 3); }
 
+bool GameState::nextGameAfterWin() {
+    if (!wonFlag) return false;
+    startNextGame();
+    return true;
+}
+
 void GameState::chooseGameType(int typeCommand) {
     abandonGame();
     endTournament();

@@ -72,6 +72,9 @@ public:
     static std::uint32_t sizeOfNewGameCommand(int id);
     // The game after a won one: the tournament's next level when one runs.
     void startNextGame();
+    // A click after a win (on the board, the panels, the bonus or statistics card): starts the
+    // next game and says so; false, with nothing done, while no game is won.
+    bool nextGameAfterWin();
     // The chooser's type buttons (and the type commands): a new game of that type at the size
     // being played, outside any tournament.
     void chooseGameType(int typeCommand);
@@ -205,7 +208,6 @@ public:
     // The player's setup switches (core/settings_table.h declares each one).
     Switches switches;
     std::int32_t meanSpeed;
-    bool glReady = false;
     bool solved = false;
     double completion = 0;
     bool wonFlag = false;

@@ -97,7 +97,7 @@ TEST_F(PlayMove, ReportsWhatTheMoveDid) {
         EXPECT_EQ(game.movesCount, moves + (c.counted ? 1 : 0));
         EXPECT_EQ(host.count(SoundId::Move), c.counted ? 1 : 0);
         EXPECT_EQ(fx.linesCompleted > 0, c.lines);
-        // (The line's own effect and sound wait for the board canvas; none is open here.)
+        EXPECT_EQ(host.count(SoundId::Line), c.lines ? 1 : 0);
         EXPECT_EQ(fx.won, c.won);
         EXPECT_EQ(game.wonFlag, c.won);
         EXPECT_EQ(host.count(SoundId::Win), c.won ? 1 : 0);
