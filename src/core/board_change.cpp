@@ -113,27 +113,23 @@ void GameState::restart() {
     movesCount = 0;
     currentBoard = startBoard;
     loadColours();
-    undoList.clear();
+    history.clear();
     finishBoardChange(boardSize, false);
 }
 
 void GameState::undo() {
-    if (undoList.empty()) return;
+    if (!history.canUndo()) return;
     beginBoardChange(false);
-    redoList.push_back(currentBoard);
-    currentBoard = undoList.back();
-    undoList.pop_back();
-    if (undoList.empty()) moveMade = restoredWithMoves;
+    currentBoard = history.undo()->before;
+    if (!history.canUndo()) moveMade = restoredWithMoves;
     finishBoardChange(boardSize, true);
 }
 
 void GameState::redo() {
-    if (redoList.empty()) return;
+    if (!history.canRedo()) return;
     beginBoardChange(false);
-    undoList.push_back(currentBoard);
     moveMade = true;
-    currentBoard = redoList.back();
-    redoList.pop_back();
+    currentBoard = history.redo()->after;
     finishBoardChange(boardSize, true);
 }
 

@@ -60,8 +60,7 @@ void GameState::newGame(const GameDesc& desc) {
     solved = false;
     restoredWithMoves = false;
     hintTimer.start(desc.size, clock().nowMs());
-    undoList.clear();
-    redoList.clear();
+    history.clear();
     boardSize = desc.size;
     gameType = desc.type;
     gameDesc = desc;
@@ -130,14 +129,6 @@ int GameState::loadCellPictures() {
 
 Colour GameState::colourFor(int value) const { return colourIn(colourTable, value); }
 
-// ---------------------------------------------------------------- history
-
-void GameState::pushUndo() {
-    countChange();
-    undoList.push_back(pressSnapshot);
-    redoList.clear();
-}
-
 // ---------------------------------------------------------------- evaluation
 
 bool GameState::evaluate(bool checkOnly) {
@@ -162,8 +153,7 @@ bool GameState::evaluate(bool checkOnly) {
 }
 
 void GameState::processWin() {
-    undoList.clear();
-    redoList.clear();
+    history.clear();
     host->refreshMainWindow();
     host->updateMainWindow();
     completion = 1.0;

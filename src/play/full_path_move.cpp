@@ -55,26 +55,12 @@ double FullPathMove::columnOffset(int /*row*/, int col) {
     return followers[c].stepToNow(e * -2.0 / n, game.clock().nowMs());
 }
 
-Matrix FullPathMove::result() {
-    Matrix m = game.currentBoard.centredCopy();
+std::optional<Move> FullPathMove::move() const {
     // A press or pointer on the free cell carries no line: the board stays as it is.
-    if (validLine(pointerLine, lines) && validLine(pressLine, lines)) {
-        if (dragHorizontal) {
-            const auto& to = game.colourGroups[pointerLine];
-            const auto& from = game.colourGroups[pressLine];
-            for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
-                m.rotateRow(to[i].second - from[i].second, to[i].first);
-        }
-        if (dragVertical) {
-            const auto& to = lines[pointerLine];
-            const auto& from = lines[pressLine];
-            for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
-                m.rotateColumn(to[i].first - from[i].first, to[i].second);
-        }
-    }
-    m.rotateAllColumns(-rowShift);
-    m.rotateAllRows(-colShift);
-    return m;
+    if (!validLine(pointerLine, lines) || !validLine(pressLine, lines)) return std::nullopt;
+    if (dragHorizontal) return Move::path(pressLine, pointerLine, false);
+    if (dragVertical) return Move::path(pressLine, pointerLine, true);
+    return std::nullopt;
 }
 
 } // namespace morvik

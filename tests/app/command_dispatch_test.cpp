@@ -1,6 +1,7 @@
 // The application's event table carried out on the real application object: numbered
 // commands, panel buttons (queued like the panels queue them), keys and the main-window events.
 #include "app/app_events.h"
+#include "core/play_move.h"
 #include "core/commands.h"
 #include "core/panel_mode.h"
 #include "core/settings_table.h"
@@ -27,9 +28,7 @@ void panelButton(MorvikApp& app, int id) {
 
 // A move the history can undo: the current board with its first row turned by one.
 void makeMove(MorvikApp& app) {
-    app.undoList.push_back(app.currentBoard);
-    app.currentBoard.rotateRow(1, 0);
-    app.moveMade = true;
+    playMove(app, Move::row(0, 1));
 }
 
 // What the configuration file holds, read by a store of its own.

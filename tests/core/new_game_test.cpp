@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "core/play_move.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,14 @@ TEST_F(NewGame, ZenRelabelsTheGoalAndRestartBringsBackTheRelabelledStart) {
 
     // A move that finishes nothing, then restart: the board the game started with, whose
     // colours lie on lines as ZEN moves and hints expect, evaluated at once.
-    game.currentBoard.rotateAllRows(1);
+    playMove(game, Move::row(0, 1));
     game.movesCount = 3;
-    game.undoList.push_back(game.currentBoard);
     game.points = 999;
     game.restart();
     EXPECT_EQ(game.currentBoard, started);
     EXPECT_EQ(game.startBoard, started);
     EXPECT_EQ(game.movesCount, 0u);
-    EXPECT_TRUE(game.undoList.empty());
+    EXPECT_FALSE(game.history.canUndo());
     const Matrix again = game.currentBoard.centredCopy();
     for (const auto& line : game.colourGroups)
         for (const Cell& cell : line)

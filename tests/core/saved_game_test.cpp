@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/play_move.h"
 
 #include <fstream>
 #include <functional>
@@ -34,7 +35,7 @@ protected:
         EXPECT_EQ(loaded.hiddenCells, game.hiddenCells);
         // A game brought back with moves in it counts as one being played.
         EXPECT_EQ(loaded.moveMade, game.movesCount > 0 && !loaded.solved);
-        EXPECT_TRUE(loaded.undoList.empty());
+        EXPECT_EQ(loaded.history.undoEntries(), game.history.undoEntries());
     }
     GameState loaded{clock};
 };
@@ -139,6 +140,9 @@ TEST_F(SavedGame, NothingSavedStartsANewSizeThreeGame) {
 
 TEST_F(SavedGame, MalformedTextFallsBackToANewGameWithNothingHalfLoaded) {
     game.newGame(5);
+    // A game without a description writes its text as it ended before descriptions and moves
+    // were kept: with the tournament flag.
+    game.gameDesc.reset();
     const std::string good = game.savedGameText();
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string text = good;
@@ -189,10 +193,7 @@ protected:
         return text;
     }
     void slideRow() {
-        game.pushUndo();
-        game.currentBoard.rotateRow(1, 0);
-        game.movesCount += 1;
-        game.moveMade = true;
+        playMove(game, Move::row(0, 1));
     }
 };
 
@@ -250,7 +251,6 @@ TEST_F(GameOnDisk, EveryKindOfChangeReachesTheFileWithinASecond) {
     game.playerName = "KAI";
     game.newGame(3);
     for (int move = 0; move < 2; ++move) {
-        game.pressSnapshot = game.currentBoard;
         slideRow();
     }
     for (const auto& c : changes) {
