@@ -13,7 +13,7 @@ int main(int, char** argv) {
     for (Case c : {Case{"basic3", 3, CMD_TYPE_BASIC, 0}, Case{"fixed5", 5, CMD_TYPE_FIXED, 0}, Case{"hidden7", 7, CMD_TYPE_HIDDEN, 0},
                    Case{"zen5", 5, CMD_TYPE_ZEN, 0}, Case{"tour_level3", 3, 0, 1}, Case{"tour_diff", 3, 0, 2}, Case{"hidden11", 11, CMD_TYPE_HIDDEN, 0}}) {
         GameState g; g.tempPath = "/nonexistent"; g.fillScoreTables();
-        if (c.tour == 1) { g.tournament = std::make_unique<SameLevelTournament>(3); g.tournamentActive = true; g.newGameCommand(CMD_NEW_GAME_3); g.tournament->currentLevel = 2; g.tournament->basicTotal = 240; g.setGameType(g.tournament->currentType()); }
+        if (c.tour == 1) { g.tournament = std::make_unique<SameLevelTournament>(3); g.tournamentActive = true; g.newGameCommand(CMD_NEW_GAME_3); g.tournament->currentLevel = 2; g.tournament->basicTotal = 240; g.tournament->results = {{3, BASIC, 42, 7, 290}, {3, HIDDEN, 42, 7, 348}}; g.setGameType(g.tournament->currentType()); }
         else if (c.tour == 2) { g.tournament = std::make_unique<SameDifficultyTournament>(HIDDEN); g.tournamentActive = true; g.newGameCommand(CMD_NEW_GAME_3); g.tournament->currentLevel = 1; g.setGameType(g.tournament->currentType()); }
         else { g.boardSize = c.size; g.setGameType(c.type); }
         g.currentBoard.rotateRow(1, 0); g.secondsCount = 42; g.movesCount = 7;
