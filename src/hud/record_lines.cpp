@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/daily_game.h"
+#include "core/game_state.h"
 #include "core/game_title.h"
 #include "core/game_type.h"
 

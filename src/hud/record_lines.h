@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/game_type.h"
 #include "core/records.h"
 #include "core/tournament.h"
 
 namespace morvik {
+
+class GameState;
 
 // What the panels write of records, of a tournament's levels and of the games behind them, in
 // the panel font's capitals, digits and signs.
