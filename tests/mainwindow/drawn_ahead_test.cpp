@@ -27,7 +27,13 @@ long differingOutside(const Frame& a, const Frame& b, const Viewport& badge) {
 class DrawnAheadTest : public MainWindowTest {
 protected:
     // No window yet: the test makes it the way the start screen does.
-    void SetUp() override { prepareGame(); }
+    // The pointer off the window: one left over the menu by an earlier test would open the
+    // menu's strips in the first frame, pictures that are uploaded on their first use.
+    void SetUp() override {
+        prepareGame();
+        sim.MouseMove(1, 1);
+        pump(20);
+    }
 
     // What the panel canvas' first frame on screen showed.
     struct FirstFrame {

@@ -20,6 +20,9 @@ protected:
         const Viewport v = back()->slaveViewport(r);
         return {v.x, shot.height - v.y - v.height, v.width, v.height};
     }
+    // A layout rectangle where the window shows it: an earlier test may have left the window
+    // at another size, which scales the layout.
+    LayoutRect shownAt(const LayoutRect& layout) const { return back()->view.toWindow(layout); }
     // How many pixels of the rectangle lie within a few steps of a colour.
     static long pixelsNear(const Frame& shot, const LayoutRect& r, std::array<int, 3> colour) {
         long count = 0;
@@ -66,7 +69,7 @@ protected:
         dragOnBoard({side + side / 2, side / 2}, {side / 2, side / 2});
         if (!app.wonFlag) dragOnBoard({side / 2, side / 2}, {side + side / 2, side / 2});
         ASSERT_TRUE(pumpUntil([&] { return app.wonFlag; }, 3000));
-        moveTo(centre(table().at("bonus:")));
+        moveTo(centre(shownAt(table().at("bonus:"))));
         settle();
     }
 };
@@ -113,9 +116,10 @@ TEST_F(RecordsTest, AWinThatBeatsTheRecordsIsAnnouncedOnTheCard) {
             EXPECT_GT(shot.darkPixels(inFrame(shot, window->bonusPanel->records.values[i])), 10) << "record " << i;
             EXPECT_GT(shot.darkPixels(inFrame(shot, window->bonusPanel->records.dates[i])), 30) << "its day " << i;
         }
-        click(centre(table().at("menu:")));
+        click(centre(shownAt(table().at("menu:"))));
         ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
     }
+    awayFromPanels();
 }
 
 // The chart draws the stored history of the size and type on show, and says so when there is
@@ -131,7 +135,7 @@ TEST_F(RecordsTest, TheStatisticsChartTheRecentGamesOfTheSizeAndTypeOnShow) {
         ASSERT_TRUE(app.config->flush());
         ASSERT_EQ(recentGames(readHistory(*app.config, app.playerName), 3, BASIC, kChartGames).size(), count);
 
-        click(centre(menuStrip(table().at("menu:"), 1)));
+        click(centre(shownAt(menuStrip(table().at("menu:"), 1))));
         ASSERT_EQ(app.panelMode, PANEL_STATISTICS);
         const Frame shot = capture();
         const LayoutRect chart = inFrame(shot, window->statPanel->chart);
@@ -171,7 +175,7 @@ TEST_F(RecordsTest, ATournamentsLastCardListsItsLevels) {
         EXPECT_EQ(app.tournament->results[i].type, types[i]);
         EXPECT_EQ(app.tournament->results[i].moves, 4 + i);
     }
-    moveTo(centre(table().at("bonus:")));
+    moveTo(centre(shownAt(table().at("bonus:"))));
     settle();
     const Frame shot = capture();
     screenshot("tournament-last-card" + scaleName());
@@ -181,9 +185,10 @@ TEST_F(RecordsTest, ATournamentsLastCardListsItsLevels) {
         EXPECT_GT(shot.darkPixels(inFrame(shot, row.game)), 40) << "its game";
         for (const LayoutRect& figure : {row.time, row.moves, row.score}) EXPECT_GT(shot.darkPixels(inFrame(shot, figure)), 8);
     }
-    click(centre(table().at("menu:")));
+    click(centre(shownAt(table().at("menu:"))));
     ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
     EXPECT_TRUE(app.tournament->results.empty()) << "the next run lists its own levels";
+    awayFromPanels();
 }
 
 } // namespace
