@@ -20,7 +20,10 @@ void Tournament::write(std::ostream& out) const {
 
 void Tournament::recordLevel(const LevelResult& result) {
     startLevel();
-    results.push_back(result);
+    // The list holds a run from its first level: a run whose earlier levels are not known (one
+    // restored from a saved game that did not keep them) adds nothing, so that each result
+    // stays at its level's place.
+    if (results.size() == currentLevel) results.push_back(result);
 }
 
 void Tournament::startLevel() {

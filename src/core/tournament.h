@@ -41,7 +41,8 @@ public:
     // The saved-game form: kind letter, level, basic, moves and time totals, each followed by a space.
     void write(std::ostream& out) const;
     // A level is won: its result follows those of the levels before it. Whatever a run left
-    // beyond them (the previous run's levels, kept for its last card) is dropped first.
+    // beyond them (the previous run's levels, kept for its last card) is dropped first; when
+    // the levels before it are not known, nothing is kept.
     void recordLevel(const LevelResult& result);
     // A level starts: only the results of the levels before it belong to this run.
     void startLevel();

@@ -115,6 +115,12 @@ TEST_F(SavedGame, ATournamentKeepsTheLevelsWonAndOlderTextsLoadWithout) {
         ASSERT_TRUE(again.tournamentActive);
         EXPECT_EQ(again.tournament->currentLevel, 2u);
         EXPECT_TRUE(again.tournament->results.empty());
+        // Its earlier levels are not known: winning this one keeps nothing out of its place.
+        again.currentBoard = again.targetBoard;
+        again.moveMade = true;
+        again.evaluate(false);
+        ASSERT_TRUE(again.wonFlag);
+        EXPECT_TRUE(again.tournament->results.empty());
     }
 }
 
