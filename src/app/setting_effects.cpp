@@ -21,10 +21,9 @@ void MorvikApp::applySetting(const SettingInfo& setting) {
     case CMD_FULL_SCREEN:
         if (mainWindow) {
             // The window is laid out again from its layout, stretched to the screen or at the
-            // picture's own size; the panel on show (the setup panel with the switch) stays.
-            const PanelMode shown = game.panelMode;
+            // picture's own size; the panel on show (the setup panel with the switch) stays, as
+            // the board size did not change.
             rebuildLayout();
-            game.panelMode = shown;
         }
         break;
     default: break;  // read where it acts: nothing to do at the switch
