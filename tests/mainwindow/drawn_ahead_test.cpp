@@ -48,7 +48,7 @@ protected:
 
 TEST_F(DrawnAheadTest, TheWindowMadeWhileTheStartScreenWaitsUploadsNothingOnceShown) {
     app.gameChoiceOpen = true;
-    decodeMainWindowPicturesAhead(app);
+    decodeMainWindowPicturesAhead(app.game);
     ASSERT_TRUE(pumpUntil([] { return picturesAhead().finished(); }));
     app.prepareMainWindow();
     MainDlg* made = app.preparedWindow;
@@ -108,7 +108,7 @@ TEST_F(DrawnAheadTest, TheWindowMadeWhileTheStartScreenWaitsUploadsNothingOnceSh
 }
 
 TEST_F(DrawnAheadTest, NoWindowIsMadeAheadBeforeAGameCanBeChosenOrAfterTheStartScreen) {
-    decodeMainWindowPicturesAhead(app);
+    decodeMainWindowPicturesAhead(app.game);
     ASSERT_TRUE(pumpUntil([] { return picturesAhead().finished(); }));
     app.gameChoiceOpen = false;
     app.prepareMainWindow();
