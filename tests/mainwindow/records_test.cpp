@@ -58,17 +58,17 @@ protected:
     void winTheCodesBoardByADrag() {
         const std::optional<GameDesc> desc = parseGameCode("23X-DT8-NQY");  // 3 x 3 BASIC
         ASSERT_TRUE(desc);
-        app.playGame(*desc);
-        Matrix nearly = app.targetBoard;
-        nearly.rotateRow(1, app.boardSize - 1);
-        app.currentBoard = nearly;
-        app.startBoard = nearly;
-        app.evaluate(false);
+        app.game.playGame(*desc);
+        Matrix nearly = app.game.targetBoard;
+        nearly.rotateRow(1, app.game.boardSize - 1);
+        app.game.currentBoard = nearly;
+        app.game.startBoard = nearly;
+        app.game.evaluate(false);
         settle();
         const int side = board()->GetClientSize().x / 3;
         dragOnBoard({side + side / 2, side / 2}, {side / 2, side / 2});
-        if (!app.wonFlag) dragOnBoard({side / 2, side / 2}, {side + side / 2, side / 2});
-        ASSERT_TRUE(pumpUntil([&] { return app.wonFlag; }, 3000));
+        if (!app.game.wonFlag) dragOnBoard({side / 2, side / 2}, {side + side / 2, side / 2});
+        ASSERT_TRUE(pumpUntil([&] { return app.game.wonFlag; }, 3000));
         moveTo(centre(shownAt(table().at("bonus:"))));
         settle();
     }
@@ -77,7 +77,7 @@ protected:
 // A win that beats the stored records says so on its card and lists the new records; one that
 // beats none has no news line.
 TEST_F(RecordsTest, AWinThatBeatsTheRecordsIsAnnouncedOnTheCard) {
-    const std::string prefix = recordsPrefix(app.playerName, 3, BASIC);
+    const std::string prefix = recordsPrefix(app.game.playerName, 3, BASIC);
     const struct {
         const char* what;
         std::uint32_t seconds, moves;
@@ -86,17 +86,17 @@ TEST_F(RecordsTest, AWinThatBeatsTheRecordsIsAnnouncedOnTheCard) {
     } cases[] = {{"records far behind", 5000, 900, 1, true}, {"records none can beat", 0, 0, 100000, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* key : {"RecordTime", "RecordMoves", "RecordScore"}) app.config->writeString(prefix + key, "");
+        for (const char* key : {"RecordTime", "RecordMoves", "RecordScore"}) app.game.config->writeString(prefix + key, "");
         PlayedGame earlier = played(3, BASIC, c.seconds, c.moves, true);
         earlier.score = c.score;
-        updateRecords(*app.config, prefix, earlier);
-        ASSERT_TRUE(app.config->flush());
+        updateRecords(*app.game.config, prefix, earlier);
+        ASSERT_TRUE(app.game.config->flush());
         winTheCodesBoardByADrag();
-        ASSERT_TRUE(app.recordsBroken);
-        EXPECT_EQ(app.recordsBroken->bestTime, c.beaten);
-        EXPECT_EQ(app.recordsBroken->fewestMoves, c.beaten);
-        EXPECT_EQ(app.recordsBroken->bestScore, c.beaten);
-        EXPECT_FALSE(app.recordsBroken->first);
+        ASSERT_TRUE(app.game.recordsBroken);
+        EXPECT_EQ(app.game.recordsBroken->bestTime, c.beaten);
+        EXPECT_EQ(app.game.recordsBroken->fewestMoves, c.beaten);
+        EXPECT_EQ(app.game.recordsBroken->bestScore, c.beaten);
+        EXPECT_FALSE(app.game.recordsBroken->first);
         const Frame shot = capture();
         const LayoutRect news = inFrame(shot, window->bonusPanel->news);
         const long area = long(news.width) * news.height;
@@ -104,10 +104,10 @@ TEST_F(RecordsTest, AWinThatBeatsTheRecordsIsAnnouncedOnTheCard) {
             screenshot("new-record" + scaleName());
             EXPECT_GT(pixelsNear(shot, news, kGold), area / 3) << "the gold band of the news";
             EXPECT_GT(shot.darkPixels(news), area / 40) << "its words";
-            const Records now = readRecords(*app.config, prefix);
+            const Records now = readRecords(*app.game.config, prefix);
             ASSERT_TRUE(now.fewestMoves);
             EXPECT_EQ(now.fewestMoves->value, 1);
-            EXPECT_EQ(now.fewestMoves->date, today(app.clock()));
+            EXPECT_EQ(now.fewestMoves->date, today(app.game.clock()));
         } else {
             EXPECT_LT(pixelsNear(shot, news, kGold), area / 20) << "no news";
             EXPECT_EQ(shot.darkPixels(news), 0);
@@ -117,7 +117,7 @@ TEST_F(RecordsTest, AWinThatBeatsTheRecordsIsAnnouncedOnTheCard) {
             EXPECT_GT(shot.darkPixels(inFrame(shot, window->bonusPanel->records.dates[i])), 30) << "its day " << i;
         }
         click(centre(shownAt(table().at("menu:"))));
-        ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
+        ASSERT_TRUE(pumpUntil([&] { return !app.game.wonFlag; }, 3000));
     }
     awayFromPanels();
 }
@@ -128,15 +128,15 @@ TEST_F(RecordsTest, TheStatisticsChartTheRecentGamesOfTheSizeAndTypeOnShow) {
     for (const std::size_t count : {std::size_t(0), std::size_t(12)}) {
         SCOPED_TRACE(::testing::Message() << count << " games");
         for (std::size_t slot = 0; slot < kHistoryLength; ++slot)
-            app.config->writeString(app.playerName + "/History/" + std::to_string(slot), "");
+            app.game.config->writeString(app.game.playerName + "/History/" + std::to_string(slot), "");
         for (std::size_t i = 0; i < count; ++i)
-            appendHistory(*app.config, app.playerName, played(3, BASIC, std::uint32_t(20 + 7 * (i % 5)), std::uint32_t(3 + i), i % 4 != 3));
-        appendHistory(*app.config, app.playerName, played(5, BASIC, 900, 400, true));
-        ASSERT_TRUE(app.config->flush());
-        ASSERT_EQ(recentGames(readHistory(*app.config, app.playerName), 3, BASIC, kChartGames).size(), count);
+            appendHistory(*app.game.config, app.game.playerName, played(3, BASIC, std::uint32_t(20 + 7 * (i % 5)), std::uint32_t(3 + i), i % 4 != 3));
+        appendHistory(*app.game.config, app.game.playerName, played(5, BASIC, 900, 400, true));
+        ASSERT_TRUE(app.game.config->flush());
+        ASSERT_EQ(recentGames(readHistory(*app.game.config, app.game.playerName), 3, BASIC, kChartGames).size(), count);
 
         click(centre(shownAt(menuStrip(table().at("menu:"), 1))));
-        ASSERT_EQ(app.panelMode, PANEL_STATISTICS);
+        ASSERT_EQ(app.game.panelMode, PANEL_STATISTICS);
         const Frame shot = capture();
         const LayoutRect chart = inFrame(shot, window->statPanel->chart);
         const long area = long(chart.width) * chart.height;
@@ -157,23 +157,23 @@ TEST_F(RecordsTest, TheStatisticsChartTheRecentGamesOfTheSizeAndTypeOnShow) {
 // A tournament played to its end: its last card lists every level, one row each, in the order
 // played; the levels a tournament gave stay in its state until the next run starts.
 TEST_F(RecordsTest, ATournamentsLastCardListsItsLevels) {
-    app.startTournament();
+    app.game.startTournament();
     settle();
     for (std::size_t level = 0; level < 4; ++level) {
-        app.currentBoard = app.targetBoard;
-        app.movesCount = std::uint32_t(4 + level);
-        app.evaluate(false);
-        ASSERT_TRUE(app.wonFlag);
+        app.game.currentBoard = app.game.targetBoard;
+        app.game.movesCount = std::uint32_t(4 + level);
+        app.game.evaluate(false);
+        ASSERT_TRUE(app.game.wonFlag);
         if (level == 3) break;
-        ASSERT_TRUE(app.nextGameAfterWin());
+        ASSERT_TRUE(app.game.nextGameAfterWin());
         settle();
     }
-    ASSERT_TRUE(app.tournamentFinished);
-    ASSERT_EQ(app.tournament->results.size(), 4u);
+    ASSERT_TRUE(app.game.tournamentFinished);
+    ASSERT_EQ(app.game.tournament->results.size(), 4u);
     const GameType types[] = {BASIC, HIDDEN, FIXED, ZEN};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(app.tournament->results[i].type, types[i]);
-        EXPECT_EQ(app.tournament->results[i].moves, 4 + i);
+        EXPECT_EQ(app.game.tournament->results[i].type, types[i]);
+        EXPECT_EQ(app.game.tournament->results[i].moves, 4 + i);
     }
     moveTo(centre(shownAt(table().at("bonus:"))));
     settle();
@@ -186,8 +186,8 @@ TEST_F(RecordsTest, ATournamentsLastCardListsItsLevels) {
         for (const LayoutRect& figure : {row.time, row.moves, row.score}) EXPECT_GT(shot.darkPixels(inFrame(shot, figure)), 8);
     }
     click(centre(shownAt(table().at("menu:"))));
-    ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
-    EXPECT_TRUE(app.tournament->results.empty()) << "the next run lists its own levels";
+    ASSERT_TRUE(pumpUntil([&] { return !app.game.wonFlag; }, 3000));
+    EXPECT_TRUE(app.game.tournament->results.empty()) << "the next run lists its own levels";
     awayFromPanels();
 }
 
