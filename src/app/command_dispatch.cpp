@@ -67,6 +67,9 @@ bool MorvikApp::runCommand(int id) {
     case CMD_TYPE_FIXED:
     case CMD_TYPE_HIDDEN:
     case CMD_TYPE_ZEN: chooseGameType(id); break;
+    case CMD_WATCH_REPLAY: watchWonReplay(); break;
+    case CMD_SAVE_REPLAY: saveReplayCommand(); break;
+    case CMD_OPEN_REPLAY: openReplayCommand(); break;
     case CMD_TOURNAMENT: startTournament(); break;
     case CMD_HIDDEN: chooseGameType(CMD_TYPE_HIDDEN); break;
     case CMD_FIXED: chooseGameType(CMD_TYPE_FIXED); break;

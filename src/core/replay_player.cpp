@@ -15,6 +15,15 @@ std::string ReplayPlayer::speedText() const {
     return labels[speedIndex];
 }
 
+std::string ReplayPlayer::statusText() const {
+    static constexpr std::array<const char*, kSpeeds.size()> speeds{"1/2", "1", "2", "4"};
+    std::string text = "REPLAY " + std::to_string(shownMoves) + "/" + std::to_string(played.moves.size()) +
+                       "  SPEED " + speeds[speedIndex];
+    if (finished()) text += "  END";
+    else if (isPaused) text += "  PAUSED";
+    return text;
+}
+
 std::int64_t ReplayPlayer::stepMs() const {
     return static_cast<std::int64_t>(static_cast<double>(kNormalStepMs) / kSpeeds[speedIndex]);
 }

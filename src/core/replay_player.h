@@ -34,6 +34,9 @@ public:
     double speed() const { return kSpeeds[speedIndex]; }
     // The speed for a label: "½×", "1×", "2×", "4×".
     std::string speedText() const;
+    // The line the board shows over a replay, in the board font's capitals, digits and "/":
+    // "REPLAY 12/40  SPEED 2", then "  PAUSED" or, after the last move, "  END".
+    std::string statusText() const;
 
     // Takes the next move once its time has come; true when the board changed. A late call (a
     // hidden window) takes one move, not all it missed, so nothing is skipped unseen.

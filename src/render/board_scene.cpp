@@ -31,13 +31,14 @@ std::array<QuadVertex, 4> pieceVertices(double x, double y, double span, double 
     return corners;
 }
 
-BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int height)
-    : n(std::max(static_cast<int>(state.currentBoard.size()), 1)),
+BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int height, const Matrix* shown)
+    : n(std::max(static_cast<int>((shown ? *shown : state.currentBoard).size()), 1)),
       span(2.0 / n),
       phase(state.phase == DragBlocked ? Idle : state.phase),
       dragOffsetX(width > 0 ? double(boardInput.drag.dragX - boardInput.drag.pressX) * 2.0 / width : 0.0),
       dragOffsetY(height > 0 ? double(boardInput.drag.dragY - boardInput.drag.pressY) * -2.0 / height : 0.0),
       game(state),
+      board(shown ? *shown : state.currentBoard),
       input(boardInput),
       drag(boardInput.drag) {
     const int cellW = width / n, cellH = height / n;
@@ -45,7 +46,7 @@ BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int 
     if (cellH > 0) dyCells = (drag.dragY - drag.pressY) / cellH;
     // Positions are kept on the board (0 .. n-1): the same cell modulo n, and anything drawn
     // at the free cell's slot stays visible.
-    game.currentBoard.findZero(zr, zc);
+    board.findZero(zr, zc);
     zr = wrap(zr);
     zc = wrap(zc);
 }
@@ -174,7 +175,6 @@ const CellAnimation* BoardScene::animationAt(int screenRow, int col) const {
 
 std::vector<Piece> BoardScene::pieces() const {
     std::vector<Piece> out;
-    const Matrix& board = game.currentBoard;
     if (drag.horizontal && drag.vertical) {
         // The whole board follows the pointer (it stays in place in a FIXED game).
         const int dx = fixed() ? 0 : dxCells, dy = fixed() ? 0 : dyCells;

@@ -183,5 +183,15 @@ TEST_F(Watching, SpeedsGoRound) {
     EXPECT_EQ(watch.speedText(), "1\u00d7");
 }
 
+TEST_F(Watching, StatusSaysWhereItIs) {
+    EXPECT_EQ(watch.statusText(), "REPLAY 0/3  SPEED 1");
+    watch.stepForward();
+    EXPECT_EQ(watch.statusText(), "REPLAY 1/3  SPEED 1  PAUSED");
+    for (int i = 0; i < 3; ++i) watch.nextSpeed(0);
+    watch.stepForward();
+    watch.stepForward();
+    EXPECT_EQ(watch.statusText(), "REPLAY 3/3  SPEED 1/2  END");
+}
+
 } // namespace
 } // namespace morvik
