@@ -7,6 +7,7 @@
 #include <iterator>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -317,6 +318,7 @@ void GLWin::onLeftDown(wxMouseEvent& event) {
     // A press on a replay ends it and does nothing else: the board it pressed was not the game's.
     if (replay) {
         stopReplay();
+        releaseEndsReplay = true;
         return;
     }
     input.onLeftDown(lastX, lastY);
@@ -325,6 +327,8 @@ void GLWin::onLeftDown(wxMouseEvent& event) {
 void GLWin::onLeftUp(wxMouseEvent& event) {
     lastX = event.GetX();
     lastY = event.GetY();
+    // The release of the press that ended a replay is that press's: it starts no next game.
+    if (std::exchange(releaseEndsReplay, false)) return;
     input.onLeftUp(lastX, lastY);
 }
 

@@ -117,6 +117,8 @@ private:
     Matrix replayCoversBoard;
     std::optional<GameDesc> replayCoversDesc;
     std::unique_ptr<BitmapFont> replayFont;
+    // A press ended the replay: its release is swallowed with it.
+    bool releaseEndsReplay = false;
 
     void onPaint(wxPaintEvent& event);
     void onSize(wxSizeEvent& event);
