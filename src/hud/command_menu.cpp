@@ -2,6 +2,7 @@
 
 #include "core/commands.h"
 #include "core/game_replay.h"
+#include "core/game_state.h"
 #include "core/key_table.h"
 #include "core/settings_table.h"
 

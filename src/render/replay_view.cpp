@@ -4,6 +4,11 @@
 
 #include "render/gl_win.h"
 
+#include <optional>
+
+#include "core/game_state.h"
+#include "core/host.h"
+
 namespace morvik {
 
 void GLWin::startReplay(Replay watched) {
