@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <wx/fileconf.h>
 #include <wx/init.h>
 
 #include "app/wx_settings_store.h"
 #include "core/game_code.h"
 #include "core/new_game.h"
+#include "core/replay.h"
 #include "core/saved_game.h"
 
 namespace morvik {
@@ -639,6 +642,39 @@ TEST(ProgramStart, AGameCodeOnTheCommandLineIsTheBoardPlayed) {
         EXPECT_EQ(saved.hidden, start.hidden);
         EXPECT_EQ(saved.moves, 0u);
     }
+}
+
+// `morvik --replay FILE` plays the replay's game after the start screen with the replay over
+// it, which leaves the game at its start; a damaged replay file is named, ends the program with
+// status 2, and nothing starts: no window, no configuration file.
+TEST(ProgramStart, AReplayFileOnTheCommandLineIsWatchedAndADamagedOneStartsNothing) {
+    Player player;
+    const GameDesc desc(5, FIXED, 1'700'000'074);
+    const std::string text = replayText(Replay{desc, {Move::row(1, 1), Move::column(3, -1), Move::row(0, 2)}});
+    const std::string good = (player.home / "morvik-replay.txt").string();
+    std::ofstream(good) << text;
+
+    auto game = player.start({"--replay", good}, "replay-good");
+    const std::string screen = firstWindow(*game);
+    ASSERT_FALSE(screen.empty()) << game->errors();
+    ASSERT_FALSE(enterMainWindow(*game, screen).empty()) << game->errors();
+    kill(game->pid, SIGTERM);
+    ASSERT_EQ(game->wait(std::chrono::seconds(30)), 0) << game->errors();
+    SavedGame saved;
+    ASSERT_TRUE(parseSavedGame(player.stored(player.stored("LastPlayer") + "/OldGameData"), saved));
+    EXPECT_EQ(saved.size, desc.size);
+    EXPECT_EQ(saved.type, desc.type);
+    EXPECT_EQ(saved.current, newGame(desc).start) << "watching moved nothing of the game";
+    EXPECT_EQ(saved.moves, 0u);
+
+    Player fresh;
+    const std::string damaged = (fresh.home / "damaged.txt").string();
+    std::ofstream(damaged) << text.substr(0, text.size() - 4);
+    auto refused = fresh.start({"--replay", damaged}, "replay-damaged");
+    ASSERT_EQ(refused->wait(std::chrono::seconds(30)), 2) << refused->errors();
+    const std::string err = refused->errors();
+    EXPECT_EQ(err.substr(0, err.find('\n')), "morvik: '" + damaged + "' is not a replay: move 3, 'r', is not a move");
+    EXPECT_FALSE(fs::exists(fresh.configFile())) << "nothing started";
 }
 
 // Once a game can be chosen (the intro over, a name typed) the main window is made, hidden,
