@@ -64,7 +64,8 @@ void GLWin::drawReplayStatus() {
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4d(0, 0, 0, 0.6);
+    // The font's glyphs are dark ink: a light band keeps them legible over any cell.
+    glColor4d(1, 1, 1, 0.8);
     glBegin(GL_QUADS);
     glVertex2d(-1, -1);
     glVertex2d(1, -1);

@@ -48,17 +48,18 @@ protected:
         return test::readText(MainWindowEnvironment::scratch() + "/config/MorvikAppDemo.conf");
     }
     const ReplayPlayer& watching() const { return *board()->replayPlayer(); }
-    // The darkest mean of the board's bottom band, where the replay's line is drawn.
-    static double bottomBandBrightness(const Frame& f) {
-        double sum = 0;
-        long count = 0;
-        for (int y = f.height - f.height / 20; y < f.height; ++y)
-            for (int x = 0; x < f.width; ++x) {
+    // The strip along the bottom of the board, where the replay's line is drawn.
+    static LayoutRect bottomBand(const Frame& f) { return {0, f.height - f.height / 20, f.width, f.height / 20}; }
+    // The share of the strip's pixels that are light (the band behind the line).
+    static double lightShare(const Frame& f) {
+        const LayoutRect r = bottomBand(f);
+        long light = 0;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) {
                 const auto p = f.at(x, y);
-                sum += p[0] + p[1] + p[2];
-                ++count;
+                if (p[0] + p[1] + p[2] > 600) ++light;
             }
-        return sum / double(std::max(count, 1L));
+        return double(light) / double(std::max(r.width * r.height, 1));
     }
     std::vector<Move> moves;
     Matrix wonBoard;
@@ -74,7 +75,11 @@ TEST_F(ReplayWindowTest, TheWonGamesReplayReachesTheWonBoardAndChangesNothingThe
     app.runCommand(CMD_WATCH_REPLAY);
     ASSERT_TRUE(board()->replayShown());
     EXPECT_EQ(watching().board(), morvik::newGame(*app.gameDesc).start);
-    EXPECT_LT(bottomBandBrightness(nextFrameOf(board())), bottomBandBrightness(won)) << "the replay's line is drawn";
+    const Frame replayStart = nextFrameOf(board());
+    // The line lies on a light band over the bottom row, in the font's dark ink.
+    EXPECT_GT(lightShare(replayStart), 0.5) << "the band is drawn";
+    EXPECT_LT(lightShare(won), 0.5);
+    EXPECT_GT(replayStart.darkPixels(bottomBand(replayStart)), 0) << "the line is written";
     press(KEY_UP);
     press(KEY_UP);  // 4×
     EXPECT_EQ(watching().speed(), 4);
