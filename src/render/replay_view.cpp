@@ -23,6 +23,9 @@ void GLWin::startReplay(Replay watched) {
 void GLWin::stopReplay() {
     if (!replay) return;
     replay.reset();
+    // Called from the per-frame update too, where requestFrame leaves the choice to
+    // anythingMoving: the game's board must be drawn again all the same.
+    frameRequested = true;
     requestFrame();
     game.host->refreshMainWindow();
 }
@@ -54,7 +57,8 @@ void GLWin::advanceReplay() {
         stopReplay();
         return;
     }
-    if (replay->advance(game.clock().nowMs())) requestFrame();
+    // The last move stops the replay moving, so anythingMoving no longer asks for its frame.
+    if (replay->advance(game.clock().nowMs())) frameRequested = true;
 }
 
 void GLWin::drawReplayStatus() {

@@ -83,7 +83,15 @@ TEST_F(ReplayWindowTest, TheWonGamesReplayReachesTheWonBoardAndChangesNothingThe
     press(KEY_UP);
     press(KEY_UP);  // 4×
     EXPECT_EQ(watching().speed(), 4);
+    // Every frame drawn notes the move the replay showed in it.
+    std::size_t drawnAt = 0;
+    board()->beforeSwap = [&] {
+        if (board()->replayShown()) drawnAt = watching().movesShown();
+    };
     ASSERT_TRUE(pumpUntil([&] { return watching().finished(); }, 60000)) << watching().movesShown();
+    // The last move is drawn by itself, though nothing moves any more.
+    EXPECT_TRUE(pumpUntil([&] { return drawnAt == moves.size(); }, 5000)) << drawnAt;
+    board()->beforeSwap = nullptr;
     EXPECT_EQ(watching().moveCount(), moves.size());
     EXPECT_EQ(watching().board(), wonBoard);
     screenshot("replay-finished");
