@@ -170,6 +170,9 @@ std::vector<TintedTile> BoardScene::underlay() const {
 }
 
 const CellAnimation* BoardScene::animationAt(int screenRow, int col) const {
+    // The game's cell animations (hover, the win's turns) belong to its own board, not to a
+    // replay's board shown over it.
+    if (&board != &game.currentBoard) return nullptr;
     const auto& anims = game.cellAnimations;
     const auto i = static_cast<std::size_t>(wrap(screenRow)), k = static_cast<std::size_t>(wrap(col));
     if (i >= anims.size() || k >= anims[i].size()) return nullptr;
@@ -193,7 +196,7 @@ std::vector<Piece> BoardScene::pieces() const {
             }
         return out;
     }
-    const double flip = game.groupAnimation.angle.y;
+    const double flip = &board == &game.currentBoard ? game.groupAnimation.angle.y : 0.0;
     for (int i = -1; i <= n; ++i)
         for (int j = -1; j <= n; ++j) {
             const SlotSource src = cellSource(i, j);
