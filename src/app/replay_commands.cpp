@@ -20,11 +20,11 @@ void MorvikApp::watchReplay(const Replay& replay) {
 }
 
 void MorvikApp::watchWonReplay() {
-    if (wonFlag && wonReplay) watchReplay(*wonReplay);
+    if (game.wonFlag && game.wonReplay) watchReplay(*game.wonReplay);
 }
 
 bool MorvikApp::saveReplayTo(const std::string& path) {
-    const std::optional<Replay> replay = replayOfGame(*this);
+    const std::optional<Replay> replay = replayOfGame(game);
     const std::string text = replay ? replayText(*replay) : std::string{};
     if (text.empty()) {
         showGameMessage("This game cannot be replayed from its code:\nthere is no replay to save.");
@@ -43,13 +43,13 @@ bool MorvikApp::watchReplayFile(const std::string& path) {
         showGameMessage(read.problem);
         return false;
     }
-    playGame(read.replay->desc);
+    game.playGame(read.replay->desc);
     watchReplay(*read.replay);
     return true;
 }
 
 void MorvikApp::saveReplayCommand() {
-    const std::optional<Replay> replay = replayOfGame(*this);
+    const std::optional<Replay> replay = replayOfGame(game);
     if (!replay) return;
     // The code names the board, so the file's name tells which game it holds.
     const std::string name = "morvik-" + gameCode(replay->desc) + ".txt";

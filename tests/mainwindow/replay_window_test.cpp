@@ -29,12 +29,12 @@ protected:
         ASSERT_EQ(solver.play(2000).outcome, solve::HintPlayer::Outcome::Solved);
         const std::optional<Replay> solution = replayOfGame(solver.game);
         ASSERT_TRUE(solution);
-        app.playGame(desc);
+        app.game.playGame(desc);
         pumpUntil([&] { return board()->texturesReady(); });
-        for (const Move& move : solution->moves) playMove(app, move);
-        ASSERT_TRUE(app.wonFlag);
+        for (const Move& move : solution->moves) playMove(app.game, move);
+        ASSERT_TRUE(app.game.wonFlag);
         moves = solution->moves;
-        wonBoard = app.currentBoard;
+        wonBoard = app.game.currentBoard;
         settle();
     }
     // The board's keys as the main window hands them on.
@@ -44,7 +44,7 @@ protected:
         runKey(app, *binding, false);
     }
     std::string configText() {
-        app.flushStore(StoreWrite::Settings);
+        app.game.flushStore(StoreWrite::Settings);
         return test::readText(MainWindowEnvironment::scratch() + "/config/MorvikAppDemo.conf");
     }
     const ReplayPlayer& watching() const { return *board()->replayPlayer(); }
@@ -67,14 +67,14 @@ protected:
 
 TEST_F(ReplayWindowTest, TheWonGamesReplayReachesTheWonBoardAndChangesNothingTheGameKeeps) {
     winAGame();
-    ASSERT_TRUE(menuEntryCanAct(app, CMD_WATCH_REPLAY));
-    app.saveGame();
+    ASSERT_TRUE(menuEntryCanAct(app.game, CMD_WATCH_REPLAY));
+    app.game.saveGame();
     const std::string before = configText();
     const Frame won = nextFrameOf(board());
 
     app.runCommand(CMD_WATCH_REPLAY);
     ASSERT_TRUE(board()->replayShown());
-    EXPECT_EQ(watching().board(), morvik::newGame(*app.gameDesc).start);
+    EXPECT_EQ(watching().board(), morvik::newGame(*app.game.gameDesc).start);
     const Frame replayStart = nextFrameOf(board());
     // The line lies on a light band over the bottom row, in the font's dark ink.
     EXPECT_GT(lightShare(replayStart), 0.5) << "the band is drawn";
@@ -96,9 +96,9 @@ TEST_F(ReplayWindowTest, TheWonGamesReplayReachesTheWonBoardAndChangesNothingThe
     EXPECT_EQ(watching().board(), wonBoard);
     screenshot("replay-finished");
 
-    EXPECT_TRUE(app.wonFlag);
-    EXPECT_EQ(app.currentBoard, wonBoard);
-    app.saveGame();
+    EXPECT_TRUE(app.game.wonFlag);
+    EXPECT_EQ(app.game.currentBoard, wonBoard);
+    app.game.saveGame();
     EXPECT_EQ(configText(), before) << "statistics, records, history and saved game as they were";
 
     // A press on the board ends the replay and starts nothing.
@@ -108,8 +108,8 @@ TEST_F(ReplayWindowTest, TheWonGamesReplayReachesTheWonBoardAndChangesNothingThe
     pump(40);
     releaseButton();
     EXPECT_FALSE(board()->replayShown());
-    EXPECT_TRUE(app.wonFlag);
-    EXPECT_EQ(app.currentBoard, wonBoard);
+    EXPECT_TRUE(app.game.wonFlag);
+    EXPECT_EQ(app.game.currentBoard, wonBoard);
 }
 
 TEST_F(ReplayWindowTest, SpaceHoldsTheReplayAndLeftAndRightStepIt) {
@@ -124,8 +124,8 @@ TEST_F(ReplayWindowTest, SpaceHoldsTheReplayAndLeftAndRightStepIt) {
     EXPECT_GE(board()->framesDrawn, frames + 5);
     EXPECT_EQ(watching().movesShown(), 0u);
 
-    const ColourGroups goalLines = colourGroupsOf(app.targetBoard);
-    Matrix expected = morvik::newGame(*app.gameDesc).start;
+    const ColourGroups goalLines = colourGroupsOf(app.game.targetBoard);
+    Matrix expected = morvik::newGame(*app.game.gameDesc).start;
     press(KEY_RIGHT);
     press(KEY_RIGHT);
     applyMoveTo(expected, moves[0], goalLines);
@@ -141,7 +141,7 @@ TEST_F(ReplayWindowTest, SpaceHoldsTheReplayAndLeftAndRightStepIt) {
     EXPECT_FALSE(watching().paused());
     ASSERT_TRUE(pumpUntil([&] { return watching().movesShown() >= 2; }, 10000));
     // The game beneath never moved.
-    EXPECT_EQ(app.currentBoard, wonBoard);
+    EXPECT_EQ(app.game.currentBoard, wonBoard);
 
     // A new game ends the replay.
     app.runCommand(CMD_NEW_GAME_3);
@@ -152,7 +152,7 @@ TEST_F(ReplayWindowTest, SpaceHoldsTheReplayAndLeftAndRightStepIt) {
 TEST_F(ReplayWindowTest, AReplaySavedToAFileIsWatchedFromItAndADamagedOneIsToldByName) {
     winAGame();
     const std::string folder = MainWindowEnvironment::scratch() + "/home/";
-    const std::string file = folder + "morvik-" + gameCode(app.gameDesc.value()) + ".txt";
+    const std::string file = folder + "morvik-" + gameCode(app.game.gameDesc.value()) + ".txt";
     ASSERT_TRUE(app.saveReplayTo(file));
     const ReplayRead read = readReplayFile(file);
     ASSERT_TRUE(read.replay) << read.problem;
@@ -167,13 +167,13 @@ TEST_F(ReplayWindowTest, AReplaySavedToAFileIsWatchedFromItAndADamagedOneIsToldB
     EXPECT_NE(messages[0].find("'" + damaged + "' is not a replay"), std::string::npos) << messages[0];
     messages.clear();
     EXPECT_FALSE(board()->replayShown());
-    EXPECT_TRUE(app.wonFlag);
-    EXPECT_EQ(app.currentBoard, wonBoard);
+    EXPECT_TRUE(app.game.wonFlag);
+    EXPECT_EQ(app.game.currentBoard, wonBoard);
 
     // The good file plays its game with the replay over it.
     app.runCommand(CMD_NEW_GAME_3);
     ASSERT_TRUE(app.watchReplayFile(file));
-    EXPECT_EQ(app.boardSize, 5u);
+    EXPECT_EQ(app.game.boardSize, 5u);
     ASSERT_TRUE(board()->replayShown());
     EXPECT_EQ(watching().moveCount(), moves.size());
     press(KEY_SPACE);
