@@ -85,6 +85,11 @@ put("fuzz_game_code", "code_plain", "222222222")
 put("fuzz_game_code", "wrong_check", "9VW-EZ9-NJR")
 put("fuzz_game_code", "beyond_kinds", "ZZZ-ZZZ-ZZZ")
 put("fuzz_game_code", "look_alikes", "0O1-IL2-345")
+put("fuzz_replay", "three_moves", "morvik replay 1\ncode 9VW-EZ9-NJQ\nmoves 3\nr1+1 c2-2 b+1-1\n")
+put("fuzz_replay", "no_moves_crlf", "morvik replay 1\r\ncode 9VW-EZ9-NJQ\r\nmoves 0\r\n")
+put("fuzz_replay", "path_and_swap", "morvik replay 1\ncode 9VW-EZ9-NJQ\nmoves 2\np0>1h s\n")
+put("fuzz_replay", "short_of_moves", "morvik replay 1\ncode 9VW-EZ9-NJQ\nmoves 9\nr1+1\n")
+put("fuzz_replay", "wrong_code", "morvik replay 1\ncode 9VW-EZ9-NJR\nmoves 0\n")
 
 # ---- moves' text: one of each kind, and two the reader refuses
 for i, move in enumerate(["r2+1", "c0-2", "r12-12", "b+1-2", "b+0+3", "p3>5h", "p0>13v", "s", "r2+0", "p14>1h"], 1):

@@ -67,6 +67,9 @@ bool MorvikApp::runCommand(int id) {
     case CMD_TYPE_FIXED:
     case CMD_TYPE_HIDDEN:
     case CMD_TYPE_ZEN: game.chooseGameType(id); break;
+    case CMD_WATCH_REPLAY: watchWonReplay(); break;
+    case CMD_SAVE_REPLAY: saveReplayCommand(); break;
+    case CMD_OPEN_REPLAY: openReplayCommand(); break;
     case CMD_TOURNAMENT: game.startTournament(); break;
     case CMD_HIDDEN: game.chooseGameType(CMD_TYPE_HIDDEN); break;
     case CMD_FIXED: game.chooseGameType(CMD_TYPE_FIXED); break;

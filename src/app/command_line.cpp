@@ -38,6 +38,22 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                 line.problem = "'" + code + "' is not a game code";
                 return line;
             }
+        } else if (!optionsEnded && (arg == "--replay" || arg.starts_with("--replay="))) {
+            // The file is read here too: a damaged one is told before any window opens.
+            const bool joined = arg != "--replay";
+            if (!joined && i + 1 >= argc) {
+                line.action = CommandLine::Action::Misuse;
+                line.problem = "--replay needs a replay file";
+                return line;
+            }
+            const std::string file = joined ? arg.substr(std::string("--replay=").size()) : std::string(argv[++i]);
+            ReplayRead read = readReplayFile(file);
+            if (!read.replay) {
+                line.action = CommandLine::Action::Misuse;
+                line.problem = read.problem;
+                return line;
+            }
+            line.replay = std::move(read.replay);
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             line.action = CommandLine::Action::Misuse;
             line.problem = "unknown option '" + arg + "'";
@@ -76,6 +92,8 @@ std::string usageText() {
                "  -V, --version  print the version and exit\n"
                "  --game CODE    play the board of a game code (such as 9VW-EZ9-NJQ)\n"
                "                 after the start screen, whichever game it offers\n"
+               "  --replay FILE  watch a replay saved from the game (its board stays in\n"
+               "                 play afterwards)\n"
                "  --             end of options: the next argument is the archive\n"
                "\n"
                "Files:\n"

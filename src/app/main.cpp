@@ -7,10 +7,10 @@
 int main(int argc, char** argv) {
     const morvik::CommandLine line = morvik::parseCommandLine(argc, argv);
     if (const std::optional<int> status = morvik::answerCommandLine(line)) return *status;
-    // The game sees its name and the archive only: "--" and --game were for this reader.
+    // The game sees its name and the archive only: "--", --game and --replay were for this reader.
     std::string archive = line.archive.value_or("");
     std::vector<char*> args{argv[0]};
     if (line.archive) args.push_back(archive.data());
     args.push_back(nullptr);
-    return morvik::runGame(static_cast<int>(args.size()) - 1, args.data(), line.game);
+    return morvik::runGame(static_cast<int>(args.size()) - 1, args.data(), line.game, line.replay);
 }

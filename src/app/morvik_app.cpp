@@ -96,7 +96,7 @@ constexpr int kHelpFramePreparationDelayMs = 500;
 
 } // namespace
 
-int runGame(int argc, char** argv, std::optional<GameDesc> game) {
+int runGame(int argc, char** argv, std::optional<GameDesc> game, std::optional<Replay> replay) {
     // One heap for every thread. Each worker (picture decoding, unpacking, music, the renderer's
     // and the sound device's threads) otherwise gets a heap of its own whose pages stay with the
     // game once its work is done: 2 MB of the idle play view. Their allocations are few and
@@ -115,6 +115,7 @@ int runGame(int argc, char** argv, std::optional<GameDesc> game) {
     // knows the game asked for before it starts; the toolkit takes it and deletes it at the end.
     auto* app = new MorvikApp;
     app->requestedGame = game;
+    app->requestedReplay = std::move(replay);
     wxApp::SetInstance(app);
     return wxEntry(argc, argv);
 }
@@ -303,7 +304,9 @@ bool MorvikApp::OnInit() {
         return true;
     }
     rememberPlayerName();
-    if (requestedGame)
+    if (requestedReplay)
+        game.playGame(requestedReplay->desc);
+    else if (requestedGame)
         game.playGame(*requestedGame);
     else if (choice == StartChoice::LastGame)
         game.continueLastGame();
@@ -316,6 +319,7 @@ bool MorvikApp::OnInit() {
     // it again each time it ends, so it loops through play; the setup panel and the menu switch
     // it, and the switch is kept for the next start.
     if (!openMainWindow()) CallAfter([this] { ExitMainLoop(); });
+    else if (requestedReplay) watchReplay(*std::exchange(requestedReplay, std::nullopt));
     return true;
 }
 

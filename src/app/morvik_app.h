@@ -98,6 +98,19 @@ public:
     // decoded; everything else runs at once.
     void chooseCommand(int command);
 
+    // ---- replays (app/replay_commands.cpp) ----
+    // Shows a replay over the board (the game in play stays as it is); nothing without a window.
+    void watchReplay(const Replay& replay);
+    // Writes the replay of the game on show to `path` durably; a failure is told, naming it.
+    bool saveReplayTo(const std::string& path);
+    // Reads the replay file and, when it replays, plays its game with the replay shown over it;
+    // a file that is no replay is told by name and the game in play stays.
+    bool watchReplayFile(const std::string& path);
+    // The menu's commands: the won game's replay, and the file dialogs around the two above.
+    void watchWonReplay();
+    void saveReplayCommand();
+    void openReplayCommand();
+
     // MORVIK_SEED's clock, the game's once OnInit has read the variable; the first member, so
     // that it outlives every other.
     std::unique_ptr<Clock> seededClock;
@@ -110,6 +123,9 @@ public:
     // The board the command line asked for (--game CODE): played after the start screen, in
     // place of the new or the last game the player picks there.
     std::optional<GameDesc> requestedGame;
+    // The replay the command line asked for (--replay FILE): its game is played after the start
+    // screen, with the replay shown over it.
+    std::optional<Replay> requestedReplay;
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<PreparedHelpController> helpController;
     GameSounds sounds;
@@ -183,7 +199,8 @@ private:
 // The program: refuses to start without a display (one line on stderr, status 1), otherwise
 // runs the application to its end and returns its exit status; `game`, when given, is the board
 // to play after the start screen.
-int runGame(int argc, char** argv, std::optional<GameDesc> game = std::nullopt);
+int runGame(int argc, char** argv, std::optional<GameDesc> game = std::nullopt,
+            std::optional<Replay> replay = std::nullopt);
 
 } // namespace morvik
 

@@ -33,6 +33,16 @@ bool runKey(MorvikApp& app, const KeyBinding& binding, bool altDown) {
     auto* window = dynamic_cast<MainDlg*>(app.mainWindow);
     if (!window || !window->boardWin() || altDown) return false;
     GLWin& board = *window->boardWin();
+    // Over a replay the board's keys work the replay: Space pauses and goes on, Left and Right
+    // step a move back and on, Up and Down change the speed; the hint has nothing to plan. They
+    // never reach the game beneath.
+    if (board.replayShown()) {
+        if (binding.action == KeyAction::Swap) board.toggleReplayPause();
+        else if (binding.action == KeyAction::Command) {}
+        else if (binding.columns != 0) board.stepReplay(binding.columns > 0);
+        else board.nextReplaySpeed();
+        return true;
+    }
     switch (binding.action) {
     // As the hint button: the same command, queued the same way.
     case KeyAction::Command: app.game.host->queueCommand(binding.command); break;

@@ -25,6 +25,7 @@ void GameState::beginBoardChange(bool abandonsGame) {
     host->endHint();
     wonFlag = false;
     recordsBroken.reset();
+    wonReplay.reset();
 }
 
 void GameState::finishBoardChange(std::uint32_t sizeBefore, bool playersMove) {

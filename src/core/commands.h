@@ -31,6 +31,10 @@ enum Command : int {
     CMD_TYPE_FIXED = 2022,
     CMD_TYPE_HIDDEN = 2023,
     CMD_TYPE_ZEN = 2024,
+    // Replays: watch the won game's, save the one of the game on show, watch one from a file.
+    CMD_WATCH_REPLAY = 2040,
+    CMD_SAVE_REPLAY = 2041,
+    CMD_OPEN_REPLAY = 2042,
     // The panels' buttons.
     CMD_TOURNAMENT = 10112,
     CMD_HIDDEN = 10122,

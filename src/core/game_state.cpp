@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/evaluation.h"
 #include "core/file_lookup.h"
+#include "core/game_replay.h"
 #include "core/new_game.h"
 #include "core/text_file.h"
 
@@ -153,6 +154,8 @@ bool GameState::evaluate(bool checkOnly) {
 }
 
 void GameState::processWin() {
+    // The moves leave the history with the win (nothing is undone past it); the replay keeps them.
+    wonReplay = replayOfGame(*this);
     history.clear();
     host->refreshMainWindow();
     host->updateMainWindow();

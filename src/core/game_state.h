@@ -24,6 +24,7 @@
 #include "core/move_history.h"
 #include "core/panel_mode.h"
 #include "core/records.h"
+#include "core/replay.h"
 #include "core/second_click.h"
 #include "core/settings_store.h"
 #include "core/settings_table.h"
@@ -133,6 +134,9 @@ public:
     void recordLoss();
     // The records the last won game broke, for its card; none once the board changes.
     std::optional<RecordsBroken> recordsBroken;
+    // The won game's description and moves, taken at the win (its history is cleared then) for
+    // watching and saving; none once the board changes.
+    std::optional<Replay> wonReplay;
     // Resets the statistics on show.
     void resetStatistics();
     // The reset button: the first click arms it, a second one within a few seconds resets.

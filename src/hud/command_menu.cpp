@@ -1,6 +1,7 @@
 #include "hud/command_menu.h"
 
 #include "core/commands.h"
+#include "core/game_replay.h"
 #include "core/game_state.h"
 #include "core/key_table.h"
 #include "core/settings_table.h"
@@ -32,6 +33,10 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
             {CMD_SAVE_GAME, "&Save game"},
             {CMD_LOAD_GAME, "&Load game"},
             {0, ""},
+            {CMD_WATCH_REPLAY, "&Watch the replay"},
+            {CMD_SAVE_REPLAY, "Save the re&play\u2026"},
+            {CMD_OPEN_REPLAY, "Watch a replay &file\u2026"},
+            {0, ""},
             {CMD_HELP_CONTENTS, "Help &contents"},
             {CMD_ABOUT, "A&bout"},
             {0, ""},
@@ -49,6 +54,9 @@ bool menuEntryCanAct(const GameState& game, int id) {
     case CMD_REDO: return !game.wonFlag && game.history.canRedo();
     // A solved board has no next move to show.
     case CMD_HINT: return !game.wonFlag && !game.solved;
+    // Watching is offered for a won game; saving for any game that can be replayed from its code.
+    case CMD_WATCH_REPLAY: return game.wonFlag && game.wonReplay.has_value();
+    case CMD_SAVE_REPLAY: return replayOfGame(game).has_value();
     default: return true;
     }
 }

@@ -32,13 +32,14 @@ std::array<QuadVertex, 4> pieceVertices(double x, double y, double span, double 
     return corners;
 }
 
-BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int height)
-    : n(std::max(static_cast<int>(state.currentBoard.size()), 1)),
+BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int height, const Matrix* shown)
+    : n(std::max(static_cast<int>((shown ? *shown : state.currentBoard).size()), 1)),
       span(2.0 / n),
       phase(state.phase == DragBlocked ? Idle : state.phase),
       dragOffsetX(width > 0 ? double(boardInput.drag.dragX - boardInput.drag.pressX) * 2.0 / width : 0.0),
       dragOffsetY(height > 0 ? double(boardInput.drag.dragY - boardInput.drag.pressY) * -2.0 / height : 0.0),
       game(state),
+      board(shown ? *shown : state.currentBoard),
       input(boardInput),
       drag(boardInput.drag) {
     const int cellW = width / n, cellH = height / n;
@@ -46,7 +47,7 @@ BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int 
     if (cellH > 0) dyCells = (drag.dragY - drag.pressY) / cellH;
     // Positions are kept on the board (0 .. n-1): the same cell modulo n, and anything drawn
     // at the free cell's slot stays visible.
-    game.currentBoard.findZero(zr, zc);
+    board.findZero(zr, zc);
     zr = wrap(zr);
     zc = wrap(zc);
 }
@@ -169,6 +170,9 @@ std::vector<TintedTile> BoardScene::underlay() const {
 }
 
 const CellAnimation* BoardScene::animationAt(int screenRow, int col) const {
+    // The game's cell animations (hover, the win's turns) belong to its own board, not to a
+    // replay's board shown over it.
+    if (&board != &game.currentBoard) return nullptr;
     const auto& anims = game.cellAnimations;
     const auto i = static_cast<std::size_t>(wrap(screenRow)), k = static_cast<std::size_t>(wrap(col));
     if (i >= anims.size() || k >= anims[i].size()) return nullptr;
@@ -177,7 +181,6 @@ const CellAnimation* BoardScene::animationAt(int screenRow, int col) const {
 
 std::vector<Piece> BoardScene::pieces() const {
     std::vector<Piece> out;
-    const Matrix& board = game.currentBoard;
     if (drag.horizontal && drag.vertical) {
         // The whole board follows the pointer (it stays in place in a FIXED game).
         const int dx = fixed() ? 0 : dxCells, dy = fixed() ? 0 : dyCells;
@@ -193,7 +196,7 @@ std::vector<Piece> BoardScene::pieces() const {
             }
         return out;
     }
-    const double flip = game.groupAnimation.angle.y;
+    const double flip = &board == &game.currentBoard ? game.groupAnimation.angle.y : 0.0;
     for (int i = -1; i <= n; ++i)
         for (int j = -1; j <= n; ++j) {
             const SlotSource src = cellSource(i, j);

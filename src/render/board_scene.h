@@ -87,8 +87,9 @@ struct PressPreviewShapes {
 // state and the board input. The canvas only binds pictures and emits the quads.
 class BoardScene {
 public:
-    // `width` x `height`: the canvas' client size in pixels.
-    BoardScene(GameState& game, BoardInput& input, int width, int height);
+    // `width` x `height`: the canvas' client size in pixels. `shown` is the board the pieces
+    // show: the game's board in play, or a replay's board of the same game.
+    BoardScene(GameState& game, BoardInput& input, int width, int height, const Matrix* shown = nullptr);
 
     double cellOffsetX(int i, int j) const;
     double cellOffsetY(int i, int j) const;
@@ -141,6 +142,7 @@ private:
     const CellAnimation* animationAt(int screenRow, int col) const;
 
     GameState& game;
+    const Matrix& board;
     BoardInput& input;
     const DragGesture& drag;  // the press and drag as the board input keeps them
 };

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -164,6 +165,7 @@ void GLWin::requestFrame() {
 
 bool GLWin::anythingMoving() const {
     if (game.phase == Swap || game.phase == PathMove) return true;
+    if (replay && !replay->paused() && !replay->finished()) return true;
     if (game.wonFlag && solvedFlash.moving(game.flashCount)) return true;
     if (game.groupAnimation.startClock != 0) return true;
     if (hintShown || !settled(hintBlink, 0)) return true;
@@ -243,6 +245,7 @@ void GLWin::tick() {
     input.advanceSwap();
     input.isSwapRunning();
     hints.retireSpent();
+    advanceReplay();
     if (game.wonFlag) flashPicture = solvedFlash.advance(game.flashCount, game.clock().nowMs());
     stepHintBlink();
     insideFrameUpdate = false;
@@ -313,12 +316,20 @@ void GLWin::onSize(wxSizeEvent&) {
 void GLWin::onLeftDown(wxMouseEvent& event) {
     lastX = event.GetX();
     lastY = event.GetY();
+    // A press on a replay ends it and does nothing else: the board it pressed was not the game's.
+    if (replay) {
+        stopReplay();
+        releaseEndsReplay = true;
+        return;
+    }
     input.onLeftDown(lastX, lastY);
 }
 
 void GLWin::onLeftUp(wxMouseEvent& event) {
     lastX = event.GetX();
     lastY = event.GetY();
+    // The release of the press that ended a replay is that press's: it starts no next game.
+    if (std::exchange(releaseEndsReplay, false)) return;
     input.onLeftUp(lastX, lastY);
 }
 
@@ -429,7 +440,15 @@ void GLWin::drawFrame() {
     glViewport(toPhysical(5, scale), toPhysical(5, scale), toPhysical(std::max(w - 10, 0), scale),
                toPhysical(std::max(h - 10, 0), scale));
 
-    if (boardShown) {
+    if (boardShown && replay) {
+        // A replay shows its board and what it holds alone: no marks, hint, preview or flash
+        // of the game beneath.
+        const BoardScene scene(game, input, w, h, &replay->board());
+        drawTargetUnderlay(scene);
+        drawCells(scene);
+        drawHiddenTiles(scene);
+        drawReplayStatus();
+    } else if (boardShown) {
         const BoardScene scene(game, input, w, h);
         dragOffsetX = scene.dragOffsetX;
         dragOffsetY = scene.dragOffsetY;

@@ -9,9 +9,11 @@
 
 #include "core/follower.h"
 #include "core/matrix.h"
+#include "core/replay_player.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/keyboard_play.h"
+#include "render/bitmap_font.h"
 #include "render/companion_canvas.h"
 #include "render/frame_in_parts.h"
 #include "render/board_scene.h"
@@ -94,7 +96,32 @@ public:
     std::int64_t drawMicros = 0, updateMicros = 0;
     std::uint64_t updatesRun = 0;
 
+    // ---- a replay on show (render/replay_view.cpp) ----
+    // The replay's own board is drawn in place of the game's, its moves taken at its pace; the
+    // game beneath is never touched. It ends when the game's board or description changes (any
+    // new game), at a press on the board, and at stopReplay.
+    void startReplay(Replay replay);
+    void stopReplay();
+    bool replayShown() const { return replay.has_value(); }
+    const ReplayPlayer* replayPlayer() const { return replay ? &*replay : nullptr; }
+    void toggleReplayPause();
+    void stepReplay(bool forward);
+    void nextReplaySpeed();
+
 private:
+    // The per-frame update's part: the next move once due, or the end of a replay whose game
+    // has gone.
+    void advanceReplay();
+    // The replay's move count, speed and pause, in a band along the bottom of the board.
+    void drawReplayStatus();
+    std::optional<ReplayPlayer> replay;
+    // The game the replay was started over: when the game on show is another, it ends.
+    Matrix replayCoversBoard;
+    std::optional<GameDesc> replayCoversDesc;
+    std::unique_ptr<BitmapFont> replayFont;
+    // A press ended the replay: its release is swallowed with it.
+    bool releaseEndsReplay = false;
+
     void onPaint(wxPaintEvent& event);
     void onSize(wxSizeEvent& event);
     void onTimer(wxTimerEvent& event);

@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <wx/fileconf.h>
 #include <wx/init.h>
 
 #include "app/wx_settings_store.h"
 #include "core/game_code.h"
+#include "core/replay.h"
 #include "core/saved_game.h"
 
 namespace morvik {
@@ -633,6 +636,37 @@ TEST(ProgramStart, AGameCodeOnTheCommandLineIsTheBoardPlayed) {
         ASSERT_TRUE(parseSavedGame(player.stored(name + "/OldGameData"), saved)) << name;
         test::expectFreshStartOf(saved, desc);
     }
+}
+
+// `morvik --replay FILE` plays the replay's game after the start screen with the replay over
+// it, which leaves the game at its start; a damaged replay file is named, ends the program with
+// status 2, and nothing starts: no window, no configuration file.
+TEST(ProgramStart, AReplayFileOnTheCommandLineIsWatchedAndADamagedOneStartsNothing) {
+    Player player;
+    const GameDesc desc(5, FIXED, 1'700'000'074);
+    const std::string text = replayText(Replay{desc, {Move::row(1, 1), Move::column(3, -1), Move::row(0, 2)}});
+    const std::string good = (player.home / "morvik-replay.txt").string();
+    std::ofstream(good) << text;
+
+    auto game = player.start({"--replay", good}, "replay-good");
+    const std::string screen = firstWindow(*game);
+    ASSERT_FALSE(screen.empty()) << game->errors();
+    ASSERT_FALSE(enterMainWindow(*game, screen).empty()) << game->errors();
+    kill(game->pid, SIGTERM);
+    ASSERT_EQ(game->wait(std::chrono::seconds(30)), 0) << game->errors();
+    SavedGame saved;
+    ASSERT_TRUE(parseSavedGame(player.stored(player.stored("LastPlayer") + "/OldGameData"), saved));
+    // Watching moved nothing of the game.
+    test::expectFreshStartOf(saved, desc);
+
+    Player fresh;
+    const std::string damaged = (fresh.home / "damaged.txt").string();
+    std::ofstream(damaged) << text.substr(0, text.size() - 4);
+    auto refused = fresh.start({"--replay", damaged}, "replay-damaged");
+    ASSERT_EQ(refused->wait(std::chrono::seconds(30)), 2) << refused->errors();
+    const std::string err = refused->errors();
+    EXPECT_EQ(err.substr(0, err.find('\n')), "morvik: '" + damaged + "' is not a replay: move 3, 'r', is not a move");
+    EXPECT_FALSE(fs::exists(fresh.configFile())) << "nothing started";
 }
 
 // Once a game can be chosen (the intro over, a name typed) the main window is made, hidden,

@@ -2,12 +2,14 @@
 // display; an unknown option prints the usage on stderr and ends with status 2. The real
 // program in processes of its own, with DISPLAY unset.
 #include "app/command_line.h"
+#include "core/replay.h"
 #include "process_runner.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sys/stat.h>
 
 namespace morvik {
@@ -92,7 +94,7 @@ TEST(CommandLine, UsageNamesEverythingAndFitsATerminal) {
     for (const char* part :
          {"Usage: morvik [OPTION]... [ARCHIVE]\n", "--help", "--version", "MorvikAppDemo.conf", "default.cst",
           "mrv.htb", "morvik.html", "about.png", "/share/games/morvik", "DISPLAY", "XDG_CONFIG_HOME", "TMPDIR", "MORVIK_TIMING",
-          "MORVIK_TRACE_HINT", "MORVIK_ABORT_ON_ASSERT", "MORVIK_SEED", "--game CODE", "Ctrl+Q", "F1"})
+          "MORVIK_TRACE_HINT", "MORVIK_ABORT_ON_ASSERT", "MORVIK_SEED", "--game CODE", "--replay FILE", "Ctrl+Q", "F1"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     std::size_t start = 0;
     while (start < usage.size()) {
@@ -110,6 +112,18 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     // Read as an archive, a pipe nobody writes to would block the game before any window.
     const std::string pipe = (logs / "p").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Replay files: a good one, and one each of the ways one can be damaged.
+    const auto replayFile = [&](const std::string& name, const std::string& text) {
+        const std::string path = (logs / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    const std::string goodText = replayText(Replay{GameDesc{5, BASIC, 7}, {Move::row(1, 1), Move::column(2, -2)}});
+    const std::string good = replayFile("good.txt", goodText);
+    const std::string cut = replayFile("cut.txt", goodText.substr(0, goodText.size() - 6));
+    const std::string huge = replayFile("huge.txt", goodText + std::string(kReplayFileLimitBytes, ' '));
+    const std::string binary = replayFile("binary.txt", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    const std::string missing = (logs / "missing.txt").string();
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -128,9 +142,19 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         {{"--game", "9VW-EZ9-NJR"}, 2, false, true, "morvik: '9VW-EZ9-NJR' is not a game code"},
         {{"--game=hello"}, 2, false, true, "morvik: 'hello' is not a game code"},
         {{"--game"}, 2, false, true, "morvik: --game needs a game code"},
+        // A replay file that does not replay starts nothing either, and is named.
+        {{"--replay", cut}, 2, false, true, "morvik: '" + cut + "' is not a replay: it announces 2 moves but holds 1"},
+        {{"--replay=" + binary}, 2, false, true,
+         "morvik: '" + binary + "' is not a replay: it does not start with \"morvik replay 1\""},
+        {{"--replay", huge}, 2, false, true,
+         "morvik: '" + huge + "' has more than 1048576 bytes, more than any replay"},
+        {{"--replay", missing}, 2, false, true, "morvik: '" + missing + "' does not exist"},
+        {{"--replay", pipe}, 2, false, true, "morvik: '" + pipe + "' is not a file that can be read"},
+        {{"--replay"}, 2, false, true, "morvik: --replay needs a replay file"},
         // Past the command line the game needs its display, and says so.
         {{"--", "some.cst"}, 1, false, false, "morvik: no display found; set DISPLAY or start it with xvfb-run"},
         {{"--game", "9vw-ez9-njq"}, 1, false, false, "morvik: no display found; set DISPLAY or start it with xvfb-run"},
+        {{"--replay", good}, 1, false, false, "morvik: no display found; set DISPLAY or start it with xvfb-run"},
     };
     int run = 0;
     for (const Case& c : cases) {
