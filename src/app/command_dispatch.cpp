@@ -70,6 +70,9 @@ bool MorvikApp::runCommand(int id) {
     case CMD_TYPE_FIXED:
     case CMD_TYPE_HIDDEN:
     case CMD_TYPE_ZEN: chooseGameType(id); break;
+    case CMD_COPY_GAME_CODE: copyGameCode(); break;
+    case CMD_PLAY_CODE: playCodeCommand(); break;
+    case CMD_TODAYS_BOARD: playTodaysBoard(); break;
     case CMD_TOURNAMENT: startTournament(); break;
     case CMD_HIDDEN: chooseGameType(CMD_TYPE_HIDDEN); break;
     case CMD_FIXED: chooseGameType(CMD_TYPE_FIXED); break;
@@ -157,14 +160,17 @@ void MorvikApp::chooseCommand(int command) {
 }
 
 bool MorvikApp::runOnceSizeDecoded(int command) {
-    const std::uint32_t size = sizeOfNewGameCommand(command);
+    return whenSizeDecoded(sizeOfNewGameCommand(command), [this, command] { runCommand(command); });
+}
+
+bool MorvikApp::whenSizeDecoded(std::uint32_t size, std::function<void()> action) {
     auto* window = dynamic_cast<MainDlg*>(mainWindow);
     if (!window || size == 0 || size == boardSize) return false;
     const unsigned chosen = commandsChosen;
-    window->decodeSizeAhead(size, [this, command, chosen] {
+    window->decodeSizeAhead(size, [this, action = std::move(action), chosen] {
         if (chosen != commandsChosen) return;
         sizeChangeWaiting = false;
-        if (mainWindow) runCommand(command);
+        if (mainWindow) action();
     });
     return true;
 }

@@ -31,6 +31,12 @@ enum Command : int {
     CMD_TYPE_FIXED = 2022,
     CMD_TYPE_HIDDEN = 2023,
     CMD_TYPE_ZEN = 2024,
+    // The game code of the game in play onto the clipboard (core/game_code.h).
+    CMD_COPY_GAME_CODE = 2025,
+    // The chooser's: a board named by a game code the player types, and today's board of the
+    // size being played (core/daily_game.h).
+    CMD_PLAY_CODE = 2026,
+    CMD_TODAYS_BOARD = 2027,
     // The panels' buttons.
     CMD_TOURNAMENT = 10112,
     CMD_HIDDEN = 10122,

@@ -30,6 +30,7 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
             {0, ""},
             {CMD_SAVE_GAME, "&Save game"},
             {CMD_LOAD_GAME, "&Load game"},
+            {CMD_COPY_GAME_CODE, "Copy game c&ode"},
             {0, ""},
             {CMD_HELP_CONTENTS, "Help &contents"},
             {CMD_ABOUT, "A&bout"},
