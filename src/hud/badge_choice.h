@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_code.h"
 #include "core/game_state.h"
 #include "core/game_type.h"
 #include "core/tournament.h"
@@ -60,5 +61,9 @@ inline std::string tournamentBadgeCaption(const GameState& game) {
     if (type.empty()) type = gameTypeName(BASIC);  // a type without a name plays by the BASIC rules
     return std::to_string(badgeLevelNumber(game)) + "/" + std::to_string(t.levels.size()) + " " + type;
 }
+
+// The code of the game in play (core/game_code.h), as the game card and the statistics show
+// it; empty for a game that has none (one left by a version that did not keep its seed).
+inline std::string gameInPlayCode(const GameState& game) { return game.gameDesc ? gameCode(*game.gameDesc) : ""; }
 
 } // namespace morvik

@@ -110,6 +110,16 @@ void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
     glDisable(GL_BLEND);
 }
 
+GlGameCode::GlGameCode(MasterWindow* owner) : GlSlaveWindow(owner, 191) {}
+
+void GlGameCode::Draw() {
+    const std::string code = gameInPlayCode(game());
+    if (code.empty()) return;
+    glDisable(GL_TEXTURE_2D);
+    DrawFigureIn(*master, rect, code);
+    glDisable(GL_BLEND);
+}
+
 GlChoiceBase::GlChoiceBase(MasterWindow* owner, int mask, int buttonId, bool choice, int buttonCode)
     : GlSlaveWindow(owner, mask), isChoice(choice), code(buttonCode), id(buttonId) {}
 
@@ -157,6 +167,15 @@ GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_
     : GlChoiceBase(owner, 64, newGameCommand, true, -1), size(boardSize) {}
 
 void GlSizeButton::Draw() { drawChoiceFrame(resources().textures, over, game().boardSize == size); }
+
+GlBoardChoice::GlBoardChoice(MasterWindow* owner, int command) : GlChoiceBase(owner, 64, command, true, -1) {}
+
+void GlBoardChoice::Draw() { drawChoiceFrame(resources().textures, over, false); }
+
+void GlBoardChoice::OnClick() {
+    if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);
+    game().host->queueCommand(id);
+}
 
 void GlSizeButton::OnClick() {
     if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);

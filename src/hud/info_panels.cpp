@@ -9,6 +9,7 @@
 #include "core/game_title.h"
 #include "core/stall_log.h"
 #include "core/torus.h"
+#include "hud/badge_choice.h"
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
 #include "hud/gl_draw.h"
@@ -119,6 +120,9 @@ void GlStat::Draw() {
     DrawFigureIn(*master, lines[2], number(read("BestWin"), "%ld"));
     DrawFigureIn(*master, lines[3], number(read("TotalWins"), "%ld"));
     DrawFigureIn(*master, lines[4], number(read("TotalLoses"), "%ld"));
+    // Another game's figures belong to many boards, none of them with one code.
+    const std::string code = g.shownStatisticsGame() == g.gameName() ? gameInPlayCode(g) : "";
+    DrawFigureIn(*master, codeLine, code.empty() ? "-" : code);
 }
 
 void GlStat::OnClick() {

@@ -23,6 +23,8 @@ public:
 
     // Game name, average win, best win, wins, losses.
     std::array<LayoutRect, 5> lines;
+    // The code of the game in play, shown while the panel is on its size and type.
+    LayoutRect codeLine;
     GlSlaveButton* resetButton = nullptr;
 };
 

@@ -111,6 +111,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     movesPanel = m.make<GlMoves>(LAYER_ALWAYS);
     gameBadge = m.make<GlDynamicSlaveButton>();
     m.badge = gameBadge;
+    gameCode = m.make<GlGameCode>();
     matrixMenuButton = m.make<GlSlaveButton>(PANEL_CHOOSER, 0);
     m.matrixMenuButton = matrixMenuButton;
     const int choiceIds[5] = {CMD_TOURNAMENT, CMD_HIDDEN, CMD_FIXED, CMD_BASIC, CMD_ZEN};
@@ -120,6 +121,8 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     const int sizeCommands[5] = {CMD_NEW_GAME_3, CMD_NEW_GAME_5, CMD_NEW_GAME_7, CMD_NEW_GAME_11, CMD_NEW_GAME_13};
     for (std::size_t i = 0; i < sizeButtons.size(); ++i)
         sizeButtons[i] = m.make<GlSizeButton>(sizeCommands[i], GameState::sizeOfNewGameCommand(sizeCommands[i]));
+    playCodeButton = m.make<GlBoardChoice>(CMD_PLAY_CODE);
+    todayButton = m.make<GlBoardChoice>(CMD_TODAYS_BOARD);
     redoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_PANEL_REDO);
     undoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_PANEL_UNDO);
     hintButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_HINT);
@@ -234,6 +237,8 @@ bool MainDlg::layOut() {
     place(statNextButton, offsetBy(table["stat_game_name:"], stat));
     const char* statKeys[5] = {"stat_game_name:", "stat_average_win:", "stat_best_win:", "stat_win_no:", "stat_loss_no:"};
     for (int i = 0; i < 5; ++i) statPanel->lines[std::size_t(i)] = offsetBy(table[statKeys[i]], stat);
+    // A data set from before the game codes has no place for them: they are not shown.
+    statPanel->codeLine = offsetBy(table["stat_game_code:"], stat);
 
     // The bonus card shows over the menu area; its lines are placed by its own layout key.
     const LayoutRect bonus = table["bonus:"];
@@ -263,6 +268,7 @@ bool MainDlg::layOut() {
     place(helpPanel->nextButton, next);
 
     place(gameBadge, table["game_badge:"]);
+    place(gameCode, table["game_code:"]);
     place(matrixMenuButton, table["matrix_menu:"]);
     matrixMenuButton->normalTexture = 0;
     matrixMenuButton->highlightTexture = background->panelResources.textures.matrixMenuTexture;
@@ -271,6 +277,8 @@ bool MainDlg::layOut() {
         {"mv3:", 0}, {"mv_3_b:", 3}, {"mv_3_z:", 4}, {"mv_3_h:", 1}, {"mv_3_y:", 2}};
     for (const auto& [key, index] : choiceKeys) place(choiceButtons[std::size_t(index)], table[key]);
     for (GlSizeButton* b : sizeButtons) place(b, table["size_" + std::to_string(b->size) + ":"]);
+    place(playCodeButton, table["play_code:"]);
+    place(todayButton, table["today_board:"]);
 
     Refresh();
     return true;
@@ -341,6 +349,8 @@ std::uint64_t gameViewSignature(const GameState& g, const hint::HintSlot& hints)
     mix(g.movesCount), mix(g.secondsCount), mix(g.points), mix(std::uint64_t(g.gameType)), mix(g.boardSize);
     mix(std::uint64_t(g.completion * 1e6)), mix(g.wonFlag), mix(std::uint64_t(g.panelMode)), mix(menuHover);
     mix(reinterpret_cast<std::uintptr_t>(selectedChoice));
+    // The game card shows the game's code: a new game can start on the board just left.
+    if (g.gameDesc) mix(g.gameDesc->seed), mix(g.gameDesc->tournamentLevel.value_or(99));
     for (int v : g.unmatchedValues) mix(std::uint64_t(v));
     for (const auto& row : g.currentBoard.rows)
         for (int v : row) mix(std::uint64_t(v));

@@ -45,10 +45,13 @@ PanelLayout panelLayout() {
     p.menu = {812, 290, 404, 220};
     // Statistics lines, relative to the panel.
     p.statGameName = {28, 84, 348, 26};
-    p.statWins = {216, 140, 160, 26};
-    p.statLosses = {216, 186, 160, 26};
-    p.statBest = {216, 232, 160, 26};
-    p.statAverage = {216, 278, 160, 26};
+    p.statWins = {216, 128, 160, 26};
+    p.statLosses = {216, 168, 160, 26};
+    p.statBest = {216, 208, 160, 26};
+    p.statAverage = {216, 248, 160, 26};
+    // The code of the game in play, when the panel shows its size and type: nine symbols and
+    // two hyphens need a wider well than the figures.
+    p.statCode = {156, 288, 220, 26};
     p.statReset = {28, 344, 348, 52};
     // Bonus lines, relative to the menu rectangle the bonus panel takes over.
     // The rows stop well above the card's foot, where the line about the next click sits.
@@ -69,6 +72,8 @@ MatrixMenuLayout matrixMenuLayout() {
     // no other panel.
     m.whole = {0, 0, 404, 150};
     m.title = {0, 0, 404, 26};
+    m.playCode = {134, 2, 130, 23};
+    m.today = {270, 2, 126, 23};
     for (int i = 0; i < 5; ++i) m.tiles[i] = {8 + i * 79, 26, 72, 86};
     for (int i = 0; i < 5; ++i) m.sizes[i] = {8 + i * 79, 114, 72, 32};
     return m;
@@ -111,6 +116,7 @@ MainLayout mainLayout(int n) {
     f.add("stat_best_win:", p.statBest.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("stat_win_no:", p.statWins.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("stat_loss_no:", p.statLosses.offset(p.panel.x, p.panel.y), "", "stat:");
+    f.add("stat_game_code:", p.statCode.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("bonus:", p.menu, "same place as the menu, which it replaces");
     f.add("bonus_basic:", p.bonusBasic.offset(p.menu.x, p.menu.y), "", "bonus:");
     f.add("bonus_time:", p.bonusTime.offset(p.menu.x, p.menu.y), "", "bonus:");
@@ -125,6 +131,7 @@ MainLayout mainLayout(int n) {
     f.add("redo:", m.redoIcon, "");
     f.add("hint:", m.hintIcon, "");
     f.add("game_badge:", {830, 152, 96, 96}, "");
+    f.add("game_code:", {948, 160, 216, 26}, "the code of the game in play");
     const MatrixMenuLayout mm = matrixMenuLayout();
     const int gx = m.gameCard.x, gy = m.gameCard.y;
     f.add("matrix_menu:", mm.whole.offset(gx, gy), "opens while the pointer is over it");
@@ -137,6 +144,8 @@ MainLayout mainLayout(int n) {
         const std::string size = std::to_string(kBoardSizes[std::size_t(i)]);
         f.add("size_" + size + ":", mm.sizes[i].offset(gx, gy), "new game " + size + " x " + size);
     }
+    f.add("play_code:", mm.playCode.offset(gx, gy), "a game code typed");
+    f.add("today_board:", mm.today.offset(gx, gy), "today's board of the size played");
     return m;
 }
 

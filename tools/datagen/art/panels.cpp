@@ -149,7 +149,8 @@ void writeStatistics(const fs::path& tree) {
     const Rect g = p.statGameName.inflated(6, 3);
     textWell(cr, g.x, g.y, g.w, g.h);
     const std::pair<Rect, const char*> rows[] = {
-        {p.statWins, "Wins"}, {p.statLosses, "Losses"}, {p.statBest, "Best win"}, {p.statAverage, "Average win"}};
+        {p.statWins, "Wins"}, {p.statLosses, "Losses"}, {p.statBest, "Best win"}, {p.statAverage, "Average win"},
+        {p.statCode, "Game code"}};
     for (const auto& [r, label] : rows) {
         text(cr, label, 28, r.y + r.h - 5, Face::Sans, 18, palette::ink);
         const Rect well = r.inflated(6, 3);
@@ -217,7 +218,12 @@ void writeMatrixMenu(const fs::path& tree) {
     // One picture serves every size: a type starts its game at the size being played, a size
     // its game of the type being played.
     text(cr, "NEW GAME", 16, 20, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
-    text(cr, "a type, a tournament or a size", m.whole.w - 16, 20, Face::Sans, 12, palette::inkSoft, Align::Right);
+    // The two choices of the title band name a game rather than a kind of game.
+    const std::pair<Rect, const char*> named[] = {{m.playCode, "Play a code\xE2\x80\xA6"}, {m.today, "Today's board"}};
+    for (const auto& [r, label] : named) {
+        fillRounded(cr, r.x + 2, r.y + 2, r.w - 4, r.h - 4, 7, palette::paper);
+        textInBox(cr, label, r.x, r.y, r.w, r.h, Face::SansBold, 12, palette::ink);
+    }
     const struct {
         char glyph;
         const char* label;
