@@ -64,6 +64,20 @@ put("fuzz_matrix", "not_a_size", "4\n1 2 3 4\n")
 put("fuzz_matrix", "too_few", "3\n1 2 3 4 5\n")
 put("fuzz_matrix", "huge_values", "3\n2147483647 -2147483648 99999999999 0 0 0 0 0 0\n")
 
+# ---- history and records: one entry's value a line, the ring's 100 slots, then the 3 records
+def history_line(number, moves, won=True, level="-", seed="1700000000"):
+    return f"{number} 3 BASIC {seed} {level} {'won' if won else 'lost'} {2 * moves} {moves} {10 * moves} 2027-01-02"
+
+
+full = [history_line(100 + slot if slot < 30 else slot, slot) for slot in range(100)]
+put("fuzz_history", "full_ring", "\n".join(full + ["12 2027-01-02", "7 2026-12-31", "900 2027-01-01"]) + "\n")
+put("fuzz_history", "few_games", "\n".join([history_line(0, 5), history_line(1, 6, False), history_line(2, 7, level="0"),
+                                            history_line(3, 8, level="1", seed="-")]) + "\n")
+put("fuzz_history", "damaged", "\n".join(["0 3 BASIC garbage", "1 3 BASIC - - won 1 1 1 2027-02-30", "",
+                                          "13 3 BASIC - - won 1 1 1 2027-01-02", "4 13 ZEN 4294967295 99 won 4294967295 "
+                                          "4294967295 2147483647 9999-12-31", "999999999999 5 FIXED - - lost 0 0 0 0001-01-01"]
+                                         + [""] * 94 + ["x 2027-01-02", "-1 2027-01-02", "5  2027-01-02"]) + "\n")
+
 # ---- game codes (the first two name boards; the rest are near misses)
 put("fuzz_game_code", "code_grouped", "9VW-EZ9-NJQ")
 put("fuzz_game_code", "code_lower_blanks", "  5ak z6d 2qc\n")

@@ -13,6 +13,7 @@
 
 #include "app/durable_file.h"
 #include "app/wx_settings_store.h"
+#include "core/game_log.h"
 #include "core/game_state.h"
 #include "core/saved_game.h"
 #include "support/temp_dir.h"
@@ -50,6 +51,53 @@ void BM_SaveDurably(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveDurably)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The end of a game with every player's history full: the game read into the ring (its hundred
+// slots), written over the oldest, the records read and bettered, and the file saved durably.
+void BM_GameEndWithFullHistories(benchmark::State& state) {
+    wxInitializer toolkit;
+    const morvik::test::TempDir folder{"morvik-bench"};
+    {
+        morvik::WxSettingsStore store(folder.str() + "/MorvikAppDemo.conf");
+        fill(store);
+        morvik::PlayedGame game;
+        game.size = 13;
+        game.type = morvik::HIDDEN;
+        game.seed = 1'700'000'000;
+        game.won = true;
+        game.seconds = 1234;
+        game.moves = 345;
+        game.score = 98765;
+        for (const char* player : {"ANNA", "BO", "KAI", "MIRA"})
+            for (std::size_t i = 0; i < morvik::kHistoryLength; ++i) morvik::logPlayedGame(store, player, game);
+        store.flush();
+        for (auto _ : state) {
+            ++game.score;  // a new best score: a record is written too
+            morvik::logPlayedGame(store, "KAI", game);
+            if (!store.flush()) state.SkipWithError("the save failed");
+        }
+        state.counters["bytes"] = static_cast<double>(fs::file_size(folder / "MorvikAppDemo.conf"));
+    }
+}
+BENCHMARK(BM_GameEndWithFullHistories)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the history's readers cost alone: the ring read and ordered, and the chart's query.
+void BM_ReadFullHistory(benchmark::State& state) {
+    wxInitializer toolkit;
+    const morvik::test::TempDir folder{"morvik-bench"};
+    morvik::WxSettingsStore store(folder.str() + "/MorvikAppDemo.conf");
+    morvik::PlayedGame game;
+    game.won = true;
+    for (std::size_t i = 0; i < morvik::kHistoryLength; ++i) {
+        game.moves = static_cast<std::uint32_t>(i);
+        morvik::logPlayedGame(store, "KAI", game);
+    }
+    for (auto _ : state) {
+        const auto history = morvik::readHistory(store, "KAI");
+        benchmark::DoNotOptimize(morvik::recentGames(history, 3, morvik::BASIC, 20));
+    }
+}
+BENCHMARK(BM_ReadFullHistory)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveWithoutSync(benchmark::State& state) {
     wxInitializer toolkit;

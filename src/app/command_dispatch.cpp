@@ -32,9 +32,6 @@ bool MorvikApp::runCommand(int id) {
     const CommandInfo* info = findCommand(id);
     if (!info) return false;
     const bool windowExists = mainWindow != nullptr;
-    const bool panel = info->group == CommandGroup::Panel;
-    // A press on a panel puts the win card away first.
-    if (panel && windowExists) wonFlag = false;
     if (const SettingInfo* setting = settingOfCommand(id)) {
         switchSetting(*setting);
         // The setup panel's check boxes show the switches as they are now.
@@ -122,7 +119,7 @@ bool MorvikApp::runCommand(int id) {
     case CMD_GOAL_LINES: break;
     }
     // The panels show what the press changed.
-    if (panel) refreshMainWindow();
+    if (info->group == CommandGroup::Panel) refreshMainWindow();
     return true;
 }
 

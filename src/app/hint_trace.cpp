@@ -16,11 +16,11 @@
 #include <sstream>
 #include <string>
 
-#include <wx/module.h>
 #include <wx/timer.h>
 
+#include "app/hint_trace.h"
+#include "core/game_state.h"
 #include "core/torus.h"
-#include "app/morvik_app.h"
 #include "play/hint/hint_slot.h"
 
 namespace morvik {
@@ -60,11 +60,9 @@ std::string boardState(const GameState& game) {
 // Looks at the game on the event thread, as the canvases do, a few times a second.
 class TraceTimer final : public wxTimer {
 public:
+    TraceTimer(const GameState& game, const hint::HintSlot& hints) : game(game), hints(hints) {}
     void Notify() override {
-        if (!wxTheApp) return;
-        const MorvikApp& app = wxGetApp();
-        const GameState& game = app;
-        for (auto [line, last] : {std::pair{shownHint(game, app.hintSlot), &lastHint}, std::pair{boardState(game), &lastBoard}})
+        for (auto [line, last] : {std::pair{shownHint(game, hints), &lastHint}, std::pair{boardState(game), &lastBoard}})
             if (line != *last) {
                 *last = line;
                 std::fprintf(stderr, "%s\n", line.c_str());
@@ -73,30 +71,19 @@ public:
     }
 
 private:
+    const GameState& game;
+    const hint::HintSlot& hints;
     std::string lastHint, lastBoard;
 };
 
-class HintTraceModule final : public wxModule {
-public:
-    bool OnInit() override {
-        const char* value = std::getenv("MORVIK_TRACE_HINT");
-        if (value && std::strcmp(value, "1") == 0) {
-            timer = new TraceTimer;
-            timer->Start(40);
-        }
-        return true;
-    }
-    void OnExit() override {
-        delete timer;
-        timer = nullptr;
-    }
-
-private:
-    TraceTimer* timer = nullptr;
-    wxDECLARE_DYNAMIC_CLASS(HintTraceModule);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(HintTraceModule, wxModule);
-
 } // namespace
+
+std::unique_ptr<wxTimer> startHintTrace(const GameState& game, const hint::HintSlot& hints) {
+    const char* value = std::getenv("MORVIK_TRACE_HINT");
+    if (!value || std::strcmp(value, "1") != 0) return nullptr;
+    auto timer = std::make_unique<TraceTimer>(game, hints);
+    timer->Start(40);
+    return timer;
+}
+
 } // namespace morvik

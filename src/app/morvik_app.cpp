@@ -1,6 +1,7 @@
 #include "app/morvik_app.h"
 
 #include "app/display_choice.h"
+#include "app/hint_trace.h"
 
 #include <cfenv>
 #include <csignal>
@@ -240,6 +241,7 @@ bool MorvikApp::OnInit() {
         showGameMessage("No TempPath found");
         return false;
     }
+    hintTrace = startHintTrace(*this, hintSlot);
     // Ctrl+C in a terminal or a desktop's logout ends the game as its own Quit does, so the
     // unpacked data goes with it. The toolkit's loop delivers the signal as an ordinary event;
     // nothing runs in the signal handler itself.
@@ -272,7 +274,8 @@ bool MorvikApp::OnInit() {
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
 
-    newGame(3);
+    // The first board goes through the same board change as every later one.
+    newGameCommand(3);
     // A data folder is all there already; an archive's rest is checked once it is unpacked.
     if (!unpacking && !finishDataArchive()) return false;
     fillScoreTables();
@@ -301,7 +304,7 @@ bool MorvikApp::OnInit() {
     else if (choice == StartChoice::LastGame)
         continueLastGame();
     else
-        newGame(3);
+        newGameCommand(3);
     // The game just chosen is on disk already (or the fresh one will be after its first move).
     markSavedGameCurrent();
     collectHelpPages();
@@ -325,6 +328,7 @@ int MorvikApp::OnExit() {
     picturesAhead().stop();
     helpLeft = true;
     helpPreparation.Stop();
+    hintTrace.reset();
     if (helpController) helpController->dropPreparedFrame();
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
     if (!quitBeforePlaying) saveGame();

@@ -134,6 +134,8 @@ public:
     // data extraction took. Printed on stderr when MORVIK_TIMING=1.
     std::int64_t startupWorkEndedNs = 0;
     double extractionMs = 0;
+    // MORVIK_TRACE_HINT=1: the trace of the hints shown and the board (app/hint_trace.h).
+    std::unique_ptr<wxTimer> hintTrace;
     // The part of the data archive still being unpacked, until finishDataArchive.
     std::unique_ptr<DataUnpacking> unpacking;
     std::optional<bool> dataReady;

@@ -13,7 +13,6 @@ CellAnimation& GameState::cellAnimationAt(int row, int col) {
 }
 
 void GameState::startLineCompletionEffect() {
-    if (!glReady) return;
     GroupAnimation& group = groupAnimation;
     group.values.clear();
     group.angle.settle(0);

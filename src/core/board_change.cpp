@@ -10,7 +10,10 @@
 namespace morvik {
 
 void GameState::abandonGame() {
-    if (moveMade) recordLoss();
+    if (moveMade) {
+        logGame(false, 0);
+        recordLoss();
+    }
     moveMade = false;
 }
 
@@ -21,6 +24,7 @@ void GameState::beginBoardChange(bool abandonsGame) {
     // A hint plans for the board it was made on.
     host->endHint();
     wonFlag = false;
+    recordsBroken.reset();
 }
 
 void GameState::finishBoardChange(std::uint32_t sizeBefore, bool playersMove) {
@@ -74,6 +78,12 @@ void GameState::newGameCommand(int id) {
 }
 
 void GameState::startNextGame() { startNewGameOf(boardSize ? boardSize : 3); }
+
+bool GameState::nextGameAfterWin() {
+    if (!wonFlag) return false;
+    startNextGame();
+    return true;
+}
 
 void GameState::chooseGameType(int typeCommand) {
     abandonGame();

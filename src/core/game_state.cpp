@@ -55,7 +55,6 @@ void GameState::rebuildColourGroups() { colourGroups = colourGroupsOf(targetBoar
 
 void GameState::newGame(const GameDesc& desc) {
     countChange();
-    glReady = false;
     solved = false;
     restoredWithMoves = false;
     hintTimer.start(desc.size);
@@ -142,7 +141,8 @@ void GameState::pushUndo() {
 bool GameState::evaluate(bool checkOnly) {
     // Every board change and every move ends here.
     countChange();
-    if (host->mainWindowExists()) wonFlag = false;
+    // The win ends with a board change only (beginBoardChange): a won board accepts no move,
+    // so nothing else can undo the win.
     const auto before = std::count(groupComplete.begin(), groupComplete.end(), true);
     Evaluation e = evaluateBoard(currentBoard, targetBoard, colourGroups, colourTable, gameType);
     groupComplete = std::move(e.groupComplete);
@@ -189,7 +189,11 @@ void GameState::processWin() {
         total = static_cast<std::uint32_t>(tour->basicTotal + tour->timeTotal + tour->movesTotal);
         tournamentFinished = true;
     }
+    // Every level is a game of its size and type for the history and the records; the
+    // statistics count the whole tournament once, at its end.
+    recordsBroken = logGame(true, static_cast<std::int32_t>(score.total));
     if (!tour || tour->onLastLevel()) recordWin(static_cast<std::int32_t>(total));
+    else flushStore(StoreWrite::Statistics);
 
     if (tour) {
         basicPoints = tour->basicTotal;
@@ -210,13 +214,16 @@ void GameState::frameUpdate(int hoverRow, int hoverCol) {
     if (switches.music && !host->musicPlaying()) host->startMusic();
     checkHintTimer();
     const std::int64_t now = clock().nowMs();
-    if (movesCount != 0 && !solved && now - lastSecondClock > 1000) {
+    const bool secondCounted = movesCount != 0 && !solved && now - lastSecondClock > 1000;
+    if (secondCounted) {
         secondsCount += 1;
         lastSecondClock = now;
     }
     advanceAnimations(hoverRow, hoverCol);
     keepSavedGameCurrent();
-    host->refreshMainWindow();
+    // Of what moves with time, only the game clock shows outside the board (whose canvas sees
+    // its own animations): a counted second is told as a change, a frame without one is not.
+    if (secondCounted) host->refreshMainWindow();
 }
 
 void GameState::checkHintTimer() {

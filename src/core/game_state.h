@@ -19,6 +19,7 @@
 #include "core/host.h"
 #include "core/matrix.h"
 #include "core/panel_mode.h"
+#include "core/records.h"
 #include "core/second_click.h"
 #include "core/settings_table.h"
 #include "core/settings_store.h"
@@ -71,6 +72,9 @@ public:
     static std::uint32_t sizeOfNewGameCommand(int id);
     // The game after a won one: the tournament's next level when one runs.
     void startNextGame();
+    // A click after a win (on the board, the panels, the bonus or statistics card): starts the
+    // next game and says so; false, with nothing done, while no game is won.
+    bool nextGameAfterWin();
     // The chooser's type buttons (and the type commands): a new game of that type at the size
     // being played, outside any tournament.
     void chooseGameType(int typeCommand);
@@ -126,8 +130,12 @@ public:
     std::string shownStatisticsPrefix() const;
     // Shows the statistics of the next game the player has played, round to the current one.
     void showNextStatistics();
+    // The statistics' counters of the game being played (a tournament counts once, under its
+    // own name, with its total); flushed at once.
     void recordWin(std::int32_t total);
     void recordLoss();
+    // The records the last won game broke, for its card; none once the board changes.
+    std::optional<RecordsBroken> recordsBroken;
     // Resets the statistics on show.
     void resetStatistics();
     // The reset button: the first click arms it, a second one within a few seconds resets.
@@ -204,7 +212,6 @@ public:
     // The player's setup switches (core/settings_table.h declares each one).
     Switches switches;
     std::int32_t meanSpeed;
-    bool glReady = false;
     bool solved = false;
     double completion = 0;
     bool wonFlag = false;
@@ -243,6 +250,11 @@ private:
     std::string writtenGame;
     std::optional<std::int64_t> writtenAtMs;
     void processWin();
+    // The one way both a win and a loss reach the counters: winTotal is none for a loss.
+    void countGame(std::optional<std::int32_t> winTotal);
+    // Puts the game being played into the player's history and records (core/game_log.h):
+    // every game, a tournament's levels each as a game of its size and type. Not flushed.
+    RecordsBroken logGame(bool won, std::int32_t score);
     void rebuildColourGroups();
     void sound(SoundId id);
     NullHost nullHost;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace morvik {
 
@@ -12,6 +14,8 @@ enum GameType : std::int32_t { BASIC = 0, FIXED = 3, HIDDEN = 4, ZEN = 5 };
 // "BASIC", "FIXED", "HIDDEN", "ZEN"; empty for a value without a name.
 std::string gameTypeName(std::int32_t type);
 bool isGameType(long value);
+// The type a name names ("ZEN"); none for anything else.
+std::optional<std::int32_t> gameTypeNamed(std::string_view name);
 
 // The board sizes the game offers, smallest first.
 inline constexpr std::array<std::uint32_t, 5> kBoardSizes{3, 5, 7, 11, 13};

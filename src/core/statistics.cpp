@@ -1,8 +1,10 @@
-// Per-player statistics: wins, losses, best and running average score.
+// Per-player statistics (wins, losses, best and running average score) and the way a finished
+// game reaches the player's history and records.
 #include <cstdint>
 
 #include "core/clock.h"
 #include "core/counters.h"
+#include "core/game_log.h"
 #include "core/game_state.h"
 #include "core/game_title.h"
 
@@ -24,32 +26,44 @@ void GameState::showNextStatistics() {
     statisticsReset.disarm();
 }
 
-void GameState::recordWin(std::int32_t total) {
+void GameState::recordWin(std::int32_t total) { countGame(total); }
+
+void GameState::recordLoss() { countGame(std::nullopt); }
+
+void GameState::countGame(std::optional<std::int32_t> winTotal) {
     if (!config) return;
     const std::string prefix = statisticsPrefix();
-    const std::int64_t wins = countUp(config->readLong(prefix + "TotalWins", 0));
-    config->writeLong(prefix + "TotalWins", static_cast<long>(wins));
-    const std::int64_t losses = storedCount(config->readLong(prefix + "TotalLoses", 0));
-    // A negative count from a damaged file is written back as what it counts: none.
-    config->writeLong(prefix + "TotalLoses", static_cast<long>(losses));
-    const std::int64_t best = config->readLong(prefix + "BestWin", 0);
-    if (total > best) config->writeLong(prefix + "BestWin", total);
+    const std::string winsKey = prefix + "TotalWins", lossesKey = prefix + "TotalLoses";
+    std::int64_t wins = storedCount(config->readLong(winsKey, 0));
+    std::int64_t losses = storedCount(config->readLong(lossesKey, 0));
+    std::int64_t& counted = winTotal ? wins : losses;
+    counted = countUp(counted);
+    // Both counts are written: a negative one from a damaged file goes back as what it counts,
+    // none.
+    config->writeLong(winsKey, static_cast<long>(wins));
+    config->writeLong(lossesKey, static_cast<long>(losses));
+    if (winTotal && *winTotal > config->readLong(prefix + "BestWin", 0)) config->writeLong(prefix + "BestWin", *winTotal);
     const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
-    config->writeLong(prefix + "AverageWin", static_cast<long>(averageAfter(average, countSum(wins, losses), total)));
+    // A loss scores nothing.
+    config->writeLong(prefix + "AverageWin",
+                      static_cast<long>(averageAfter(average, countSum(wins, losses), winTotal.value_or(0))));
     flushStore(StoreWrite::Statistics);
 }
 
-void GameState::recordLoss() {
-    if (!config) return;
-    const std::string prefix = statisticsPrefix();
-    const std::int64_t losses = countUp(config->readLong(prefix + "TotalLoses", 0));
-    config->writeLong(prefix + "TotalLoses", static_cast<long>(losses));
-    const std::int64_t wins = storedCount(config->readLong(prefix + "TotalWins", 0));
-    config->writeLong(prefix + "TotalWins", static_cast<long>(wins));
-    const std::int64_t average = config->readLong(prefix + "AverageWin", 0);
-    // A loss scores nothing.
-    config->writeLong(prefix + "AverageWin", static_cast<long>(averageAfter(average, countSum(wins, losses), 0)));
-    flushStore(StoreWrite::Statistics);
+RecordsBroken GameState::logGame(bool won, std::int32_t score) {
+    if (!config) return {};
+    PlayedGame played;
+    const GameDesc desc = gameDesc.value_or(GameDesc{boardSize, gameType, 0, tournamentLevel()});
+    played.size = desc.size;
+    played.type = desc.type;
+    if (gameDesc) played.seed = desc.seed;
+    played.tournamentLevel = desc.tournamentLevel;
+    played.won = won;
+    played.seconds = secondsCount;
+    played.moves = movesCount;
+    played.score = won ? score : 0;
+    played.date = today();
+    return logPlayedGame(*config, playerName, played);
 }
 
 void GameState::resetStatistics() {

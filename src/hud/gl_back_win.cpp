@@ -10,10 +10,12 @@
 
 #include "core/stall_log.h"
 #include "hud/command_menu.h"
+#include "hud/counters.h"
 #include "hud/gl_draw.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "render/canvas_support.h"
+#include "render/gl_win.h"
 #include "render/pictures_ahead.h"
 #include "render/textures.h"
 
@@ -27,6 +29,9 @@ constexpr int kCanvasId = 10099;
 constexpr std::int64_t kAnimationPeriodMs = 50;
 // The badge turns slowly: 12.5 frames a second show it smoothly, and it turns all the time.
 constexpr std::int64_t kBadgePeriodMs = 80;
+// An open panel is drawn again once a second even unasked: what it shows may change with time
+// alone (the statistics reset stays armed for a few seconds).
+constexpr std::int64_t kOpenPanelPeriodMs = 1000;
 
 // The part of `a` inside `b`.
 Viewport intersection(const Viewport& a, const Viewport& b) {
@@ -84,18 +89,14 @@ bool GlBackWin::texturesStale() const {
 
 void GlBackWin::requestFrame() {
     frameRequested = true;
-    if (wakeFrames) wakeFrames();
-}
-
-void GlBackWin::requestFrameIfChanged(std::uint64_t viewSignature) {
-    if (viewSignature == lastSignature && !texturesStale()) return;
-    lastSignature = viewSignature;
-    requestFrame();
+    if (board) board->requestCompanionFrame();
 }
 
 bool GlBackWin::badgeTurns() const { return badge && badge->visible() && badge->rect.width > 0; }
 
-bool GlBackWin::fadingOrFilling() { return fade.y < 0.999 || (animating && animating()); }
+bool GlBackWin::fadingOrFilling() {
+    return fade.y < 0.999 || (fillingBar && std::abs(barTarget(game) - fillingBar->level.y) >= 0.005);
+}
 
 bool GlBackWin::frameWanted() {
     // A new board size waits for its textures.
@@ -115,6 +116,7 @@ std::int64_t GlBackWin::nextFrameAtMs() {
     std::int64_t next = kNoFrame;
     if (fadingOrFilling()) next = lastFrameMs + kAnimationPeriodMs;
     if (badgeTurns()) next = std::min(next, lastBadgeFrameMs + kBadgePeriodMs);
+    if (!showsGame(game.panelMode)) next = std::min(next, lastFrameMs + kOpenPanelPeriodMs);
     return next;
 }
 
@@ -123,9 +125,9 @@ void GlBackWin::loadTextures() {
     PanelTextures& t = panelResources.textures;
     panelResources.font.pictureSet = panelResources.pictures.pictureSet;
     noteStall("panel textures");
-    t.board = boardTextures ? boardTextures() : nullptr;
+    t.board = board && board->ensureTextures() ? &board->textures : nullptr;
     // Without the board's textures the panels would draw stale names: they wait a frame.
-    if (boardTextures && !t.board) return;
+    if (board && !t.board) return;
     loadingInSteps = LoadPanelTexturesStep(t, panelResources.pictures, game) == PanelLoadStep::More;
     // The pictures read stay until the last step has uploaded them.
     if (loadingInSteps) return;
@@ -142,7 +144,8 @@ void GlBackWin::loadTextures() {
 
 void GlBackWin::drawFrame() {
     const std::int64_t now = clock().nowMs();
-    bool whole = frameRequested || texturesStale() || (fadingOrFilling() && now - lastFrameMs >= kAnimationPeriodMs);
+    bool whole = frameRequested || texturesStale() || (fadingOrFilling() && now - lastFrameMs >= kAnimationPeriodMs) ||
+                 (!showsGame(game.panelMode) && now - lastFrameMs >= kOpenPanelPeriodMs);
     const bool badgeDue = badgeTurns() && now - lastBadgeFrameMs >= kBadgePeriodMs;
     if (!whole && !badgeDue) return;
     frameRequested = false;
@@ -150,7 +153,7 @@ void GlBackWin::drawFrame() {
     if (!onScreen && !(drawAhead && firstFrameWorkLeft())) return;
     // The context is made once the window is on screen, or realised to draw ahead: GLX needs a
     // realised window.
-    if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
+    if (!context) context = std::make_unique<wxGLContext>(this, board ? board->glContext() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
     if (!presenter) presenter = std::make_unique<PartialPresenter>(*this);
     if (texturesStale()) {
@@ -299,8 +302,7 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
     // The toolkit reports the second press of a quick double click only as a double click: it
     // is a press all the same, so a quick second click on a button is not lost.
     const bool leftPress = event.GetEventType() == wxEVT_LEFT_DOWN || event.GetEventType() == wxEVT_LEFT_DCLICK;
-    if (leftPress && game.wonFlag) {
-        game.startNextGame();
+    if (leftPress && game.nextGameAfterWin()) {
         requestFrame();
         return;
     }

@@ -11,17 +11,21 @@
 #include "hud/buttons.h"
 #include "hud/panel_resources.h"
 #include "hud/slave_window.h"
+#include "render/companion_canvas.h"
 #include "render/frame_in_parts.h"
 #include "render/partial_present.h"
 #include "render/textures.h"
 
 namespace morvik {
 
+class GLWin;
+class GlBar;
+
 // The panel canvas: fills the main window, draws the background picture and every panel and
 // button over it, and hands them the pointer. It draws on the frame timer of the board canvas
 // it hosts (wakeFrames), never from its own paint handler. While only the game badge turns,
 // a frame redraws and presents the badge's square alone, where the GL stack allows.
-class GlBackWin final : public wxGLCanvas, public MasterWindow {
+class GlBackWin final : public wxGLCanvas, public MasterWindow, public CompanionCanvas {
 public:
     GlBackWin(wxWindow* parent, GameState& game, hint::HintSlot& hints, PictureStore& pictures);
     ~GlBackWin() override;
@@ -34,38 +38,32 @@ public:
 
     // Draw again at the next frame.
     void requestFrame();
-    // Draw again at the next frame if what the game view shows has changed since the last one
-    // (the per-frame update asks for a redraw at every tick, most of them for nothing).
-    void requestFrameIfChanged(std::uint64_t viewSignature);
     // Whether a whole frame is wanted now or soon (asked for, or something fading or filling);
     // the badge's turning alone is not counted.
     bool frameWanted();
     // When the next frame is wanted, in milliseconds of the game's clock: now for a frame asked
     // for, the next animation step for the fade, the bar and the badge; kNoFrame when nothing
     // moves. Asked by the frame timer, which sleeps until then.
-    std::int64_t nextFrameAtMs();
+    std::int64_t nextFrameAtMs() override;
     static constexpr std::int64_t kNoFrame = INT64_MAX;
     // Draws one frame when one is due (the frame timer calls it): the whole canvas, or only the
     // badge when nothing else changed.
-    void drawFrame();
+    void drawFrame() override;
     // Whether frames of the badge alone may be presented by themselves (tests turn it off to
     // see the whole-frame fallback).
     bool partialFramesAllowed = true;
 
-    // Wakes the frame timer.
-    std::function<void()> wakeFrames;
-    // The board canvas' textures, made to hold the current size's pictures in the current
-    // context (which shares the board's): the panels draw the board's pictures with the same
-    // names. Unset, the panels upload those pictures themselves.
-    std::function<const BoardTextures*()> boardTextures;
-    // The context to share textures with when this canvas makes its own.
-    std::function<wxGLContext*()> shareContextWith;
-    wxGLContext* glContext() const { return context.get(); }
+    // The board canvas whose timer paces this one and whose context this one shares: the panels
+    // draw the board's pictures with the board's texture names. None: the panels upload those
+    // pictures themselves and pace their own frames.
+    GLWin* board = nullptr;
+    wxGLContext* glContext() const override { return context.get(); }
     // Whether the textures must be (re)loaded before the next frame: none yet, or the board
     // size changed. A new game of the same size keeps them, and the fade does not start again.
     bool texturesStale() const;
-    // Whether something outside the slaves' own animation moves (the main window's bar).
-    std::function<bool()> animating;
+    // The main window's completion bar, which fills towards its level between the slaves' own
+    // animation steps.
+    const GlBar* fillingBar = nullptr;
     // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
     std::function<void()> beforeSwap;
     // Frames drawn, and how many of them were the badge's square alone.
@@ -111,7 +109,6 @@ private:
 
     std::unique_ptr<wxGLContext> context;
     bool frameRequested = true;
-    std::uint64_t lastSignature = 0;
     // Frames drawn only because something turns or fades are spaced wider than input frames;
     // game clock milliseconds of the last whole frame and of the badge's last frame.
     std::int64_t lastFrameMs = INT64_MIN / 2, lastBadgeFrameMs = INT64_MIN / 2;

@@ -129,7 +129,7 @@ void GlStat::OnClick() {
     GameState& g = game();
     g.statisticsReset.disarm();
     g.panelMode = PANEL_GAME;
-    if (g.wonFlag) g.startNextGame();
+    g.nextGameAfterWin();
 }
 
 // ---------------------------------------------------------------- bonus
@@ -153,7 +153,7 @@ void GlBonus::Draw() {
 void GlBonus::OnClick() {
     GameState& g = game();
     g.panelMode = PANEL_GAME;
-    if (g.wonFlag) g.startNextGame();
+    g.nextGameAfterWin();
     g.host->refreshMainWindow();
 }
 

@@ -265,9 +265,8 @@ void BoardInput::onLeftUp(int x, int y) {
     if (boardSize() < 1) return;
     refreshCellSize();
     const int n = boardSize();
-    if (game.wonFlag) {
+    if (game.nextGameAfterWin()) {
         gestureHeld = false;
-        game.startNextGame();
         return;
     }
     if (isSwapRunning()) return;

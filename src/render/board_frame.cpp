@@ -26,13 +26,8 @@ BoardFrame::BoardFrame(GameState& state, hint::HintSlot& hints)
     game.cellPictureLoader = &pictures;
     pictures.pictureSet = pictureSetFor(pixelScale(this));
     game.loadCellPictures();
-    // The pictures (and so the textures) are built again at the next frame.
-    game.glReady = false;
 
-    board = new GLWin(this, game, hints, pictures);
-    board->prepareTextures = [this] { readPictures(); };
-    // The canvas is the only one drawing these pictures: once uploaded the pixels go.
-    board->texturesBuilt = [this] { pictures.releasePixels(); };
+    board = new GLWin(this, game, hints, pictures, *this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(board, 1, wxEXPAND);
     SetSizer(sizer);

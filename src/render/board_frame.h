@@ -11,7 +11,7 @@ namespace morvik {
 // A plain top-level window holding the board canvas, titled "Morvik Game". It reads the
 // pictures the canvas uploads (the job of the main window's panel canvas once that exists)
 // and lends the game state its cell-picture loader while it lives.
-class BoardFrame final : public wxFrame {
+class BoardFrame final : public wxFrame, private BoardPictureSource {
 public:
     BoardFrame(GameState& game, hint::HintSlot& hints);
     ~BoardFrame() override;
@@ -25,8 +25,10 @@ public:
     PictureStore& pictureStore() { return pictures; }
 
 private:
-    // Reads the size folder's pictures and, once per run, the common ones.
-    void readPictures();
+    // BoardPictureSource: the size folder's pictures and, once per run, the common ones; the
+    // canvas is the only one drawing them, so once uploaded the pixels go.
+    void readPictures() override;
+    void texturesBuilt() override { pictures.releasePixels(); }
 
     GameState& game;
     PictureStore pictures;

@@ -115,12 +115,14 @@ const Colour kWhite{255, 255, 255, 255};
 
 } // namespace
 
-GLWin::GLWin(wxWindow* parent, GameState& state, hint::HintSlot& slot, PictureStore& store)
+GLWin::GLWin(wxWindow* parent, GameState& state, hint::HintSlot& slot, PictureStore& store,
+             BoardPictureSource& source)
     : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxPoint(50, 100), wxSize(400, 400), wxSUNKEN_BORDER,
                  "GLCanvas"),
       game(state),
       hints(slot),
       pictures(store),
+      pictureSource(source),
       input(state, slot, *this),
       timer(this),
       pacer(frameRate(parent)) {
@@ -214,20 +216,20 @@ void GLWin::tickHidden() {
     if (!drawAhead) return;
     // One piece of work a turn of the main loop, so the window on screen (the start screen)
     // draws its own frames between them: a frame of the board's, else the companion's.
-    const bool companion = companionNextFrameAtMs && companionNextFrameAtMs() <= clock().nowMs();
+    const bool companionDue = companion && companion->nextFrameAtMs() <= clock().nowMs();
     bool worked = true;
     if (frameRequested) {
         frameRequested = false;
         drawFrame();
-    } else if (companion && drawCompanionFrame) {
-        drawCompanionFrame();
+    } else if (companionDue) {
+        companion->drawFrame();
     } else {
         worked = false;
     }
     // Making the programs leaves freed memory behind: it goes back to the system after each
     // piece, not only once the window shows, as the start screen's memory counts beside it.
     if (worked) returnFreedMemory();
-    const bool more = frameRequested || (companionNextFrameAtMs && companionNextFrameAtMs() != INT64_MAX);
+    const bool more = frameRequested || (companion && companion->nextFrameAtMs() != INT64_MAX);
     waitingForFrame = more;
     if (more) timer.StartOnce(kAheadTurnGapMs);
 }
@@ -248,22 +250,23 @@ void GLWin::tick() {
     input.isSwapRunning();
     hints.retireSpent();
     if (game.wonFlag) flashPicture = solvedFlash().advance(game.flashCount, clock().nowMs());
+    stepHintBlink();
     insideFrameUpdate = false;
     ++updatesRun;
     const std::int64_t now = steadyMicros();
     updateMicros += now - started;
-    auto companionAt = [this] { return companionNextFrameAtMs ? companionNextFrameAtMs() : INT64_MAX; };
+    auto companionAt = [this] { return companion ? companion->nextFrameAtMs() : INT64_MAX; };
     bool wanted = frameRequested || anythingMoving() || warmUpPending();
     std::int64_t companionAtMs = companionAt();
-    bool companion = companionAtMs <= clock().nowMs();
-    if (companion && companionPutOff && drawCompanionFrame) {
+    bool companionDue = companionAtMs <= clock().nowMs();
+    if (companionDue && companionPutOff) {
         // The companion's frame put off after a long frame of the board's comes in the next
         // turn of the main loop, by itself, and before the board's next frame.
         companionPutOff = false;
-        drawCompanionFrame();
+        companion->drawFrame();
         companionAtMs = companionAt();
-        companion = companionAtMs <= clock().nowMs();
-    } else if ((wanted || companion) && pacer.frameDue(now)) {
+        companionDue = companionAtMs <= clock().nowMs();
+    } else if ((wanted || companionDue) && pacer.frameDue(now)) {
         const std::uint64_t uploadsBefore = textures.uploads;
         if (wanted) {
             frameRequested = false;
@@ -277,18 +280,18 @@ void GLWin::tick() {
         // long does not keep the companion from drawing.
         const bool longFrame = drawingFirstFrameInParts || textures.uploads != uploadsBefore ||
                                (!companionPutOff && steadyMicros() - now > kLongFrameMicros);
-        if (companion && drawCompanionFrame) {
+        if (companionDue) {
             companionPutOff = longFrame;
-            if (!longFrame) drawCompanionFrame();
+            if (!longFrame) companion->drawFrame();
         }
         // A part of the first frame presents nothing: the next part need not wait a display
         // period.
         if (!drawingFirstFrameInParts) pacer.frameDrawn(now);
         wanted = frameRequested || anythingMoving() || warmUpPending();
         companionAtMs = companionAt();
-        companion = companionAtMs <= clock().nowMs();
+        companionDue = companionAtMs <= clock().nowMs();
     }
-    schedule(wanted || companion, companionAtMs);
+    schedule(wanted || companionDue, companionAtMs);
 }
 
 void GLWin::requestCompanionFrame() {
@@ -375,23 +378,30 @@ bool GLWin::ensureTextures() {
     const std::string folder = game.dataPath(false);
     if (!textures.holds(folder, pictures.cellPictures.size())) {
         noteStall("board textures");
-        if (prepareTextures) prepareTextures();
+        pictureSource.readPictures();
         if (!BuildTextures(textures, pictures, folder)) return false;
-        if (texturesBuilt) texturesBuilt();
+        pictureSource.texturesBuilt();
     }
-    game.glReady = true;
     return true;
+}
+
+bool GLWin::texturesReady() const {
+    return !texturesFailed && textures.holds(game.dataPath(false), pictures.cellPictures.size());
 }
 
 void GLWin::drawFrame() {
     if (!onScreen() && !drawAhead) return;
     // The context is made once the window is on screen, or realised to draw ahead: GLX needs a
     // realised window.
-    if (!context) context = std::make_unique<wxGLContext>(this, shareContextWith ? shareContextWith() : nullptr);
+    if (!context) context = std::make_unique<wxGLContext>(this, companion ? companion->glContext() : nullptr);
     if (!context->IsOK() || !SetCurrent(*context)) return;
     const std::uint64_t uploadsBefore = textures.uploads;
-    if (!game.glReady && !ensureTextures()) {
-        game.glReady = true;
+    // Readiness is the frame's to decide, once, before anything is drawn: the textures follow
+    // the size folder (a new size builds them again), and pictures that will not upload end
+    // the game once.
+    if (texturesFailed) return;
+    if (!ensureTextures()) {
+        texturesFailed = true;
         showGameMessage("Unable to initialize OpenGL\n quitting.");
         timer.Stop();
         if (wxTheApp) wxTheApp->ExitMainLoop();
@@ -513,23 +523,26 @@ void GLWin::drawMarks(const BoardScene& scene) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    input.advanceSwap();
     BatchesByTexture batches;
     for (const MarkTile& mark : scene.marks())
         batches[textures.markTextures[std::size_t(mark.texture)]].add(placedQuad(mark.x, mark.y, scene.span), kWhite);
     batches.draw();
 }
 
-void GLWin::drawHint(const BoardScene& scene) {
-    const hint::HintMove move = hints.shownMove();
-    const double target = (clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0;
-    const double a = hintBlink.stepToNow(target);
-    hintShown = move.valid;
-    if (!move.valid) {
+void GLWin::stepHintBlink() {
+    // The arrow blinks with the clock's seconds while a hint is shown and rests dark otherwise.
+    hintShown = hints.shownMove().valid;
+    if (!hintShown) {
         hintBlink.settle(0);
         return;
     }
-    drawHintMove(scene, move, hints.content()->cells[0], a);
+    hintBlink.stepToNow((clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0);
+}
+
+void GLWin::drawHint(const BoardScene& scene) {
+    const hint::HintMove move = hints.shownMove();
+    if (!move.valid) return;
+    drawHintMove(scene, move, hints.content()->cells[0], hintBlink.y);
 }
 
 namespace {
@@ -549,7 +562,7 @@ bool GLWin::warmUpPending() const {
     // the window on screen, the start screen), and in turns the companion canvas does not
     // need: its first frame and its fade come first.
     if (framesShown == 0 || std::size_t(warmUpStepsDone) >= kWarmUpHints.size()) return false;
-    return !companionNextFrameAtMs || companionNextFrameAtMs() > clock().nowMs();
+    return !companion || companion->nextFrameAtMs() > clock().nowMs();
 }
 
 void GLWin::warmUpStep(const BoardScene& scene) {

@@ -12,6 +12,7 @@
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/keyboard_play.h"
+#include "render/companion_canvas.h"
 #include "render/frame_in_parts.h"
 #include "render/board_scene.h"
 #include "render/frame_pacer.h"
@@ -28,7 +29,8 @@ namespace morvik {
 // frame or the next request (input, a changed game), and draws only when asked.
 class GLWin final : public wxGLCanvas, public BoardCanvas {
 public:
-    GLWin(wxWindow* parent, GameState& game, hint::HintSlot& hints, PictureStore& pictures);
+    GLWin(wxWindow* parent, GameState& game, hint::HintSlot& hints, PictureStore& pictures,
+          BoardPictureSource& pictureSource);
     ~GLWin() override;
 
     // Draw again at the next frame.
@@ -47,6 +49,9 @@ public:
     GameState& game;
     hint::HintSlot& hints;
     PictureStore& pictures;
+    // The window hosting the canvas: it reads the pictures before the board textures are built
+    // and may drop them afterwards.
+    BoardPictureSource& pictureSource;
     BoardInput input;
     // The keyboard plays through the same board input; its cell cursor is drawn over the board.
     KeyboardPlay keyboard{game, input};
@@ -56,28 +61,23 @@ public:
     int clientWidth = 0, clientHeight = 0;
     double dragOffsetX = 0, dragOffsetY = 0;
 
-    // Runs before the board textures are built, so the pictures of the current size are read
-    // first (the window hosting the canvas reads them).
-    std::function<void()> prepareTextures;
-    // Runs after the board textures are built (the hosting window may drop the pictures then).
-    std::function<void()> texturesBuilt;
     // Makes the board textures hold the current size's pictures, in the current context (the
     // canvas' own or one sharing with it). Builds only when the size folder changed: a new
     // game of the same size keeps every texture. False when the pictures do not upload.
     bool ensureTextures();
+    // The board textures hold the pictures of the size in play (seen from outside; the canvas
+    // itself makes sure of them at every frame).
+    bool texturesReady() const;
     // The canvas' context once made (nullptr before its first frame). Another canvas of the
     // same window makes its own sharing this one's textures.
     wxGLContext* glContext() const { return context.get(); }
-    // The context to share textures with when this canvas makes its own.
-    std::function<wxGLContext*()> shareContextWith;
     // Runs after a frame is drawn and before the buffers are swapped (tests read pixels here).
     std::function<void()> beforeSwap;
-    // A canvas of the hosting window that draws on this canvas' timer, so one timer paces both:
-    // asked after every per-frame update when it next wants a frame (milliseconds of the game's
-    // clock, INT64_MAX for never), drawn (after the board, when the board draws too) once that
-    // time has come and a display period has passed.
-    std::function<std::int64_t()> companionNextFrameAtMs;
-    std::function<void()> drawCompanionFrame;
+    // A canvas of the hosting window that draws on this canvas' timer (none: the board alone).
+    // Asked after every per-frame update when it next wants a frame, drawn (after the board, when
+    // the board draws too) once that time has come and a display period has passed; the board
+    // shares its context's textures.
+    CompanionCanvas* companion = nullptr;
     // Wakes the timer for a frame of the companion canvas.
     void requestCompanionFrame();
     // Set, once the canvas is realised (see realiseHidden), for a window made before it shows: the
@@ -121,6 +121,8 @@ private:
     void drawHiddenTiles(const BoardScene& scene);
     void drawMarks(const BoardScene& scene);
     void drawHint(const BoardScene& scene);
+    // The hint arrow's blinker, stepped by the per-frame update so drawing only reads it.
+    void stepHintBlink();
     // The hint's pictures for `move`, faded to `alpha`, with the cross on `cross` (none at -1).
     void drawHintMove(const BoardScene& scene, const hint::HintMove& move, Cell cross, double alpha);
     // A software renderer compiles a program for each combination of state, texture and vertex
@@ -139,6 +141,8 @@ private:
     bool waitingForFrame = false;  // the timer is set for a frame, not a resting update
     bool insideFrameUpdate = false;
     bool hintShown = false;
+    // The pictures would not upload: told once, and the canvas draws nothing more.
+    bool texturesFailed = false;
     int warmUpStepsDone = 0;
     // The board's first frame is drawn a part a turn of the main loop (see drawFrame).
     FrameInParts firstFrameParts;

@@ -62,7 +62,6 @@ MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPag
     game.cellPictureLoader = &pictures;
     pictures.pictureSet = pictureSetFor(pixelScale(this));
     game.loadCellPictures();
-    game.glReady = false;
     createChildren(helpPages);
     layOut();
 }
@@ -80,20 +79,12 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
         event.Skip();
         redrawWhole();
     });
-    board = new GLWin(background, game, hints, pictures);
-    board->prepareTextures = [this] { readPictures(); };
-    // One set of textures for both canvases: the second context made shares the first one's
-    // names, and the panels draw the board's pictures with the board's textures.
-    board->shareContextWith = [this] { return background->glContext(); };
-    background->shareContextWith = [this] { return board->glContext(); };
-    background->boardTextures = [this]() -> const BoardTextures* {
-        return board->ensureTextures() ? &board->textures : nullptr;
-    };
-    // One timer paces both canvases: the board canvas' timer draws the panels too.
-    board->companionNextFrameAtMs = [this] { return background->nextFrameAtMs(); };
-    board->drawCompanionFrame = [this] { background->drawFrame(); };
-    background->wakeFrames = [this] { board->requestCompanionFrame(); };
-    background->animating = [this] { return bar && std::abs(barTarget(game) - bar->level.y) >= 0.005; };
+    board = new GLWin(background, game, hints, pictures, *this);
+    // The two canvases are paired once: one timer, the board's, paces both and draws the panels
+    // after the board; one set of textures serves both (the second context made shares the
+    // first one's names, and the panels draw the board's pictures with the board's textures).
+    board->companion = background;
+    background->board = board;
 
     GlBackWin& m = *background;
     hintPanel = m.make<GlHint>(LAYER_HINT);
@@ -107,6 +98,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     startSemaphore = m.make<GlSemaforStart>(LAYER_ALWAYS);
     endSemaphore = m.make<GlSemaforEnd>(LAYER_ALWAYS);
     bar = m.make<GlBar>(LAYER_ALWAYS);
+    m.fillingBar = bar;
     timePanel = m.make<GlTime>(LAYER_ALWAYS);
     movesPanel = m.make<GlMoves>(LAYER_ALWAYS);
     gameBadge = m.make<GlDynamicSlaveButton>();
@@ -339,37 +331,13 @@ void MainDlg::rememberWindowSize() {
     game.flushStore(StoreWrite::Settings);
 }
 
-namespace {
-
-// What the game view's panels show, folded into one number: the per-frame update asks for a
-// redraw at every tick, and the panel canvas draws only when this changes.
-std::uint64_t gameViewSignature(const GameState& g, const hint::HintSlot& hints) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(g.movesCount), mix(g.secondsCount), mix(g.points), mix(std::uint64_t(g.gameType)), mix(g.boardSize);
-    mix(std::uint64_t(g.completion * 1e6)), mix(g.wonFlag), mix(std::uint64_t(g.panelMode)), mix(menuHover);
-    mix(reinterpret_cast<std::uintptr_t>(selectedChoice));
-    // The game card shows the game's code: a new game can start on the board just left.
-    if (g.gameDesc) mix(g.gameDesc->seed), mix(g.gameDesc->tournamentLevel.value_or(99));
-    for (int v : g.unmatchedValues) mix(std::uint64_t(v));
-    for (const auto& row : g.currentBoard.rows)
-        for (int v : row) mix(std::uint64_t(v));
-    if (const hint::Hint* h2 = hints.content()) {
-        mix(reinterpret_cast<std::uintptr_t>(h2)), mix(std::uint64_t(h2->advanced)), mix(h2->planned.size());
-    }
-    return h;
-}
-
-} // namespace
 
 void MainDlg::Refresh(bool, const wxRect*) {
+    // A change the rules or a window reported (a move, a board change, a counted second, a
+    // command, a switch): both canvases draw it. Time alone redraws nothing here; each canvas
+    // knows what of its own moves (GLWin::anythingMoving, GlBackWin::nextFrameAtMs).
     if (board) board->requestFrame();
-    if (!background) return;
-    // An open panel may show what no signature covers (statistics, switches): it draws again.
-    if (showsGame(game.panelMode))
-        background->requestFrameIfChanged(gameViewSignature(game, hints));
-    else
-        background->requestFrame();
+    if (background) background->requestFrame();
 }
 
 void MainDlg::Update() { Refresh(); }

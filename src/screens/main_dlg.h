@@ -24,7 +24,7 @@ struct HelpPageCursor;
 // canvas, which hosts the board canvas and every panel and button. It lays itself out from the
 // size folder's "prozori-shaped.dat" when made and whenever the board size changes; at any
 // other size the same picture is scaled into it.
-class MainDlg final : public wxFrame {
+class MainDlg final : public wxFrame, private BoardPictureSource {
 public:
     MainDlg(GameState& game, hint::HintSlot& hints, HelpPageCursor& helpPages, const wxString& title, const wxSize& size);
     ~MainDlg() override;
@@ -96,7 +96,8 @@ private:
     void enterManagersFullScreen();
     // Both canvases draw a whole frame next: their size or place changed.
     void redrawWhole();
-    void readPictures();
+    // BoardPictureSource: the size folder's pictures and, once per run, the common ones.
+    void readPictures() override;
 
     void onPaint(wxPaintEvent& event);
     void onIdle(wxIdleEvent& event);

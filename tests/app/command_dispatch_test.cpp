@@ -120,22 +120,28 @@ TEST(CommandDispatch, UndoAndRedoButtonsRespectTheWonGame) {
     makeMove(app);
     const Matrix moved = app.currentBoard;
 
-    // Without a main window a won game keeps its board.
-    app.wonFlag = true;
-    panelButton(app, CMD_PANEL_UNDO);
-    EXPECT_EQ(app.currentBoard, moved);
-    EXPECT_TRUE(app.wonFlag);
-
-    // With the main window the flag is dropped first, so the buttons act.
+    // A won game keeps its board and its win whether or not a main window exists: only a board
+    // change ends a win, so no button can move a won board (and win it a second time).
     wxFrame window(nullptr, wxID_ANY, "main");
-    app.mainWindow = &window;
+    for (wxTopLevelWindow* mainWindow : {static_cast<wxTopLevelWindow*>(nullptr), static_cast<wxTopLevelWindow*>(&window)}) {
+        app.mainWindow = mainWindow;
+        app.wonFlag = true;
+        for (const int button : {CMD_PANEL_UNDO, CMD_PANEL_REDO, CMD_PANEL_UNDO}) {
+            panelButton(app, button);
+            EXPECT_EQ(app.currentBoard, moved) << (mainWindow ? "with" : "without") << " the main window";
+            EXPECT_TRUE(app.wonFlag);
+        }
+    }
+    app.mainWindow = nullptr;
+
+    // Out of the win, the buttons act.
+    app.wonFlag = false;
     panelButton(app, CMD_PANEL_UNDO);
     EXPECT_EQ(app.currentBoard, start);
     panelButton(app, CMD_PANEL_UNDO);
     EXPECT_EQ(app.currentBoard, start) << "nothing left to undo";
     panelButton(app, CMD_PANEL_REDO);
     EXPECT_EQ(app.currentBoard, moved);
-    app.mainWindow = nullptr;
 }
 
 TEST(CommandDispatch, PanelsNeedTheMainWindow) {

@@ -1,9 +1,11 @@
 // The settings file against a kill at the worst moment and against what a power cut can leave:
 // strace kills the real store's writer at each system call of its saves that touches the file,
 // its temporary files or its folder, and after every kill the file loads with every win
-// counted so far and a saved game that can be read. A file emptied or damaged afterwards is
+// counted so far, the history and records of those wins, and a saved game that can be read. A file emptied or damaged afterwards is
 // read from its last good copy.
 #include "app/wx_settings_store.h"
+#include "core/game_history.h"
+#include "core/records.h"
 #include "core/saved_game.h"
 #include "process_runner.h"
 #include "support/file_contents.h"
@@ -67,6 +69,13 @@ void expectWhole(const std::string& file, long atLeastWins, const std::string& w
     EXPECT_GE(store.readLong(kWins, -1), atLeastWins);
     EXPECT_GE(store.readLong("KAI/MV3/BASIC/BestWin", -1), 102);
     EXPECT_GE(store.readLong("KAI/MV3/BASIC/AverageWin", -1), 100);
+    // The history and the records go to disk in the same writes as the counters.
+    EXPECT_GE(static_cast<long>(readHistory(store, "KAI").size()), atLeastWins);
+    const Records records = readRecords(store, recordsPrefix("KAI", 3, BASIC));
+    if (atLeastWins > 0) {
+        EXPECT_TRUE(records.bestScore && records.bestScore->value >= 102);
+        EXPECT_TRUE(records.fewestMoves && records.fewestMoves->value == 1);
+    }
     std::string text;
     ASSERT_TRUE(store.readString(savedGameKey("KAI", GameSlot::LastGame), text));
     SavedGame game;

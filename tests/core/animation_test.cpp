@@ -48,7 +48,6 @@ class LineEffect : public ::testing::Test, public test::GameFixture {
 protected:
     void SetUp() override {
         game.newGame(5);
-        game.glReady = true;
         // The solved board: all six lines complete.
         game.currentBoard = game.targetBoard;
         game.evaluate(true);
@@ -105,11 +104,19 @@ TEST_F(LineEffect, TheCentreShowsEachCompletedLineInTurn) {
     EXPECT_EQ(shown, expected);
 }
 
-TEST_F(LineEffect, NothingStartsBeforeTheCanvasIsReady) {
-    game.glReady = false;
-    game.startLineCompletionEffect();
-    EXPECT_TRUE(host.sounds.empty());
-    EXPECT_EQ(game.groupAnimation.startClock, 0);
+// The rules know nothing of windows or drawing: a move that completes lines gives the
+// effect and its sound with no canvas and no drawing context anywhere.
+TEST(LineEffectWithoutWindows, AMoveCompletingLinesGivesTheEffectAndItsSound) {
+    test::GameFixture fixture;
+    GameState& game = fixture.game;
+    game.newGame(5);
+    ASSERT_FALSE(game.host->mainWindowExists());
+    ASSERT_NE(game.currentBoard, game.targetBoard);
+    game.currentBoard = game.targetBoard;
+    game.evaluate(false);
+    EXPECT_EQ(fixture.host.sounds, (std::vector<SoundId>{SoundId::Line, SoundId::Win}));
+    EXPECT_NE(game.groupAnimation.startClock, 0);
+    EXPECT_TRUE(game.wonFlag);
 }
 
 TEST_F(LineEffect, OnlyTheHoveredCellWobbles) {

@@ -20,6 +20,8 @@
 
 
 #include "app/wx_settings_store.h"
+#include "core/game_history.h"
+#include "core/records.h"
 #include "chime_search.h"
 #include "desktop.h"
 #include "support/fake_clock.h"
@@ -424,6 +426,16 @@ void playEvening(const Options& options) {
         EXPECT_EQ(store.readLong(key + "/MV3/BASIC/TotalWins", -1), wins);
         EXPECT_EQ(store.readLong(key + "/MV3/BASIC/TotalLoses", 0), 0);
         EXPECT_GT(store.readLong(key + "/MV3/BASIC/BestWin", 0), 0);
+        // Every game won is in the player's history with the description of its board, and
+        // the records of its size and type are set.
+        const std::vector<PlayedGame> history = readHistory(store, key);
+        EXPECT_EQ(history.size(), static_cast<std::size_t>(wins));
+        for (const PlayedGame& game : history) {
+            EXPECT_TRUE(game.won && game.size == 3 && game.type == BASIC && game.moves > 0) << playedGameText(game);
+            EXPECT_EQ(game.seed, kTestSeed) << playedGameText(game);
+        }
+        const Records records = readRecords(store, recordsPrefix(key, 3, BASIC));
+        EXPECT_TRUE(records.bestTime && records.fewestMoves && records.bestScore);
         std::string text;
         ASSERT_TRUE(store.readString(key + "/OldGameData", text)) << "the game in progress is saved";
         const auto parsed = parseSavedGame(text);

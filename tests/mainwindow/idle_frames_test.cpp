@@ -135,5 +135,29 @@ TEST_F(IdleFramesTest, NothingIsDrawnWhileTheGamesTimeStandsStillAndTheClocksSec
     testClock.resume();
 }
 
+// A size change is a change the window reports: with the game's time standing still and nothing
+// else changed, both canvases draw a whole frame at their new size.
+TEST_F(IdleFramesTest, ASizeChangeAloneRedrawsBothCanvasesAtTheirNewSize) {
+    awayFromPanels();
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !board()->anythingMoving(); }, 15000));
+    testClock.hold();
+    const wxSize panelsBefore = back()->GetClientSize(), boardBefore = board()->GetClientSize();
+    const auto boardFrames = board()->framesDrawn, panelFrames = back()->framesDrawn;
+    window->SetClientSize(window->GetClientSize() + wxSize(60, 40));
+    ASSERT_TRUE(pumpUntil([&] {
+        return back()->GetClientSize() != panelsBefore && board()->GetClientSize() != boardBefore &&
+               board()->framesDrawn > boardFrames && back()->framesDrawn > panelFrames;
+    }));
+    const wxSize physical = physicalClientSize(back());
+    EXPECT_TRUE(pumpUntil([&] { return back()->lastPresented == Viewport{0, 0, physical.x, physical.y}; }))
+        << "the panels' frame covers the new size";
+    // The board canvas' last frame was drawn for the size it has now.
+    EXPECT_TRUE(pumpUntil([&] {
+        return board()->clientWidth == board()->GetClientSize().x && board()->clientHeight == board()->GetClientSize().y;
+    }));
+    testClock.resume();
+}
+
 } // namespace
 } // namespace morvik::mainwindow_test

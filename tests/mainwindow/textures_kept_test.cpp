@@ -50,7 +50,7 @@ protected:
     void waitForBothCanvases() {
         const auto boardFrames = board()->framesDrawn, panelFrames = back()->framesDrawn;
         ASSERT_TRUE(pumpUntil([&] {
-            return app.glReady && board()->framesDrawn > boardFrames && back()->framesDrawn > panelFrames;
+            return board()->texturesReady() && board()->framesDrawn > boardFrames && back()->framesDrawn > panelFrames;
         }));
     }
 };

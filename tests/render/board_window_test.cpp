@@ -324,7 +324,7 @@ TEST_F(BoardWindowTest, WinningShowsTheSolvedFlashAndTheNextClickStartsANewGameO
     EXPECT_FALSE(game.evaluate(true));
     // The new game's pictures are uploaded again and drawn; the flash's are let go.
     const std::uint64_t frames = canvas()->framesDrawn;
-    EXPECT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > frames && game.glReady; }));
+    EXPECT_TRUE(pumpUntil([&] { return canvas()->framesDrawn > frames && canvas()->texturesReady(); }));
     EXPECT_FALSE(canvas()->solvedPictures.held());
     EXPECT_EQ(canvas()->solvedPictures.uploads, 2u);
 }
@@ -350,13 +350,20 @@ TEST_F(BoardWindowTest, AfterALongBoardFrameTheCompanionDrawsAtTheNextTurnNeverL
         }
         canvas()->requestFrame();
     };
-    canvas()->drawCompanionFrame = [&] { order += boardThisTurn ? 'C' : 'c'; };
-    canvas()->companionNextFrameAtMs = [] { return std::int64_t(0); };
+    // A companion that always wants a frame and notes which turn it was drawn in.
+    struct NotingCompanion final : CompanionCanvas {
+        std::string& order;
+        const bool& boardThisTurn;
+        NotingCompanion(std::string& o, const bool& b) : order(o), boardThisTurn(b) {}
+        std::int64_t nextFrameAtMs() override { return 0; }
+        void drawFrame() override { order += boardThisTurn ? 'C' : 'c'; }
+        wxGLContext* glContext() const override { return nullptr; }
+    } companion(order, boardThisTurn);
+    canvas()->companion = &companion;
     canvas()->requestFrame();
     ASSERT_TRUE(pumpUntil([&] { return order.size() >= 12; }));
     canvas()->beforeSwap = nullptr;
-    canvas()->drawCompanionFrame = nullptr;
-    canvas()->companionNextFrameAtMs = nullptr;
+    canvas()->companion = nullptr;
     EXPECT_EQ(order.find('C'), std::string::npos) << order << ": drawn in the turn of a long frame";
     EXPECT_EQ(order.find("bb"), std::string::npos) << order << ": put off past the board's next frame";
     EXPECT_NE(order.find('c'), std::string::npos) << order;
