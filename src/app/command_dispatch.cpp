@@ -2,6 +2,7 @@
 // game state; with it the keys and the main-window events.
 #include <memory>
 
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "app/app_events.h"
@@ -173,6 +174,13 @@ bool MorvikApp::whenSizeDecoded(std::uint32_t size, std::function<void()> action
 }
 
 void MorvikApp::onChar(wxKeyEvent& event) {
+    // A key typed into a text field (the code box, the help's search) is the field's: its
+    // characters reach the application only because the field lets the toolkit insert them,
+    // and taken here an H would ask for a hint, a Space start the swap, and neither be typed.
+    if (dynamic_cast<wxTextEntry*>(event.GetEventObject())) {
+        event.Skip();
+        return;
+    }
     // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well. The
     // keys are those the right-click menu shows.
     const KeyBinding* binding =
