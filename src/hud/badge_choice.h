@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/daily_game.h"
 #include "core/game_code.h"
 #include "core/game_state.h"
 #include "core/game_type.h"
@@ -60,6 +61,14 @@ inline std::string tournamentBadgeCaption(const GameState& game) {
     std::string type = gameTypeName(game.gameType);
     if (type.empty()) type = gameTypeName(BASIC);  // a type without a name plays by the BASIC rules
     return std::to_string(badgeLevelNumber(game)) + "/" + std::to_string(t.levels.size()) + " " + type;
+}
+
+// The line over the badge: the tournament's level, or "TODAY" on today's board (the day's
+// board is a BASIC game, and its picture alone would not say which).
+inline std::string badgeCaption(const GameState& game) {
+    const std::string tournament = tournamentBadgeCaption(game);
+    if (!tournament.empty()) return tournament;
+    return game.gameDesc && isRecentDailyGame(*game.gameDesc, todayUtc()) ? "TODAY" : "";
 }
 
 // The code of the game in play (core/game_code.h), as the game card and the statistics show

@@ -83,7 +83,7 @@ void GlDynamicSlaveButton::Draw() {
     glPopMatrix();
     // The caption does not turn with the picture: it stays readable while the badge spins.
     // A save by command is confirmed for a moment where the badge names the game.
-    drawCaption(played.savedConfirmationShown(clock().nowMs()) ? kSavedCaption : tournamentBadgeCaption(played));
+    drawCaption(played.savedConfirmationShown(clock().nowMs()) ? kSavedCaption : badgeCaption(played));
 }
 
 void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
