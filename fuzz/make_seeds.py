@@ -86,6 +86,11 @@ put("fuzz_game_code", "wrong_check", "9VW-EZ9-NJR")
 put("fuzz_game_code", "beyond_kinds", "ZZZ-ZZZ-ZZZ")
 put("fuzz_game_code", "look_alikes", "0O1-IL2-345")
 
+# ---- moves' text: one of each kind, and two the reader refuses
+for i, move in enumerate(["r2+1", "c0-2", "r12-12", "b+1-2", "b+0+3", "p3>5h", "p0>13v", "s", "r2+0", "p14>1h"], 1):
+    put("fuzz_move", "move%d" % i, move)
+put("fuzz_move", "minus_zero", "b-0+3")
+
 
 # ---- RIFF WAVE
 def riff(chunks):

@@ -13,7 +13,7 @@ work="${3:-$(mktemp -d "${TMPDIR:-/tmp}/morvik-fuzz-XXXXXX")}"
 shift $(( $# >= 3 ? 3 : $# ))
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(layout colour saved_game matrix history game_code wave ogg avi mjpeg_avi archive settings)
+  targets=(layout colour saved_game matrix history game_code move wave ogg avi mjpeg_avi archive settings)
 fi
 mkdir -p "$work"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/play_move.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     // The loaded game is playable: evaluation and a move on the loaded boards.
     game.evaluate(true);
-    game.pushUndo();
-    game.currentBoard.rotateRow(1, 0);
+    morvik::playMove(game, morvik::Move::row(0, 1));
     game.undo();
+    game.redo();
     return 0;
 }

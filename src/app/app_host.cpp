@@ -37,4 +37,8 @@ void AppHost::tellPlayer(const std::string& text) {
         showGameMessage(text);
 }
 
+void AppHost::noteStall(const std::string& what) {
+    if (app.stallLog) app.stallLog->note(what);
+}
+
 } // namespace morvik

@@ -23,6 +23,7 @@ public:
     bool hintBusy() override;
     void endHint() override;
     void tellPlayer(const std::string& text) override;
+    void noteStall(const std::string& what) override;
 
 private:
     MorvikApp& app;

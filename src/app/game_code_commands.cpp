@@ -46,7 +46,7 @@ void MorvikApp::playCodeCommand() {
     playChosenBoard(*desc);
 }
 
-void MorvikApp::playTodaysBoard() { playChosenBoard(dailyGameDesc(boardSize, todayUtc())); }
+void MorvikApp::playTodaysBoard() { playChosenBoard(dailyGameDesc(boardSize, todayUtc(clock()))); }
 
 void MorvikApp::playChosenBoard(const GameDesc& desc) {
     // Another size's pictures are decoded first, as for a new game of that size from the menu.

@@ -3,7 +3,6 @@
 
 #include "app/command_line.h"
 #include "app/morvik_app.h"
-#include "app/seed_hook.h"
 
 int main(int argc, char** argv) {
     const morvik::CommandLine line = morvik::parseCommandLine(argc, argv);
@@ -13,6 +12,5 @@ int main(int argc, char** argv) {
     std::vector<char*> args{argv[0]};
     if (line.archive) args.push_back(archive.data());
     args.push_back(nullptr);
-    morvik::installSeedFromEnvironment();
     return morvik::runGame(static_cast<int>(args.size()) - 1, args.data(), line.game);
 }

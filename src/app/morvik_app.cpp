@@ -26,6 +26,8 @@
 #include <glib-unix.h>
 
 #include "core/clock.h"
+#include "app/hint_trace.h"
+#include "app/seed_hook.h"
 #include "core/file_lookup.h"
 #include "app/assert_handler.h"
 #include "app/app_events.h"
@@ -230,6 +232,9 @@ void MorvikApp::loadSounds() {
 }
 
 bool MorvikApp::OnInit() {
+    if ((seededClock = clockFromEnvironment())) useClock(*seededClock);
+    if (timingWanted()) stallLog = stderrStallLog();
+    hintTrace = startHintTrace(*this, hintSlot);
     installAssertHandler();
     // The toolkit's own diagnostics go to the terminal; the player only sees the game's messages.
     delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -241,7 +246,6 @@ bool MorvikApp::OnInit() {
         showGameMessage("No TempPath found");
         return false;
     }
-    hintTrace = startHintTrace(*this, hintSlot);
     // Ctrl+C in a terminal or a desktop's logout ends the game as its own Quit does, so the
     // unpacked data goes with it. The toolkit's loop delivers the signal as an ordinary event;
     // nothing runs in the signal handler itself.
@@ -316,7 +320,7 @@ bool MorvikApp::OnInit() {
 }
 
 void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
-    StallLog* log = stallLog();
+    StallLog* log = stallLog.get();
     if (!log) return wxApp::CallEventHandler(handler, functor, event);
     log->begin();
     wxApp::CallEventHandler(handler, functor, event);
@@ -324,11 +328,11 @@ void MorvikApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
 }
 
 int MorvikApp::OnExit() {
+    hintTrace.reset();
     // A worker still decoding pictures ends before the toolkit's picture handlers go.
     picturesAhead().stop();
     helpLeft = true;
     helpPreparation.Stop();
-    hintTrace.reset();
     if (helpController) helpController->dropPreparedFrame();
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
     if (!quitBeforePlaying) saveGame();
@@ -421,14 +425,14 @@ bool MorvikApp::openMainWindow() {
 void MorvikApp::prepareHelp() {
     if (!helpController || helpLeft) return;
     if (helpBook.empty()) {
-        noteStall("help frame");
+        host->noteStall("help frame");
         helpController->SetParentWindow(mainWindow);
         helpController->prepareFrame();
         // Reading the book and building its frame leave freed blocks between the ones kept.
         returnFreedMemory();
         return;
     }
-    noteStall("help book");
+    host->noteStall("help book");
     helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
     helpBook.clear();
     // The help window's tool bar and lists take these from the desktop's icon theme: the first
@@ -445,7 +449,7 @@ void MorvikApp::showHelpContents() {
     if (!helpController) return;
     helpPreparation.Stop();
     prepareHelp();
-    noteStall("help window");
+    host->noteStall("help window");
     // A frame made from now on is the main window's (a frame made ahead already is).
     helpController->SetParentWindow(mainWindow);
     helpController->DisplayContents();

@@ -18,6 +18,7 @@
 #include "hud/help_pages.h"
 #include "app/wx_settings_store.h"
 #include "core/game_state.h"
+#include "core/stall_log.h"
 #include "play/hint/hint_slot.h"
 #include "screens/start_screen_rules.h"
 
@@ -106,6 +107,11 @@ public:
     // decoded.
     void playChosenBoard(const GameDesc& desc);
 
+    // MORVIK_SEED's clock, the game's once OnInit has read the variable; the first member, so
+    // that it outlives every other.
+    std::unique_ptr<Clock> seededClock;
+    // MORVIK_TIMING=1: every outermost event handler is timed (CallEventHandler); null otherwise.
+    std::unique_ptr<StallLog> stallLog;
     InstanceLock instanceLock;
     // The board the command line asked for (--game CODE): played after the start screen, in
     // place of the new or the last game the player picks there.
@@ -115,6 +121,8 @@ public:
     GameSounds sounds;
     // The hint of the game being played; it goes before the game state it refers to.
     hint::HintSlot hintSlot{*this};
+    // MORVIK_TRACE_HINT=1: prints the hint shown and the board as they change; null otherwise.
+    std::unique_ptr<wxTimer> hintTrace;
     // The main window while it exists; the window clears it when it goes away.
     wxTopLevelWindow* mainWindow = nullptr;
     // The main window made ahead, until it is shown (or goes, when the player leaves from the
@@ -134,8 +142,6 @@ public:
     // data extraction took. Printed on stderr when MORVIK_TIMING=1.
     std::int64_t startupWorkEndedNs = 0;
     double extractionMs = 0;
-    // MORVIK_TRACE_HINT=1: the trace of the hints shown and the board (app/hint_trace.h).
-    std::unique_ptr<wxTimer> hintTrace;
     // The part of the data archive still being unpacked, until finishDataArchive.
     std::unique_ptr<DataUnpacking> unpacking;
     std::optional<bool> dataReady;

@@ -45,8 +45,7 @@ void MorvikApp::showExitScreen() {
         const std::filesystem::path installed = std::filesystem::absolute(installedDataFolder + "/" + kGamePageFile, ec);
         page = fileAddress(installed.lexically_normal().string());
     }
-    GlStartWin::setGamePage(page);
-    runStartDialog(*this, "exit.png", "");
+    runStartDialog(*this, "exit.png", "", {}, {}, {}, nullptr, page);
 }
 
 void MorvikApp::showAboutDialog() { showAboutMorvikGame(mainWindow, installedDataFolder); }

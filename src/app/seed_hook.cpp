@@ -20,19 +20,15 @@ std::optional<std::uint32_t> parseSeed(const char* text) {
     return static_cast<std::uint32_t>(value);
 }
 
-void installSeedFromEnvironment() {
+std::unique_ptr<Clock> clockFromEnvironment() {
     const char* text = std::getenv("MORVIK_SEED");
-    if (!text || !*text) return;
+    if (!text || !*text) return nullptr;
     const std::optional<std::uint32_t> seed = parseSeed(text);
     if (!seed) {
         std::fprintf(stderr, "morvik: MORVIK_SEED=%s is not a whole number from 0 to 4294967295; ignored\n", text);
-        return;
+        return nullptr;
     }
-    // Lives to the end of the run: the game reads its clock until exit.
-    static std::unique_ptr<SeededClock> seeded;
-    auto next = std::make_unique<SeededClock>(*seed);
-    setClock(next.get());
-    seeded = std::move(next);
+    return std::make_unique<SeededClock>(*seed);
 }
 
 } // namespace morvik

@@ -16,7 +16,7 @@ void MorvikApp::applySetting(const SettingInfo& setting) {
         break;
     // Switched on, the automatic hint waits the board size in seconds from now.
     case CMD_AUTO_HINT:
-        if (on) hintTimer.start(boardSize);
+        if (on) hintTimer.start(boardSize, clock().nowMs());
         break;
     case CMD_FULL_SCREEN:
         if (mainWindow) {

@@ -15,9 +15,10 @@ Follower withCellRiseTime(Follower f) {
 
 } // namespace
 
-CellAnimation::CellAnimation()
-    : wobble(withCellRiseTime(springFollower(-100, -5, 1, 100, 0))), spin(withCellRiseTime(standardFollower(0))) {}
+CellAnimation::CellAnimation(std::int64_t nowMs)
+    : wobble(withCellRiseTime(springFollower(-100, -5, 1, 100, 0, nowMs))),
+      spin(withCellRiseTime(standardFollower(0, nowMs))) {}
 
-GroupAnimation::GroupAnimation() : angle(makeFollower(-10, -20, 0)) {}
+GroupAnimation::GroupAnimation(std::int64_t nowMs) : angle(makeFollower(-10, -20, 0, nowMs)) {}
 
 } // namespace morvik

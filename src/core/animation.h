@@ -10,7 +10,7 @@ namespace morvik {
 // The animation of one board cell: the wobble of the hovered cell and the spin of the cells
 // of completed lines.
 struct CellAnimation {
-    CellAnimation();
+    explicit CellAnimation(std::int64_t nowMs);
     Follower wobble;
     Follower spin;
     std::int64_t spinStart = 0;  // 0: no spin scheduled
@@ -21,7 +21,7 @@ struct CellAnimation {
 
 // The centre cell's flip through the colours of the completed lines.
 struct GroupAnimation {
-    GroupAnimation();
+    explicit GroupAnimation(std::int64_t nowMs);
     Follower angle;
     std::int64_t startClock = 0;  // 0: idle
     std::vector<int> values;

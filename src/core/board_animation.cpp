@@ -2,7 +2,6 @@
 // centre cell's flip through their colours.
 #include <cmath>
 
-#include "core/clock.h"
 #include "core/game_state.h"
 
 namespace morvik {
@@ -15,8 +14,8 @@ CellAnimation& GameState::cellAnimationAt(int row, int col) {
 void GameState::startLineCompletionEffect() {
     GroupAnimation& group = groupAnimation;
     group.values.clear();
-    group.angle.settle(0);
     group.startClock = clock().nowMs();
+    group.angle.settle(0, group.startClock);
     sound(SoundId::Line);
 
     const int n = static_cast<int>(boardSize);
@@ -43,7 +42,7 @@ void GameState::advanceAnimations(int hoverRow, int hoverCol) {
     double input = 0;
     if (group.startClock != 0)
         input = std::trunc(double(now - group.startClock) / (group.period * 1000) + 1) * 180;
-    group.angle.stepToNow(input);
+    group.angle.stepToNow(input, now);
 
     const int n = static_cast<int>(boardSize);
     for (auto& row : cellAnimations)
@@ -53,13 +52,13 @@ void GameState::advanceAnimations(int hoverRow, int hoverCol) {
     const double wobbleInput = (now / 1000) % 2 == 1 ? -30.0 : 30.0;
     for (auto& row : cellAnimations)
         for (CellAnimation& cell : row) {
-            cell.wobble.stepToNow(cell.hovered ? wobbleInput : 0.0);
+            cell.wobble.stepToNow(cell.hovered ? wobbleInput : 0.0, now);
             if (cell.spinStart != 0 && !cell.spinStarted && now > cell.spinStart) {
                 cell.spinStarted = true;
                 cell.spinStart = 0;
                 cell.spinTarget += 360;
             }
-            cell.spin.stepToNow(cell.spinTarget);
+            cell.spin.stepToNow(cell.spinTarget, now);
         }
     centreShown = centrePicture();
 }
@@ -71,7 +70,7 @@ int GameState::centrePicture() {
     if (index < group.values.size()) return group.values[index];
     group.values.clear();
     group.startClock = 0;
-    group.angle.settle(0);
+    group.angle.settle(0, clock().nowMs());
     return -1;
 }
 

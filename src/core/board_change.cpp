@@ -48,13 +48,13 @@ void GameState::startNewGameOf(std::uint32_t size) {
     abandonGame();
     const bool inTournament = tournamentActive && tournament;
     const GameDesc desc = inTournament
-                              ? freshGameDesc(tournament->currentSize(), tournament->currentType(), tournamentLevel())
-                              : freshGameDesc(size, gameType);
+                              ? freshGameDesc(clock(), tournament->currentSize(), tournament->currentType(), tournamentLevel())
+                              : freshGameDesc(clock(), size, gameType);
     if (inTournament) tournamentFinished = false;
     const std::uint32_t sizeBefore = boardSize;
     beginBoardChange(true);
     newGame(desc);
-    hintTimer.start(desc.size + 3);
+    hintTimer.start(desc.size + 3, clock().nowMs());
     finishBoardChange(sizeBefore, false);
 }
 
@@ -92,7 +92,7 @@ void GameState::chooseGameType(int typeCommand) {
     if (boardSize == 0) boardSize = 3;
     beginBoardChange(true);
     setGameType(typeCommand);
-    hintTimer.start(boardSize + 3);
+    hintTimer.start(boardSize + 3, clock().nowMs());
     finishBoardChange(sizeBefore, false);
 }
 
@@ -110,27 +110,23 @@ void GameState::restart() {
     movesCount = 0;
     currentBoard = startBoard;
     loadColours();
-    undoList.clear();
+    history.clear();
     finishBoardChange(boardSize, false);
 }
 
 void GameState::undo() {
-    if (undoList.empty()) return;
+    if (!history.canUndo()) return;
     beginBoardChange(false);
-    redoList.push_back(currentBoard);
-    currentBoard = undoList.back();
-    undoList.pop_back();
-    if (undoList.empty()) moveMade = restoredWithMoves;
+    currentBoard = history.undo()->before;
+    if (!history.canUndo()) moveMade = restoredWithMoves;
     finishBoardChange(boardSize, true);
 }
 
 void GameState::redo() {
-    if (redoList.empty()) return;
+    if (!history.canRedo()) return;
     beginBoardChange(false);
-    undoList.push_back(currentBoard);
     moveMade = true;
-    currentBoard = redoList.back();
-    redoList.pop_back();
+    currentBoard = history.redo()->after;
     finishBoardChange(boardSize, true);
 }
 
@@ -167,7 +163,7 @@ void GameState::playGame(const GameDesc& desc) {
     const std::uint32_t sizeBefore = boardSize;
     beginBoardChange(true);
     newGame(single);
-    hintTimer.start(single.size + 3);
+    hintTimer.start(single.size + 3, clock().nowMs());
     finishBoardChange(sizeBefore, false);
 }
 

@@ -17,6 +17,6 @@ CalendarDate localDateAt(std::int64_t seconds) {
     return CalendarDate{year, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday)};
 }
 
-CalendarDate today() { return localDateAt(clock().nowSeconds()); }
+CalendarDate today(const Clock& clock) { return localDateAt(clock.nowSeconds()); }
 
 } // namespace morvik

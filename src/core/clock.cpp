@@ -22,13 +22,9 @@ std::int64_t steadyMicros() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-namespace {
-const SystemClock systemClock;
-const Clock* current = &systemClock;
-} // namespace
-
-const Clock& clock() { return *current; }
-
-void setClock(const Clock* replacement) { current = replacement ? replacement : &systemClock; }
+const Clock& systemClock() {
+    static const SystemClock system;
+    return system;
+}
 
 } // namespace morvik

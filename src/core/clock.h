@@ -27,9 +27,7 @@ std::int64_t wallClockNs();
 // A monotonic time in microseconds, for pacing redraws.
 std::int64_t steadyMicros();
 
-// The clock of the running program (a SystemClock unless a test installed another).
-const Clock& clock();
-// Installs the clock every later call of clock() returns; null restores the system clock.
-void setClock(const Clock* replacement);
+// The system's clocks, for whoever is handed no other. It holds nothing, so one serves all.
+const Clock& systemClock();
 
 } // namespace morvik

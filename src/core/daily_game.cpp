@@ -83,7 +83,7 @@ CalendarDate utcDateOf(std::int64_t epochSeconds) {
     return dateFromDays(days);
 }
 
-CalendarDate todayUtc() { return utcDateOf(clock().nowSeconds()); }
+CalendarDate todayUtc(const Clock& clock) { return utcDateOf(clock.nowSeconds()); }
 
 GameDesc dailyGameDesc(std::uint32_t size, const CalendarDate& date) {
     return {size, BASIC, dailySeed(daysFromDate(date), size)};

@@ -26,7 +26,7 @@ std::string dateText(const CalendarDate& date);
 // the same day two different boards.
 CalendarDate utcDateOf(std::int64_t epochSeconds);
 // Today in UTC, from the game's clock.
-CalendarDate todayUtc();
+CalendarDate todayUtc(const Clock& clock);
 
 // Today's board of a size: a BASIC game whose seed is made from the date and the size alone, so
 // every player on every machine gets the same board that day. Outside any tournament.

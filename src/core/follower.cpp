@@ -1,15 +1,13 @@
 #include "core/follower.h"
 
-#include "core/clock.h"
-
 namespace morvik {
 
-void Follower::settle(double u) {
+void Follower::settle(double u, std::int64_t nowMs) {
     const double det = double(a11) * a22 - double(a12) * a21;
     x1 = (double(b2) * a12 - double(b1) * a22) * u / det;
     x2 = (double(b1) * a21 - double(b2) * a11) * u / det;
     y = x1;
-    lastClock = clock().nowMs();
+    lastClock = nowMs;
 }
 
 double Follower::step(double u, double dt) {
@@ -29,27 +27,26 @@ double Follower::step(double u, double dt) {
     return y;
 }
 
-double Follower::stepToNow(double u) {
-    const std::int64_t now = clock().nowMs();
-    const double dt = double(now - lastClock) / 1000.0;
-    lastClock = now;
+double Follower::stepToNow(double u, std::int64_t nowMs) {
+    const double dt = double(nowMs - lastClock) / 1000.0;
+    lastClock = nowMs;
     return step(u, dt);
 }
 
-Follower springFollower(float a21, float a22, float b2, float c1, double u) {
+Follower springFollower(float a21, float a22, float b2, float c1, double u, std::int64_t nowMs) {
     Follower f;
     f.a12 = 1;
     f.a21 = a21;
     f.a22 = a22;
     f.b2 = b2;
     f.c1 = c1;
-    f.settle(u);
+    f.settle(u, nowMs);
     return f;
 }
 
-Follower standardFollower(double u) { return springFollower(-30, -11, 30, 1, u); }
+Follower standardFollower(double u, std::int64_t nowMs) { return springFollower(-30, -11, 30, 1, u, nowMs); }
 
-Follower makeFollower(double p1, double p2, double u) {
+Follower makeFollower(double p1, double p2, double u, std::int64_t nowMs) {
     Follower f;
     f.a11 = 0;
     f.a12 = 1;
@@ -63,7 +60,7 @@ Follower makeFollower(double p1, double p2, double u) {
     const double s = -(p1 + p2) / 2.0;
     f.riseTime = static_cast<float>(2.2 / s);
     f.settleTime = static_cast<float>(4.6 / s);
-    f.settle(u);
+    f.settle(u, nowMs);
     return f;
 }
 

@@ -14,24 +14,24 @@ struct Follower {
     std::int64_t lastClock = 0;
     float riseTime = 0, settleTime = 0;
 
-    // Puts the state at rest for the input u.
-    void settle(double u);
+    // Puts the state at rest for the input u at the time nowMs (milliseconds of the game's clock).
+    void settle(double u, std::int64_t nowMs);
     // Integrates dt seconds with the input u and returns the output. A step longer than a
     // fifth of the rise time is split into 100 sub-steps, so a stalled frame cannot make the
     // explicit integration diverge.
     double step(double u, double dt);
-    // Steps over the time since lastClock and moves lastClock to now.
-    double stepToNow(double u);
+    // Steps over the time since lastClock and moves lastClock to nowMs.
+    double stepToNow(double u, std::int64_t nowMs);
 };
 
-// A unit-gain follower with the two real (negative) poles p1 and p2, at rest at u.
-Follower makeFollower(double p1, double p2, double u);
+// A unit-gain follower with the two real (negative) poles p1 and p2, at rest at u from nowMs.
+Follower makeFollower(double p1, double p2, double u, std::int64_t nowMs);
 
 // A spring: x1'' = a21 x1 + a22 x1' + b2 u, seen as c1 x1; at rest at u. It has no rise time
 // of its own (riseTime 0: never sub-stepped) unless the caller gives it one.
-Follower springFollower(float a21, float a22, float b2, float c1, double u);
+Follower springFollower(float a21, float a22, float b2, float c1, double u, std::int64_t nowMs);
 // The game's usual spring (about half a second, a slight overshoot): the panels' fade, bar and
 // buttons and the cells' spin.
-Follower standardFollower(double u);
+Follower standardFollower(double u, std::int64_t nowMs);
 
 } // namespace morvik

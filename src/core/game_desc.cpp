@@ -4,10 +4,10 @@
 
 namespace morvik {
 
-GameDesc freshGameDesc(std::uint32_t size, std::int32_t type, std::optional<std::uint32_t> tournamentLevel) {
+GameDesc freshGameDesc(const Clock& clock, std::uint32_t size, std::int32_t type, std::optional<std::uint32_t> tournamentLevel) {
     // The seed is the clock's second, as it always was: a game started within the same second
     // as another of its size and type is the same game.
-    return {size, type, static_cast<std::uint32_t>(clock().nowSeconds()), tournamentLevel};
+    return {size, type, static_cast<std::uint32_t>(clock.nowSeconds()), tournamentLevel};
 }
 
 std::string describe(const GameDesc& desc) {

@@ -8,6 +8,8 @@
 
 namespace morvik {
 
+class Clock;
+
 // What a game is before it is played: its board size, its type, the seed its board is drawn
 // from and, in a tournament, the level it plays. newGame (core/new_game.h) makes the same
 // start of the same description on every path, so a description names a board: a reported
@@ -29,7 +31,7 @@ struct GameDesc {
 };
 
 // A fresh game's description: seeded from the clock's seconds (MORVIK_SEED fixes them).
-GameDesc freshGameDesc(std::uint32_t size, std::int32_t type,
+GameDesc freshGameDesc(const Clock& clock, std::uint32_t size, std::int32_t type,
                        std::optional<std::uint32_t> tournamentLevel = std::nullopt);
 
 // A short text for messages and test failures: "7 HIDDEN #1700000074", with " level 2" in a

@@ -13,14 +13,16 @@
 
 namespace morvik {
 
-void DelayTimer::start(double seconds) {
+void DelayTimer::start(double seconds, std::int64_t nowMs) {
     delaySeconds = seconds;
-    startClock = clock().nowMs();
+    startClock = nowMs;
     fired = false;
 }
 
-GameState::GameState()
-    : host(&nullHost),
+GameState::GameState(const Clock& clock)
+    : timeSource(&clock),
+      host(&nullHost),
+      groupAnimation(clock.nowMs()),
       // The historical default of "MeanSpeed": the bytes 100, 50, 1, 200 in memory order.
       meanSpeed(static_cast<std::int32_t>(0xC8013264u)) {}
 
@@ -57,9 +59,8 @@ void GameState::newGame(const GameDesc& desc) {
     countChange();
     solved = false;
     restoredWithMoves = false;
-    hintTimer.start(desc.size);
-    undoList.clear();
-    redoList.clear();
+    hintTimer.start(desc.size, clock().nowMs());
+    history.clear();
     boardSize = desc.size;
     gameType = desc.type;
     gameDesc = desc;
@@ -79,13 +80,13 @@ void GameState::newGame(const GameDesc& desc) {
     hiddenCells = std::move(made.hidden);
     evaluate(true);
 
-    cellAnimations.assign(desc.size, std::vector<CellAnimation>(desc.size));
+    cellAnimations.assign(desc.size, std::vector<CellAnimation>(desc.size, CellAnimation(clock().nowMs())));
     secondsCount = 0;
     movesCount = 0;
     lastSecondClock = clock().nowMs();
 }
 
-void GameState::newGame(std::uint32_t size) { newGame(freshGameDesc(size, gameType, tournamentLevel())); }
+void GameState::newGame(std::uint32_t size) { newGame(freshGameDesc(clock(), size, gameType, tournamentLevel())); }
 
 std::optional<std::uint32_t> GameState::tournamentLevel() const {
     if (tournamentActive && tournament) return tournament->currentLevel;
@@ -96,7 +97,7 @@ void GameState::setGameType(int id) {
     static const std::map<int, GameType> byCommand = {
         {CMD_TYPE_BASIC, BASIC}, {CMD_TYPE_FIXED, FIXED}, {CMD_TYPE_HIDDEN, HIDDEN}, {CMD_TYPE_ZEN, ZEN}};
     const auto it = byCommand.find(id);
-    newGame(freshGameDesc(boardSize, it != byCommand.end() ? it->second : id, tournamentLevel()));
+    newGame(freshGameDesc(clock(), boardSize, it != byCommand.end() ? it->second : id, tournamentLevel()));
     host->refreshMainWindow();
 }
 
@@ -128,14 +129,6 @@ int GameState::loadCellPictures() {
 
 Colour GameState::colourFor(int value) const { return colourIn(colourTable, value); }
 
-// ---------------------------------------------------------------- history
-
-void GameState::pushUndo() {
-    countChange();
-    undoList.push_back(pressSnapshot);
-    redoList.clear();
-}
-
 // ---------------------------------------------------------------- evaluation
 
 bool GameState::evaluate(bool checkOnly) {
@@ -160,8 +153,7 @@ bool GameState::evaluate(bool checkOnly) {
 }
 
 void GameState::processWin() {
-    undoList.clear();
-    redoList.clear();
+    history.clear();
     host->refreshMainWindow();
     host->updateMainWindow();
     completion = 1.0;

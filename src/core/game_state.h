@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/animation.h"
+#include "core/clock.h"
 #include "core/colour.h"
 #include "core/commands.h"
 #include "core/evaluation.h"
@@ -18,6 +19,7 @@
 #include "core/game_type.h"
 #include "core/host.h"
 #include "core/matrix.h"
+#include "core/move_history.h"
 #include "core/panel_mode.h"
 #include "core/records.h"
 #include "core/second_click.h"
@@ -38,7 +40,7 @@ struct DelayTimer {
     double delaySeconds = 0;
     std::int64_t startClock = 0;
     bool fired = true;
-    void start(double seconds);
+    void start(double seconds, std::int64_t nowMs);
 };
 
 // Loads the numbered cell pictures of a size folder. The drawing layer implements it: images
@@ -56,8 +58,15 @@ public:
 // from it; tests make it directly.
 class GameState {
 public:
-    GameState();
+    // `clock` is where this game reads time (durations, animations, the seed of a fresh game);
+    // it must outlive the state.
+    explicit GameState(const Clock& clock = systemClock());
     virtual ~GameState();
+
+    const Clock& clock() const { return *timeSource; }
+    // The application's MORVIK_SEED clock replaces the system's at start-up; its milliseconds
+    // are the system's, so what was measured before goes on.
+    void useClock(const Clock& clock) { timeSource = &clock; }
 
     // ---- changes of the board ----
     // Every sender (buttons, panels, menu, keys, the chooser, the click after a win) changes
@@ -116,8 +125,7 @@ public:
     int loadCellPictures();
     Colour colourFor(int value) const;
 
-    // ---- history, evaluation, clock ----
-    void pushUndo();
+    // ---- evaluation, clock ----
     bool evaluate(bool checkOnly);
     void frameUpdate(int hoverRow, int hoverCol);
     void checkHintTimer();
@@ -160,7 +168,7 @@ public:
     void keepSavedGameCurrent();
     // Counts a change of what the saved game holds (boards, moves, type, hidden cells,
     // tournament). Every change of the game passes through one of the counting places: a new
-    // game, the press that opens a move, the evaluation that closes every board change.
+    // game, a committed move (core/play_move.h), the evaluation that closes every board change.
     void countChange() { ++changeCount; }
     std::uint64_t changeCount = 0;
     // The game as it stands counts as written (the game just chosen on the start screen): it is
@@ -182,19 +190,22 @@ public:
     CellAnimation& cellAnimationAt(int row, int col);
 
     // ---- the outside world ----
+    // Read through clock(); set at construction, replaced only by useClock.
+    const Clock* timeSource;
     Host* host;
     SettingsStore* config = nullptr;
     CellPictureLoader* cellPictureLoader = nullptr;
 
     // ---- fields ----
-    Matrix targetBoard, startBoard, pressSnapshot, currentBoard;
+    Matrix targetBoard, startBoard, currentBoard;
     std::uint32_t boardSize = 0;
     std::vector<std::vector<CellAnimation>> cellAnimations;
     GroupAnimation groupAnimation;
     std::vector<Colour> colourTable;
     std::map<std::uint32_t, double> movesPar, timePar;
     std::map<std::int32_t, double> typeMultiplier;
-    std::list<Matrix> undoList, redoList;
+    // The committed moves that undo and redo walk, kept in the saved game.
+    MoveHistory history;
     std::uint32_t secondsCount = 0, movesCount = 0, points = 0;
     std::int32_t basicPoints = 0, timeBonus = 0, movesBonus = 0;
     std::int64_t lastSecondClock = 0;
@@ -221,7 +232,7 @@ public:
     std::int32_t gameType = BASIC;
     std::set<Cell> hiddenCells;
     // The description the game in play was built from; none before the first game and for a
-    // game loaded from a saved game, whose text holds its boards but not its seed.
+    // game loaded from a saved game written before descriptions were kept.
     std::optional<GameDesc> gameDesc;
     std::string playerName;
     DelayTimer hintTimer;

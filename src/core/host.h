@@ -46,6 +46,9 @@ public:
     virtual void endHint() = 0;
     // A message the player has to see (a save that failed, a saved game that cannot be read).
     virtual void tellPlayer(const std::string& text) = 0;
+    // Names slow work done inside the event being handled ("board textures", "help book") for
+    // the stall log of MORVIK_TIMING=1; a host that times nothing ignores it.
+    virtual void noteStall(const std::string& what) { (void)what; }
 };
 
 // A host that does nothing: the state before the application attaches its own.

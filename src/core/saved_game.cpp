@@ -33,6 +33,64 @@ bool readInRange(std::istream& in, T& out, long long low, long long high) {
     return true;
 }
 
+// "desc <size> <type> <seed> <level or ->": the game's description, kept only when it names the
+// size and type the saved boards have.
+std::optional<GameDesc> readDesc(std::istream& in, const SavedGame& game) {
+    GameDesc desc;
+    std::string level;
+    if (!readInRange(in, desc.size, 0, 13) || !readInRange(in, desc.type, 0, ZEN) ||
+        !readInRange(in, desc.seed, 0, std::numeric_limits<std::uint32_t>::max()) || !(in >> level))
+        return std::nullopt;
+    if (level != "-") {
+        std::istringstream levelIn(level);
+        std::uint32_t l = 0;
+        if (!readInRange(levelIn, l, 0, 3) || !levelIn.eof()) return std::nullopt;
+        desc.tournamentLevel = l;
+    }
+    if (desc.size != game.size || desc.type != game.type) return std::nullopt;
+    return desc;
+}
+
+bool readMoves(std::istream& in, std::vector<Move>& moves) {
+    std::size_t count = 0;
+    if (!readInRange(in, count, 0, kSavedGameLimit)) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string text;
+        if (!(in >> text)) return false;
+        const auto move = parseMove(text);
+        if (!move) return false;
+        moves.push_back(*move);
+    }
+    return true;
+}
+
+// "history", the board before the first move, then "<count> <moves>" to undo and to redo.
+bool readHistory(std::istream& in, SavedGame& game) {
+    game.historyBase.read(in);
+    if (!in || game.historyBase.size() != game.size) return false;
+    return readMoves(in, game.undoMoves) && readMoves(in, game.redoMoves);
+}
+
+// What follows the tournament: named parts, each optional. A part that cannot be read is left
+// out with everything after it; the boards above are the game, and they load regardless.
+void readExtras(std::istream& in, SavedGame& game) {
+    std::string word;
+    while (in >> word) {
+        if (word == "desc") {
+            game.desc = readDesc(in, game);
+            if (!game.desc) return;
+        } else if (word == "history") {
+            if (!readHistory(in, game)) {
+                game.undoMoves.clear();
+                game.redoMoves.clear();
+                return;
+            }
+        } else {
+            return;  // a part of a later version
+        }
+    }
+}
+
 } // namespace
 
 bool parseSavedGame(const std::string& text, SavedGame& game) {
@@ -75,6 +133,7 @@ bool parseSavedGame(const std::string& text, SavedGame& game) {
             !readInRange(in, game.movesTotal, lo, hi) || !readInRange(in, game.timeTotal, lo, hi))
             return false;
     }
+    readExtras(in, game);
     return true;
 }
 
@@ -96,6 +155,32 @@ std::string GameState::savedGameTextAt(std::uint32_t seconds) const {
     out << (tournamentActive ? 1 : 0) << '\n';
     if (tournamentActive && tournament) {
         tournament->write(out);
+        out << '\n';
+    }
+    if (gameDesc) {
+        out << "desc " << gameDesc->size << ' ' << gameDesc->type << ' ' << gameDesc->seed << ' ';
+        if (gameDesc->tournamentLevel)
+            out << *gameDesc->tournamentLevel;
+        else
+            out << '-';
+        out << '\n';
+    }
+    if (history.canUndo() || history.canRedo()) {
+        // The latest moves only, so that the text stays far inside what is read back however
+        // long a game runs: undo then stops where the kept moves begin.
+        const auto& undo = history.undoEntries();
+        const auto& redo = history.redoEntries();
+        const std::size_t undoKept = std::min(undo.size(), kSavedMovesLimit);
+        const std::size_t redoKept = std::min(redo.size(), kSavedMovesLimit);
+        const auto firstKept = undo.end() - static_cast<std::ptrdiff_t>(undoKept);
+        const Matrix& base = undoKept ? firstKept->before : currentBoard;
+        out << "history\n" << base.size() << '\n';
+        base.write(out);
+        out << undoKept;
+        for (auto e = firstKept; e != undo.end(); ++e) out << ' ' << moveText(e->move);
+        out << '\n' << redoKept;
+        for (auto e = redo.rbegin(); e != redo.rbegin() + static_cast<std::ptrdiff_t>(redoKept); ++e)
+            out << ' ' << moveText(e->move);
         out << '\n';
     }
     return out.str();
@@ -172,7 +257,7 @@ bool GameState::flushStore(StoreWrite kind, bool playerAsked) {
 
 void GameState::applySavedGame(const SavedGame& saved) {
     // The size's colours, pictures and fresh counters; the boards are the saved ones.
-    newGame(freshGameDesc(saved.size, saved.type));
+    newGame(freshGameDesc(clock(), saved.size, saved.type));
     gameDesc.reset();
     targetBoard = saved.goal;
     currentBoard = saved.current;
@@ -195,8 +280,9 @@ void GameState::applySavedGame(const SavedGame& saved) {
         tournament.reset();
     }
     rebuildColourGroups();
-    undoList.clear();
-    redoList.clear();
+    gameDesc = saved.desc;
+    // A history that does not lead to the saved board is left out: the game loads without it.
+    if (!history.rebuild(saved.historyBase, saved.undoMoves, saved.redoMoves, currentBoard, colourGroups)) history.clear();
 }
 
 } // namespace morvik

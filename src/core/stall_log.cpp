@@ -42,16 +42,9 @@ bool timingWanted() {
     return value && std::strcmp(value, "1") == 0;
 }
 
-StallLog* stallLog() {
-    static StallLog* log = [] {
-        if (!timingWanted()) return static_cast<StallLog*>(nullptr);
-        return new StallLog(steadyMicros, [](const std::string& line) { std::fprintf(stderr, "morvik: %s\n", line.c_str()); });
-    }();
-    return log;
-}
-
-void noteStall(const std::string& what) {
-    if (StallLog* log = stallLog()) log->note(what);
+std::unique_ptr<StallLog> stderrStallLog() {
+    return std::make_unique<StallLog>(steadyMicros,
+                                      [](const std::string& line) { std::fprintf(stderr, "morvik: %s\n", line.c_str()); });
 }
 
 } // namespace morvik

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,7 @@ private:
 // MORVIK_TIMING=1: the program prints its start-up timings and its stall log on stderr.
 bool timingWanted();
 
-// The program's log (reports on stderr), or null when MORVIK_TIMING is not 1.
-StallLog* stallLog();
-// Names work in the program's log, if there is one.
-void noteStall(const std::string& what);
+// The program's log, reporting on stderr; the application owns it when MORVIK_TIMING is 1.
+std::unique_ptr<StallLog> stderrStallLog();
 
 } // namespace morvik

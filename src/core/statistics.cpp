@@ -63,9 +63,9 @@ RecordsBroken GameState::logGame(bool won, std::int32_t score) {
     played.seconds = secondsCount;
     played.moves = movesCount;
     played.score = won ? score : 0;
-    played.date = today();
+    played.date = today(clock());
     const RecordsBroken broken = logPlayedGame(*config, playerName, played);
-    if (won && gameDesc && isRecentDailyGame(*gameDesc, todayUtc()))
+    if (won && gameDesc && isRecentDailyGame(*gameDesc, todayUtc(clock())))
         updateRecords(*config, dailyRecordsPrefix(playerName, played.size), played);
     return broken;
 }

@@ -68,7 +68,7 @@ inline std::string tournamentBadgeCaption(const GameState& game) {
 inline std::string badgeCaption(const GameState& game) {
     const std::string tournament = tournamentBadgeCaption(game);
     if (!tournament.empty()) return tournament;
-    return game.gameDesc && isRecentDailyGame(*game.gameDesc, todayUtc()) ? "TODAY" : "";
+    return game.gameDesc && isRecentDailyGame(*game.gameDesc, todayUtc(game.clock())) ? "TODAY" : "";
 }
 
 // The code of the game in play (core/game_code.h), as the game card and the statistics show

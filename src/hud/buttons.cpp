@@ -47,14 +47,14 @@ void GlSlaveButton::OnClick() { postPanelCommand(game(), id); }
 
 GlDynamicSlaveButton::GlDynamicSlaveButton(MasterWindow* owner)
     : GlSlaveButton(owner, 191, 0),
-      swing(standardFollower(0)),
-      tilt(makeFollower(-10, -20, 0)),
-      idle(standardFollower(45)),
-      motionStart(clock().nowMs()),
+      motionStart(game().clock().nowMs()),
+      swing(standardFollower(0, motionStart)),
+      tilt(makeFollower(-10, -20, 0, motionStart)),
+      idle(standardFollower(45, motionStart)),
       lastDrawnMs(motionStart) {}
 
 void GlDynamicSlaveButton::Draw() {
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game().clock().nowMs();
     // Now and then (every five seconds on average) the badge's clock restarts, so it spins
     // back. The chance goes by the time since the last frame, whatever the frame rate.
     constexpr double kMeanRestartMs = 5000;
@@ -63,9 +63,9 @@ void GlDynamicSlaveButton::Draw() {
     if (elapsed > 0 && double(std::rand() % 32768) / 32768.0 < 1 - std::exp(-double(elapsed) / kMeanRestartMs))
         motionStart = now;
     const std::int64_t t = now - motionStart;
-    const double turn = swing.stepToNow(double(t / 1500) * 180);
-    const double roll = tilt.stepToNow(double(t / 3600) * 360 + 180);
-    idle.stepToNow(45);
+    const double turn = swing.stepToNow(double(t / 1500) * 180, now);
+    const double roll = tilt.stepToNow(double(t / 3600) * 360 + 180, now);
+    idle.stepToNow(45, now);
     glPushMatrix();
     glTranslated(0.5, 0.5, 0);
     glRotated(roll, 1, 0, 0);
@@ -83,7 +83,7 @@ void GlDynamicSlaveButton::Draw() {
     glPopMatrix();
     // The caption does not turn with the picture: it stays readable while the badge spins.
     // A save by command is confirmed for a moment where the badge names the game.
-    drawCaption(played.savedConfirmationShown(clock().nowMs()) ? kSavedCaption : badgeCaption(played));
+    drawCaption(played.savedConfirmationShown(played.clock().nowMs()) ? kSavedCaption : badgeCaption(played));
 }
 
 void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
@@ -127,7 +127,7 @@ void GlChoiceBase::OnClick() {
     pressed = true;
     if (isChoice) {
         hints().drop();
-        selectedChoice = static_cast<GlButton*>(this);
+        menu().selectedChoice = static_cast<GlButton*>(this);
     }
     if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);
     pressed = false;
@@ -145,7 +145,7 @@ void GlChoiceBase::PlayFeedback(bool clicked) {
 GlMenuButton::GlMenuButton(MasterWindow* owner, int buttonId) : GlChoiceBase(owner, 3, buttonId, false, -1) {}
 
 void GlMenuButton::Draw() {
-    if (!menuHover) return;
+    if (!menu().hover) return;
     PanelTextures& textures = resources().textures;
     glColor4d(1, 1, 1, 1);
     texturedQuad(pictureOnFirstUse(textures, textures.menuTextures[over ? 1 : 0]), 0, 0, 1, 1, 0, stripBottom, 1,
@@ -155,12 +155,12 @@ void GlMenuButton::Draw() {
 GlButton::GlButton(MasterWindow* owner, int buttonId, int buttonCode) : GlChoiceBase(owner, 64, buttonId, true, buttonCode) {}
 
 GlButton::~GlButton() {
-    if (selectedChoice == this) selectedChoice = nullptr;
+    if (menu().selectedChoice == this) menu().selectedChoice = nullptr;
 }
 
 void GlButton::Draw() {
     glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
-    drawChoiceFrame(resources().textures, over, selectedChoice == this);
+    drawChoiceFrame(resources().textures, over, menu().selectedChoice == this);
 }
 
 GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_t boardSize)

@@ -31,8 +31,8 @@ public:
     explicit GlDynamicSlaveButton(MasterWindow* master);
     void Draw() override;
 
+    std::int64_t motionStart;  // before the followers, which start at rest then
     Follower swing, tilt, idle;
-    std::int64_t motionStart;
     // When the badge was last drawn: its chance of spinning back grows with the time since.
     std::int64_t lastDrawnMs;
 

@@ -45,8 +45,8 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
 
 bool menuEntryCanAct(const GameState& game, int id) {
     switch (id) {
-    case CMD_UNDO: return !game.wonFlag && !game.undoList.empty();
-    case CMD_REDO: return !game.wonFlag && !game.redoList.empty();
+    case CMD_UNDO: return !game.wonFlag && game.history.canUndo();
+    case CMD_REDO: return !game.wonFlag && game.history.canRedo();
     // A solved board has no next move to show.
     case CMD_HINT: return !game.wonFlag && !game.solved;
     default: return true;

@@ -166,9 +166,9 @@ void GlSemaforEnd::Draw() {
     }
 }
 
-GlBar::GlBar(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask), level(standardFollower(0)) {}
+GlBar::GlBar(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask), level(standardFollower(0, game().clock().nowMs())) {}
 
-bool GlBar::StepBar() { return stepBarLevel(level, barTarget(game())); }
+bool GlBar::StepBar() { return stepBarLevel(level, barTarget(game()), game().clock().nowMs()); }
 
 void GlBar::Draw() {
     StepBar();

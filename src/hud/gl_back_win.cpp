@@ -46,7 +46,7 @@ GlBackWin::GlBackWin(wxWindow* parent, GameState& state, hint::HintSlot& hints, 
     : wxGLCanvas(parent, flatCanvasAttributes(), kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
       MasterWindow(state, hints),
       panelResources(state, pictures),
-      fade(standardFollower(0)) {
+      fade(standardFollower(0, game.clock().nowMs())) {
     resources = &panelResources;
     // Every pixel is drawn by OpenGL: the toolkit erases nothing.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -109,7 +109,7 @@ bool GlBackWin::firstFrameWorkLeft() const {
 }
 
 std::int64_t GlBackWin::nextFrameAtMs() {
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     // Hidden, only the work drawn ahead wants frames; nothing fades or turns unseen.
     if (!IsShownOnScreen()) return drawAhead && firstFrameWorkLeft() ? now : kNoFrame;
     if (frameRequested || texturesStale()) return now;
@@ -121,10 +121,10 @@ std::int64_t GlBackWin::nextFrameAtMs() {
 }
 
 void GlBackWin::loadTextures() {
-    fade.settle(0);
+    fade.settle(0, game.clock().nowMs());
     PanelTextures& t = panelResources.textures;
     panelResources.font.pictureSet = panelResources.pictures.pictureSet;
-    noteStall("panel textures");
+    game.host->noteStall("panel textures");
     t.board = board && board->ensureTextures() ? &board->textures : nullptr;
     // Without the board's textures the panels would draw stale names: they wait a frame.
     if (board && !t.board) return;
@@ -143,7 +143,7 @@ void GlBackWin::loadTextures() {
 }
 
 void GlBackWin::drawFrame() {
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     bool whole = frameRequested || texturesStale() || (fadingOrFilling() && now - lastFrameMs >= kAnimationPeriodMs) ||
                  (!showsGame(game.panelMode) && now - lastFrameMs >= kOpenPanelPeriodMs);
     const bool badgeDue = badgeTurns() && now - lastBadgeFrameMs >= kBadgePeriodMs;
@@ -168,7 +168,7 @@ void GlBackWin::drawFrame() {
     }
     if (panelResources.textures.background.IsOk()) {
         // A new background alone (a layout of the same size): the other textures stay.
-        noteStall("background picture");
+        game.host->noteStall("background picture");
         UploadBackground(panelResources.textures);
         backgroundFilter = 0;
         whole = true;
@@ -184,8 +184,8 @@ void GlBackWin::drawFrame() {
     // (Part 0 is the background, part i the i-th slave.)
     const bool warming = !firstFrameReported && !slaves.empty() && firstFrameParts.done <= slaves.size();
     // Until the first frame is shown (also after its parts were drawn ahead while hidden).
-    if (!firstFrameReported) fade.settle(0);
-    const double f = fade.stepToNow(1);
+    if (!firstFrameReported) fade.settle(0, now);
+    const double f = fade.stepToNow(1, now);
 
     refreshView();
     glViewport(0, 0, physical.x, physical.y);
@@ -318,11 +318,11 @@ void GlBackWin::OnMouse(wxMouseEvent& event) {
     if (matrixMenuButton && containsPoint(matrixMenuButton->rect, x, y)) game.panelMode = PANEL_CHOOSER;
     if (!UpdateHover(x, y, leftPress)) {
         if (!game.wonFlag) game.panelMode = PANEL_GAME;
-        menuHover = false;
+        menu.hover = false;
         requestFrame();
         return;
     }
-    if (game.panelMode == PANEL_GAME) menuHover = containsPoint(menuArea, x, y);
+    if (game.panelMode == PANEL_GAME) menu.hover = containsPoint(menu.area, x, y);
     if (leftPress) {
         if (GlSlaveWindow* slave = currentSlave()) slave->OnClick();
     }

@@ -71,7 +71,7 @@ void haloLetter(char letter, const HintMapSquare& s) {
 void GlHint::Draw() {
     GameState& g = game();
     const hint::HintMove move = hints().shownMove();
-    if (!move.valid || menuHover) return;
+    if (!move.valid || menu().hover) return;
     const hint::Hint* h = hints().content();
     PanelTextures& t = resources().textures;
     glColor4d(1, 1, 1, 1);

@@ -7,7 +7,6 @@
 
 #include "core/clock.h"
 #include "core/game_title.h"
-#include "core/stall_log.h"
 #include "core/torus.h"
 #include "hud/badge_choice.h"
 #include "hud/help_pages.h"
@@ -107,7 +106,7 @@ void GlStat::Draw() {
     panelPicture(pictureOnFirstUse(t, t.statTexture));
     // The reset button is a slave of the canvas too, drawn over this panel in its turn. While it
     // waits for the confirming click the panel draws its label instead.
-    const bool confirming = g.statisticsReset.armed(clock().nowMs());
+    const bool confirming = g.statisticsReset.armed(g.clock().nowMs());
     if (resetButton) {
         resetButton->highlightTexture = confirming ? 0 : t.statResetTexture;
         if (confirming) drawConfirmLabel(*master, rect, resetButton->rect);
@@ -177,7 +176,7 @@ void GlHelp::Draw() {
 }
 
 void GlHelp::loadHelpPage() {
-    noteStall("help page");
+    game().host->noteStall("help page");
     const std::string folder = game().dataPath(true) + "Help/" + cursor.pageSet;
     const int set = resources().pictures.pictureSet;
     freshName(pageTexture);
@@ -221,7 +220,7 @@ GlSetup::GlSetup(MasterWindow* owner, int mask) : GlSlaveWindow(owner, mask) {}
 bool GlSetup::switchOn(std::size_t row) const { return game().switches.*settingTable().at(row).field; }
 
 void GlSetup::loadSetup() {
-    noteStall("setup panel");
+    game().host->noteStall("setup panel");
     const std::string folder = game().dataPath(true);
     freshName(backgroundTexture);
     freshName(hoverTexture);

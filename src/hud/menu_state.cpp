@@ -2,10 +2,6 @@
 
 namespace morvik {
 
-bool menuHover = false;
-LayoutRect menuArea;
-GlButton* selectedChoice = nullptr;
-
 void postPanelCommand(GameState& game, int id) { game.host->queueCommand(id); }
 
 } // namespace morvik

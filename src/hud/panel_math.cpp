@@ -68,8 +68,8 @@ double barTarget(const GameState& game) {
     return double(same) / double(groups.size()) * 2 - 1;
 }
 
-bool stepBarLevel(Follower& level, double target) {
-    const double out = level.stepToNow(target);
+bool stepBarLevel(Follower& level, double target, std::int64_t nowMs) {
+    const double out = level.stepToNow(target, nowMs);
     return std::abs(target - out) < 0.005;
 }
 

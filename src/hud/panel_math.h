@@ -66,7 +66,7 @@ std::string scoreText(const GameState& game);
 double barTarget(const GameState& game);
 // Moves the bar's level toward `target` over the time since its last step; true once it is
 // within 0.005 of it.
-bool stepBarLevel(Follower& level, double target);
+bool stepBarLevel(Follower& level, double target, std::int64_t nowMs);
 
 
 } // namespace morvik

@@ -16,6 +16,8 @@ hint::HintSlot& GlSlaveWindow::hints() const { return master->hints; }
 
 PanelResources& GlSlaveWindow::resources() const { return *master->resources; }
 
+MenuState& GlSlaveWindow::menu() const { return master->menu; }
+
 void GlSlaveWindow::PlayFeedback(bool clicked) {
     if (clicked)
         game().host->playSound(SoundId::ButtonClick);

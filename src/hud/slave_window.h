@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "play/hint/hint_slot.h"
 #include "layout/layout.h"
+#include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "layout/layout_view.h"
 
@@ -38,6 +39,7 @@ public:
     GameState& game() const;
     hint::HintSlot& hints() const;
     PanelResources& resources() const;
+    MenuState& menu() const;
 
     LayoutRect rect;
     bool over = false;
@@ -82,6 +84,8 @@ public:
 
     GameState& game;
     hint::HintSlot& hints;
+    // Before the slaves, so that a slave leaving at the end still finds it.
+    MenuState menu;
     SlaveList slaves;
     SlaveList::iterator current;
     // The layout's natural area; the slaves' rectangles are layout pixels within it.

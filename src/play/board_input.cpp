@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/play_move.h"
 #include "play/full_path_move.h"
 #include "play/hint/hint.h"
 
@@ -123,9 +124,8 @@ void BoardInput::onLeftDown(int x, int y) {
     // Keep only the marked cells whose place in the target (aligned on the free cell) is on the
     // same line as the hovered cell.
     if (marked.size() >= 2) keepOnGoalLineOf(game, {hoverRow, hoverCol}, marked);
+    // No undo entry yet: only the release knows whether the gesture commits a move.
     playSound(SoundId::Press);
-    game.pressSnapshot = game.currentBoard;
-    game.pushUndo();
 
     const Cell at = hitTest(x, y);
     drag.pressRow = at.first;
@@ -211,7 +211,8 @@ void BoardInput::dragTo(int x, int y) {
     const Cell at = hitTest(x, y);
     drag.dragX = x;
     drag.dragY = y;
-    game.currentBoard = game.pressSnapshot;
+    // The board stays as it was at the press until the release commits the move; the drawing
+    // shows the gesture over it.
     const Matrix& board = game.currentBoard;
 
     if (!drag.horizontal && !drag.vertical) {
@@ -274,33 +275,28 @@ void BoardInput::onLeftUp(int x, int y) {
     if (!gestureHeld) return;
     gestureHeld = false;
 
-    game.hintTimer.start(n);
+    game.hintTimer.start(n, game.clock().nowMs());
     const int kx = dragCells(x, drag.pressX, cellWidth);
     const int ky = dragCells(y, drag.pressY, cellHeight);
     drag.pressX = drag.pressY = drag.dragX = drag.dragY = 0;
+    std::optional<Move> move;
     const bool both = drag.horizontal && drag.vertical;
-    if (both && game.gameType != FIXED) {
-        game.currentBoard.rotateAllRows(kx);
-        game.currentBoard.rotateAllColumns(ky);
-    }
-    if (game.phase == PathMove && moveController) {
-        game.currentBoard = moveController->result();
+    if (both) {
+        // FIXED keeps its board where it is.
+        if (game.gameType != FIXED && (kx != 0 || ky != 0)) move = Move::board(kx, ky);
+    } else if (game.phase == PathMove && moveController) {
+        move = moveController->move();
         marked.clear();
-    } else if (drag.horizontal && !drag.vertical) {
-        game.currentBoard.rotateRow(kx, drag.pressRow);
-    } else if (drag.vertical && !drag.horizontal) {
-        game.currentBoard.rotateColumn(ky, drag.pressCol);
+    } else if (drag.horizontal && kx != 0) {
+        move = Move::row(drag.pressRow, kx);
+    } else if (drag.vertical && ky != 0) {
+        move = Move::column(drag.pressCol, ky);
     }
-    if (!both && !(game.currentBoard == game.pressSnapshot)) {
-        playSound(SoundId::Move);
-        game.moveMade = true;
-        game.movesCount += 1;
-        hints.follow();
-    }
+    // A release that commits nothing (on the pressed cell, a blocked drag) leaves no undo entry.
+    if (move) playMove(game, *move, [this] { hints.follow(); });
     game.phase = Idle;
     moveController.reset();
     drag.horizontal = drag.vertical = false;
-    game.evaluate(false);
     canvas.updateMainWindowUI();
     canvas.redrawMainWindow();
 }
@@ -315,10 +311,11 @@ void BoardInput::onLeftDClick(int x, int y) {
     board.findZero(zr, zc);
     if (drag.pressRow == zr && drag.pressCol == zc) {
         game.phase = Swap;
-        // The swap consumes this gesture: its release commits nothing.
+        // The swap consumes this gesture: its release commits nothing; its end commits the swap.
         gestureHeld = false;
+        swapBefore = game.currentBoard;
         swapExchanges = 0;
-        swapWatch.start();
+        swapWatch.start(game.clock().nowMs());
         return;
     }
     if (game.gameType == ZEN) return;
@@ -348,26 +345,26 @@ void BoardInput::advanceSwap() {
     // Exchange k falls due when t = (k - 1/2) e, t running from 0 to 2 in one second and
     // e = 2 / n, that is at (k - 1/2) * 1000 / n ms. Counting them from the elapsed time rather
     // than from each redraw's phase keeps a stalled frame from dropping or adding one.
-    const double ms = double(swapWatch.elapsedMs());
+    const double ms = double(swapWatch.elapsedMs(game.clock().nowMs()));
     const double due = std::floor(ms * n / double(kSwapMs) + 0.5);
     const int target = static_cast<int>(std::clamp(due, 0.0, double(n)));
     while (swapExchanges < target) exchangeSwapCells(++swapExchanges);
 }
 
 void BoardInput::finishSwap() {
-    while (swapExchanges < boardSize()) exchangeSwapCells(++swapExchanges);
-    swapWatch.pause();
+    swapWatch.pause(game.clock().nowMs());
     game.phase = Idle;
     canvas.redraw();
-    game.evaluate(false);
+    // The exchanges drew the swap; the move itself is committed as one, from the board before.
+    game.currentBoard = swapBefore;
+    playMove(game, Move::swap(), [this] { hints.follow(); });
     canvas.updateMainWindowUI();
     canvas.redrawMainWindow();
-    if (!game.wonFlag) hints.follow();
 }
 
 bool BoardInput::isSwapRunning() {
     if (game.phase != Swap) return false;
-    if (swapWatch.elapsedMs() <= kSwapMs) return true;
+    if (swapWatch.elapsedMs(game.clock().nowMs()) <= kSwapMs) return true;
     finishSwap();
     return false;
 }

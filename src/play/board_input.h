@@ -100,6 +100,8 @@ private:
     // A press of this canvas is held: drags and releases that did not begin here are ignored.
     bool gestureHeld = false;
     int swapExchanges = 0;
+    // The board the swap started from; the swap is committed from it when it ends.
+    Matrix swapBefore;
 };
 
 } // namespace morvik

@@ -16,7 +16,7 @@ bool validLine(int index, const std::vector<std::vector<Cell>>& lines) {
 
 FullPathMove::FullPathMove(GameState& state, int width, int height, int pressX, int pressY)
     : MoveController(state, width, height, pressX, pressY) {
-    for (int i = 0; i < size; ++i) followers.push_back(makeFollower(kPole1, kPole2, 0));
+    for (int i = 0; i < size; ++i) followers.push_back(makeFollower(kPole1, kPole2, 0, game.clock().nowMs()));
 }
 
 double FullPathMove::rowOffset(int row, int /*col*/) {
@@ -34,7 +34,7 @@ double FullPathMove::rowOffset(int row, int /*col*/) {
                 break;
             }
     }
-    return followers[c].stepToNow(d * 2.0 / n);
+    return followers[c].stepToNow(d * 2.0 / n, game.clock().nowMs());
 }
 
 double FullPathMove::columnOffset(int /*row*/, int col) {
@@ -52,29 +52,15 @@ double FullPathMove::columnOffset(int /*row*/, int col) {
             }
     }
     // Rows grow downwards, drawing units upwards.
-    return followers[c].stepToNow(e * -2.0 / n);
+    return followers[c].stepToNow(e * -2.0 / n, game.clock().nowMs());
 }
 
-Matrix FullPathMove::result() {
-    Matrix m = game.currentBoard.centredCopy();
+std::optional<Move> FullPathMove::move() const {
     // A press or pointer on the free cell carries no line: the board stays as it is.
-    if (validLine(pointerLine, lines) && validLine(pressLine, lines)) {
-        if (dragHorizontal) {
-            const auto& to = game.colourGroups[pointerLine];
-            const auto& from = game.colourGroups[pressLine];
-            for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
-                m.rotateRow(to[i].second - from[i].second, to[i].first);
-        }
-        if (dragVertical) {
-            const auto& to = lines[pointerLine];
-            const auto& from = lines[pressLine];
-            for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
-                m.rotateColumn(to[i].first - from[i].first, to[i].second);
-        }
-    }
-    m.rotateAllColumns(-rowShift);
-    m.rotateAllRows(-colShift);
-    return m;
+    if (!validLine(pointerLine, lines) || !validLine(pressLine, lines)) return std::nullopt;
+    if (dragHorizontal) return Move::path(pressLine, pointerLine, false);
+    if (dragVertical) return Move::path(pressLine, pointerLine, true);
+    return std::nullopt;
 }
 
 } // namespace morvik

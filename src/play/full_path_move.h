@@ -15,7 +15,7 @@ public:
 
     double rowOffset(int row, int col) override;
     double columnOffset(int row, int col) override;
-    Matrix result() override;
+    std::optional<Move> move() const override;
 
     std::vector<Follower> followers;
 };

@@ -35,12 +35,12 @@ MoveController::MoveController(GameState& state, int width, int height, int pres
     pressLine = lineOf(pressCell);
 }
 
-int MoveController::lineOf(const Cell& centred) const {
-    for (std::size_t i = 0; i < game.colourGroups.size(); ++i) {
-        const auto& line = game.colourGroups[i];
-        if (std::find(line.begin(), line.end(), centred) != line.end()) return static_cast<int>(i);
-    }
-    return -1;
+int MoveController::lineOf(const Cell& centred) const { return goalLineOf(game.colourGroups, centred); }
+
+Matrix MoveController::result() const {
+    Matrix board = game.currentBoard;
+    if (const auto m = move()) applyMoveTo(board, *m, game.colourGroups);
+    return board;
 }
 
 void MoveController::followPointer(int x, int y, bool horizontal, bool vertical) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/game_state.h"
 #include "core/matrix.h"
+#include "core/move.h"
 
 namespace morvik {
 
@@ -22,8 +24,11 @@ public:
     virtual double rowOffset(int row, int col) = 0;
     // Animated vertical offset (drawing units) of centred column `col`.
     virtual double columnOffset(int row, int col) = 0;
-    // The board the move produces if released now.
-    virtual Matrix result() = 0;
+    // The move a release now commits; none when the drag carries no line (no axis yet, or the
+    // press or the pointer on the free cell).
+    virtual std::optional<Move> move() const = 0;
+    // The board that move produces (the board as it is when there is none).
+    Matrix result() const;
 
     // Called on every drag motion with the (wrapped) drag pixel and the axis the drag has
     // chosen by then (the board input's).

@@ -10,7 +10,6 @@ namespace morvik {
 BitmapFont::BitmapFont(const GameState& state) : game(state) {}
 
 bool BitmapFont::LoadFont() {
-    BuildGlyphTable();
     wxImage image;
     if (!loadPicture(game.dataPath(true) + "font.png", image, pictureSet)) {
         // Every string drawn tries again, many a frame: the player is told once.

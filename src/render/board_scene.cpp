@@ -73,7 +73,7 @@ double BoardScene::cellOffsetX(int i, int j) const {
         return input.moveController->rowOffset(rel.first, rel.second);
     }
     case Swap:
-        if (boardRowOfSlot(i) == zr && wrap(j) != zc) return double(input.swapWatch.elapsedMs()) * 2.0 / 1000.0;
+        if (boardRowOfSlot(i) == zr && wrap(j) != zc) return double(input.swapWatch.elapsedMs(game.clock().nowMs())) * 2.0 / 1000.0;
         return 0.0;
     default:
         return 0.0;
@@ -94,7 +94,7 @@ double BoardScene::cellOffsetY(int i, int j) const {
         return input.moveController->columnOffset(rel.first, rel.second);
     }
     case Swap:
-        if (wrap(j) == zc && boardRowOfSlot(i) != zr) return double(input.swapWatch.elapsedMs()) * 2.0 / 1000.0;
+        if (wrap(j) == zc && boardRowOfSlot(i) != zr) return double(input.swapWatch.elapsedMs(game.clock().nowMs())) * 2.0 / 1000.0;
         return 0.0;
     default:
         return 0.0;

@@ -142,8 +142,8 @@ private:
 
 // The "solved" flash: its phase swings between 0 and 1 by a fixed step per sixtieth of a second
 // and stops on the first picture after two peaks. It runs on time, not on frames, so a slow or
-// busy machine shows the same flash in the same time with fewer pictures. One per process; it
-// keeps its phase from one win to the next.
+// busy machine shows the same flash in the same time with fewer pictures. The board canvas owns
+// one and keeps its phase from one win to the next.
 struct SolvedFlash {
     double phase = 0;
     double step = 0.015;

@@ -14,7 +14,6 @@
 #include <wx/toplevel.h>
 
 #include "core/clock.h"
-#include "core/stall_log.h"
 #include "play/hint/hint.h"
 #include "render/canvas_support.h"
 #include "render/pictures_ahead.h"
@@ -43,12 +42,6 @@ double frameRate(const wxWindow* window) {
     const int index = wxDisplay::GetFromWindow(window);
     const int refresh = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetCurrentMode().refresh;
     return refresh > 0 ? std::min(refresh, 60) : 60;
-}
-
-// The solved flash swings across wins: one per process, like the canvas.
-SolvedFlash& solvedFlash() {
-    static SolvedFlash flash;
-    return flash;
 }
 
 bool settled(const Follower& f, double target) {
@@ -131,7 +124,7 @@ GLWin::GLWin(wxWindow* parent, GameState& state, hint::HintSlot& slot, PictureSt
     hintBlink.a22 = -11;
     hintBlink.b2 = 30;
     hintBlink.c1 = 1;
-    hintBlink.settle(0);
+    hintBlink.settle(0, game.clock().nowMs());
     // Every pixel is drawn by OpenGL: the toolkit erases nothing.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 
@@ -170,7 +163,7 @@ void GLWin::requestFrame() {
 
 bool GLWin::anythingMoving() const {
     if (game.phase == Swap || game.phase == PathMove) return true;
-    if (game.wonFlag && solvedFlash().moving(game.flashCount)) return true;
+    if (game.wonFlag && solvedFlash.moving(game.flashCount)) return true;
     if (game.groupAnimation.startClock != 0) return true;
     if (hintShown || !settled(hintBlink, 0)) return true;
     if (hints.busy()) return true;
@@ -182,7 +175,7 @@ bool GLWin::anythingMoving() const {
 }
 
 int GLWin::restingDelayMs() const {
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     std::int64_t delay = kMaxRestingMs;
     // The game clock counts a second once more than 1000 ms have passed since the last count.
     if (game.movesCount != 0 && !game.solved) delay = std::min(delay, game.lastSecondClock + 1001 - now);
@@ -194,7 +187,7 @@ int GLWin::restingDelayMs() const {
 
 void GLWin::schedule(bool frameWanted, std::int64_t companionAtMs) {
     int delayMs = 0;
-    if (frameWanted && companionPutOff && companionAtMs <= clock().nowMs()) {
+    if (frameWanted && companionPutOff && companionAtMs <= game.clock().nowMs()) {
         delayMs = 1;
     } else if (frameWanted) {
         const std::int64_t now = steadyMicros();
@@ -202,7 +195,7 @@ void GLWin::schedule(bool frameWanted, std::int64_t companionAtMs) {
     } else {
         delayMs = restingDelayMs();
         if (companionAtMs != INT64_MAX)
-            delayMs = static_cast<int>(std::clamp<std::int64_t>(companionAtMs - clock().nowMs(), 1, delayMs));
+            delayMs = static_cast<int>(std::clamp<std::int64_t>(companionAtMs - game.clock().nowMs(), 1, delayMs));
     }
     waitingForFrame = frameWanted;
     timer.StartOnce(std::max(delayMs, 1));
@@ -216,7 +209,7 @@ void GLWin::tickHidden() {
     if (!drawAhead) return;
     // One piece of work a turn of the main loop, so the window on screen (the start screen)
     // draws its own frames between them: a frame of the board's, else the companion's.
-    const bool companionDue = companion && companion->nextFrameAtMs() <= clock().nowMs();
+    const bool companionDue = companion && companion->nextFrameAtMs() <= game.clock().nowMs();
     bool worked = true;
     if (frameRequested) {
         frameRequested = false;
@@ -249,7 +242,7 @@ void GLWin::tick() {
     input.advanceSwap();
     input.isSwapRunning();
     hints.retireSpent();
-    if (game.wonFlag) flashPicture = solvedFlash().advance(game.flashCount, clock().nowMs());
+    if (game.wonFlag) flashPicture = solvedFlash.advance(game.flashCount, game.clock().nowMs());
     stepHintBlink();
     insideFrameUpdate = false;
     ++updatesRun;
@@ -258,14 +251,14 @@ void GLWin::tick() {
     auto companionAt = [this] { return companion ? companion->nextFrameAtMs() : INT64_MAX; };
     bool wanted = frameRequested || anythingMoving() || warmUpPending();
     std::int64_t companionAtMs = companionAt();
-    bool companionDue = companionAtMs <= clock().nowMs();
+    bool companionDue = companionAtMs <= game.clock().nowMs();
     if (companionDue && companionPutOff) {
         // The companion's frame put off after a long frame of the board's comes in the next
         // turn of the main loop, by itself, and before the board's next frame.
         companionPutOff = false;
         companion->drawFrame();
         companionAtMs = companionAt();
-        companionDue = companionAtMs <= clock().nowMs();
+        companionDue = companionAtMs <= game.clock().nowMs();
     } else if ((wanted || companionDue) && pacer.frameDue(now)) {
         const std::uint64_t uploadsBefore = textures.uploads;
         if (wanted) {
@@ -289,7 +282,7 @@ void GLWin::tick() {
         if (!drawingFirstFrameInParts) pacer.frameDrawn(now);
         wanted = frameRequested || anythingMoving() || warmUpPending();
         companionAtMs = companionAt();
-        companionDue = companionAtMs <= clock().nowMs();
+        companionDue = companionAtMs <= game.clock().nowMs();
     }
     schedule(wanted || companionDue, companionAtMs);
 }
@@ -377,7 +370,7 @@ void GLWin::redrawMainWindow() {
 bool GLWin::ensureTextures() {
     const std::string folder = game.dataPath(false);
     if (!textures.holds(folder, pictures.cellPictures.size())) {
-        noteStall("board textures");
+        game.host->noteStall("board textures");
         pictureSource.readPictures();
         if (!BuildTextures(textures, pictures, folder)) return false;
         pictureSource.texturesBuilt();
@@ -533,10 +526,11 @@ void GLWin::stepHintBlink() {
     // The arrow blinks with the clock's seconds while a hint is shown and rests dark otherwise.
     hintShown = hints.shownMove().valid;
     if (!hintShown) {
-        hintBlink.settle(0);
+        hintBlink.settle(0, game.clock().nowMs());
         return;
     }
-    hintBlink.stepToNow((clock().nowMs() / 1000) % 2 == 1 ? 1.0 : 0.0);
+    const std::int64_t now = game.clock().nowMs();
+    hintBlink.stepToNow((now / 1000) % 2 == 1 ? 1.0 : 0.0, now);
 }
 
 void GLWin::drawHint(const BoardScene& scene) {
@@ -562,7 +556,7 @@ bool GLWin::warmUpPending() const {
     // the window on screen, the start screen), and in turns the companion canvas does not
     // need: its first frame and its fade come first.
     if (framesShown == 0 || std::size_t(warmUpStepsDone) >= kWarmUpHints.size()) return false;
-    return !companion || companion->nextFrameAtMs() > clock().nowMs();
+    return !companion || companion->nextFrameAtMs() > game.clock().nowMs();
 }
 
 void GLWin::warmUpStep(const BoardScene& scene) {

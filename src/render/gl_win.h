@@ -135,6 +135,8 @@ private:
     void drawTintedTiles(const std::vector<TintedTile>& tiles, double span);
 
     std::unique_ptr<wxGLContext> context;
+    // The "solved" flash; its phase carries over from one win to the next.
+    SolvedFlash solvedFlash;
     wxTimer timer;
     FramePacer pacer;
     bool frameRequested = false;

@@ -14,27 +14,11 @@ constexpr double kCell = 0.125;
 
 } // namespace
 
-std::map<signed char, GlyphCoords>& glyphTable() {
-    static std::map<signed char, GlyphCoords> table;
-    return table;
-}
-
-void BuildGlyphTable() {
-    auto& table = glyphTable();
-    for (int top = 0; top < 8; ++top) {
-        const int r = 7 - top;
-        for (int c = 0; c < 8; ++c) table[static_cast<signed char>(kRowsFromTop[top][c])] = {r, c};
-    }
-    // Scaling every entry (not only the grid's) keeps the added (0, 0) entries at (0, 0).
-    for (auto& [ch, coords] : table) {
-        coords.first *= kCell;
-        coords.second *= kCell;
-    }
-}
-
 GlyphCoords GlyphCell(char ch) {
-    auto& table = glyphTable();
-    return table.try_emplace(static_cast<signed char>(ch), 0.0, 0.0).first->second;
+    for (int top = 0; top < 8; ++top)
+        for (int c = 0; c < 8; ++c)
+            if (kRowsFromTop[top][c] == ch) return {(7 - top) * kCell, c * kCell};
+    return {0.0, 0.0};
 }
 
 std::vector<GlyphVertex> stringQuads(const std::string& text) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +11,8 @@ namespace morvik {
 // "font.png": an 8 x 8 grid, row 0 at the bottom of the picture.
 using GlyphCoords = std::pair<double, double>;
 
-// The process-wide map from a character to its glyph cell.
-std::map<signed char, GlyphCoords>& glyphTable();
-
-// Fills the table from the grid. Characters that GlyphCell added on its own keep their (0, 0).
-void BuildGlyphTable();
-
-// The entry of `ch`; a character without a glyph is added at (0, 0), the cell of "i".
+// The glyph cell of `ch`, read from the font's fixed grid; a character without a glyph gets
+// (0, 0), the cell of "i". Nothing is stored, so every caller on any thread sees the same answer.
 GlyphCoords GlyphCell(char ch);
 
 // One corner of a character quad: position in the string's units and texture coordinates.

@@ -5,7 +5,6 @@
 #include <wx/log.h>
 
 #include "core/file_lookup.h"
-#include "core/stall_log.h"
 #include "render/game_message.h"
 #include "render/pictures_ahead.h"
 
@@ -149,7 +148,7 @@ bool PictureStore::append(const std::string& path) {
     // The lists part here: nothing further of the old one is reused.
     previousPaths.clear();
     previousPictures.clear();
-    noteStall("cell pictures");
+    if (stallNotes) stallNotes->noteStall("cell pictures");
     wxImage image;
     if (!loadPicture(path, image, pictureSet)) return false;
     cellPaths.push_back(path);
@@ -200,7 +199,7 @@ bool PictureStore::loadSizePictures(const GameState& game) {
         if (!cellPictures[k].IsOk()) loadPicture(cellPaths[k], cellPictures[k], pictureSet);
     const std::string folder = game.dataPath(false);
     if (sizeFolderRead == folder) return true;
-    noteStall("size pictures");
+    if (stallNotes) stallNotes->noteStall("size pictures");
     if (!loadTable(game, true)) return false;
     sizeFolderRead = folder;
     return true;

@@ -68,6 +68,8 @@ public:
     // The set every load of this store reads (see pictureSetFor); the owning window sets it
     // from its content scale before the pictures are read.
     int pictureSet = 1;
+    // Told of pictures decoded while an event is handled (the stall log's notes); none: nobody.
+    Host* stallNotes = nullptr;
 
     std::array<wxImage, kPictureCount> badgeImages;
     std::vector<wxImage> cellPictures;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/stall_log.h"
 #include "render/game_message.h"
 
 namespace morvik {
@@ -289,7 +288,7 @@ GLuint pictureOnFirstUse(PanelTextures& t, GLuint name) {
     if (pending == t.onFirstUse.end()) return name;
     const Picture picture = pending->second;
     t.onFirstUse.erase(pending);
-    noteStall("picture on first use");
+    if (t.stallNotes) t.stallNotes->noteStall("picture on first use");
     wxImage image;
     if (!loadTablePicture(t.commonFolder, picture, image, t.pictureSet)) return name;
     ++t.uploads;

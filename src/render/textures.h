@@ -93,6 +93,8 @@ struct PanelTextures {
     std::map<GLuint, Picture> onFirstUse;
     std::string commonFolder;
     int pictureSet = 1;
+    // Told of a picture read on first use (the stall log's note); none: nobody is told.
+    Host* stallNotes = nullptr;
     // The size folder the size pictures were uploaded from, and the one a load reads from.
     std::string sizeFolder, folderBeingLoaded;
     std::uint64_t uploads = 0;

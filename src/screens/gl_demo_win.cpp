@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/clock.h"
 #include "render/picture_store.h"
 
 namespace morvik {
@@ -14,7 +13,7 @@ GLDemoWin::GLDemoWin(const LayoutRect& placed, const std::string& picturePath, i
     if (loadPicture(picturePath, image, pictureSet)) picture = image;
 }
 
-void GLDemoWin::DrawClipped(int canvasHeight, double pixelScale) {
+void GLDemoWin::DrawClipped(int canvasHeight, std::int64_t nowMs, double pixelScale) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glMatrixMode(GL_PROJECTION);
@@ -24,7 +23,7 @@ void GLDemoWin::DrawClipped(int canvasHeight, double pixelScale) {
                physical(rect.height));
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    Draw();
+    Draw(nowMs);
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
@@ -33,7 +32,7 @@ void GLDemoWin::DrawClipped(int canvasHeight, double pixelScale) {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void GLDemoWin::Draw() {
+void GLDemoWin::Draw(std::int64_t nowMs) {
     if (!textureReady) {
         if (!picture.IsOk()) return;
         glGenTextures(1, &texture);
@@ -48,7 +47,7 @@ void GLDemoWin::Draw() {
         textureReady = true;
     }
 
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = nowMs;
     if (lastMorphMs != INT64_MIN) morph.advance(double(now - lastMorphMs) / 1000.0);
     lastMorphMs = now;
     const LogoPose pose = morph.pose();

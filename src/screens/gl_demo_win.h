@@ -27,10 +27,11 @@ public:
     // Sets the viewport to the rectangle (the canvas being canvasHeight pixels high), draws,
     // and restores the viewport and projection.
     // Draws the logo into its rectangle of a canvas canvasHeight of its pixels high; pixelScale
-    // physical pixels make one of the canvas' pixels.
-    void DrawClipped(int canvasHeight, double pixelScale = 1.0);
+    // physical pixels make one of the canvas' pixels. nowMs: the game clock's milliseconds,
+    // which move the morph on.
+    void DrawClipped(int canvasHeight, std::int64_t nowMs, double pixelScale = 1.0);
     // The sheet with its own projection; nothing until the picture has loaded.
-    void Draw();
+    void Draw(std::int64_t nowMs);
 
     LayoutRect rect;
     LogoMorph morph;

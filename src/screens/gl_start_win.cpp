@@ -48,20 +48,10 @@ const wxGLAttributes& canvasAttributes() {
     return attributes;
 }
 
-GlStartWin::LinkOpener& linkOpener() {
-    static GlStartWin::LinkOpener opener = openOnDesktop;
-    return opener;
-}
-
-std::string& gamePage() {
-    static std::string address;
-    return address;
-}
-
 // Opens a link of the exit screen; a player left without a browser or mail program learns why
 // nothing happened, and where the page is.
-void openLink(const std::string& address, const std::string& failure) {
-    linkOpener()(address, [failure] { showGameMessage(failure, "Morvik Game"); });
+void openLink(const GlStartWin::LinkOpener& opener, const std::string& address, const std::string& failure) {
+    opener(address, [failure] { showGameMessage(failure, "Morvik Game"); });
 }
 
 // The video's failures are captioned "Error".
@@ -94,10 +84,6 @@ wxImage optionalPicture(const std::string& path, bool flipped, int pictureSet) {
 
 } // namespace
 
-void GlStartWin::setLinkOpener(LinkOpener opener) { linkOpener() = std::move(opener); }
-
-void GlStartWin::setGamePage(const std::string& address) { gamePage() = address; }
-
 GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
     : wxGLCanvas(owner, canvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
       state(exit ? Farewell : Intro), dialog(owner), game(gameState), exitScreen(exit),
@@ -115,7 +101,7 @@ GlStartWin::GlStartWin(StartDialog* owner, GameState& gameState, bool exit)
     std::error_code ec;
     if (!exitScreen && std::filesystem::file_size(intro, ec) > 0 && !ec)
         video = std::make_unique<AviReader>(intro, reportVideoFailure);
-    lastFarewellMs = clock().nowMs();
+    lastFarewellMs = game.clock().nowMs();
 
     Bind(wxEVT_PAINT, &GlStartWin::onPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -219,11 +205,11 @@ void GlStartWin::drawIntro() {
 
 void GlStartWin::drawFarewell() {
     drawFullScreen(firstTexture, 1);
-    logo->DrawClipped(GetClientSize().GetHeight(), pixelScale(this));
+    logo->DrawClipped(GetClientSize().GetHeight(), game.clock().nowMs(), pixelScale(this));
     webButton->Draw();
     friendButton->Draw();
 
-    const std::int64_t now = clock().nowMs();
+    const std::int64_t now = game.clock().nowMs();
     creditsScroll += static_cast<float>((now - lastFarewellMs) / 1000.0 * kCreditsSpeed);
     lastFarewellMs = now;
     glMatrixMode(GL_TEXTURE);
@@ -259,13 +245,13 @@ bool GlStartWin::beginFrame() {
 }
 
 unsigned GlStartWin::cursorPhase() const {
-    return static_cast<unsigned>((clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000 / 100 % 2);
+    return static_cast<unsigned>((game.clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000 / 100 % 2);
 }
 
 void GlStartWin::drawMenu() {
-    paintCount = static_cast<unsigned>((clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000);
+    paintCount = static_cast<unsigned>((game.clock().nowMs() - menuStartMs) * kCursorTicksPerSecond / 1000);
     drawFullScreen(secondTexture, 1);
-    logo->DrawClipped(GetClientSize().GetHeight(), pixelScale(this));
+    logo->DrawClipped(GetClientSize().GetHeight(), game.clock().nowMs(), pixelScale(this));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
@@ -323,13 +309,13 @@ void GlStartWin::onPaint(wxPaintEvent&) {
     case FadeIn:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        fade = std::max(fade, double(clock().nowMs() - fadeStartMs) / kFadeMs);
+        fade = std::max(fade, double(game.clock().nowMs() - fadeStartMs) / kFadeMs);
         drawFullScreen(firstTexture, 1);
         drawFullScreen(secondTexture, std::min(1.0, fade));
         glDisable(GL_BLEND);
         if (fade > 1) {
             state = Menu;
-            menuStartMs = clock().nowMs();
+            menuStartMs = game.clock().nowMs();
             // No blink phase: the menu's first frame is a whole one (the name, the buttons).
             shownCursorPhase = 2;
         }
@@ -367,7 +353,7 @@ void GlStartWin::usePixelExactFiltering(const wxSize& physical) {
 
 void GlStartWin::startFade() {
     state = FadeIn;
-    fadeStartMs = clock().nowMs();
+    fadeStartMs = game.clock().nowMs();
     timer.Start(kFramePeriodMs);
     // The intro's decoder and its frame buffer are not needed again.
     if (video) introFramesPlayed = video->nextFrame;
@@ -409,7 +395,7 @@ void GlStartWin::playToday(std::uint32_t size) {
         Refresh(false);
         return;
     }
-    playChosen(dailyGameDesc(size, todayUtc()));
+    playChosen(dailyGameDesc(size, todayUtc(game.clock())));
 }
 
 void GlStartWin::nameChanged() {
@@ -456,13 +442,13 @@ void GlStartWin::onLeftDown(wxMouseEvent& event) {
         // A press inside a button is its click, whether or not a motion announced the pointer.
         if (web == Entered || web == StillInside) {
             Refresh(false);
-            const std::string page = webAddress(game.config, gamePage());
-            openLink(page, "No web browser could be opened to show the game's page:\n" + page);
+            const std::string page = webAddress(game.config, gamePage);
+            openLink(linkOpener, page, "No web browser could be opened to show the game's page:\n" + page);
         } else if (mail == Entered || mail == StillInside) {
             game.switches.sounds = !game.switches.sounds;
             Refresh(false);
-            const std::string page = webAddress(game.config, gamePage());
-            openLink(friendMailLink(page),
+            const std::string page = webAddress(game.config, gamePage);
+            openLink(linkOpener, friendMailLink(page),
                      "No mail program could be opened to write to a friend.\nThe game's page is " + page);
         } else {
             endScreen(0);

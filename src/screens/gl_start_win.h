@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "media/avi_reader.h"
 #include "screens/gl_demo_win.h"
+#include "screens/link_opener.h"
 #include "layout/layout.h"
 #include "screens/screen_button.h"
 #include "media/sound.h"
@@ -54,9 +55,9 @@ public:
     // Opens the web page and the mail link (on the player's desktop unless replaced); runs
     // cannotOpen, now or once the opener has ended, when nothing could open it.
     using LinkOpener = std::function<void(const std::string& address, std::function<void()> cannotOpen)>;
-    static void setLinkOpener(LinkOpener opener);
+    LinkOpener linkOpener = openOnDesktop;
     // The game's page the web button opens unless the settings name another.
-    static void setGamePage(const std::string& address);
+    std::string gamePage;
 
     StartScreenState state;
     std::unique_ptr<AviReader> video;

@@ -10,7 +10,6 @@
 
 #include "hud/help_pages.h"
 #include "core/file_lookup.h"
-#include "core/stall_log.h"
 #include "hud/menu_state.h"
 #include "hud/panel_math.h"
 #include "play/hint/hint.h"
@@ -61,6 +60,7 @@ MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPag
     // into them from now on.
     game.cellPictureLoader = &pictures;
     pictures.pictureSet = pictureSetFor(pixelScale(this));
+    pictures.stallNotes = game.host;
     game.loadCellPictures();
     createChildren(helpPages);
     layOut();
@@ -68,7 +68,6 @@ MainDlg::MainDlg(GameState& state, hint::HintSlot& slot, HelpPageCursor& helpPag
 
 MainDlg::~MainDlg() {
     if (game.cellPictureLoader == &pictures) game.cellPictureLoader = nullptr;
-    menuHover = false;
 }
 
 void MainDlg::createChildren(HelpPageCursor& helpPages) {
@@ -109,7 +108,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     const int choiceIds[5] = {CMD_TOURNAMENT, CMD_HIDDEN, CMD_FIXED, CMD_BASIC, CMD_ZEN};
     const int choiceCodes[5] = {63, 53, 52, 51, 54};
     for (int i = 0; i < 5; ++i) choiceButtons[std::size_t(i)] = m.make<GlButton>(choiceIds[i], choiceCodes[i]);
-    selectedChoice = choiceButtons[3];
+    m.menu.selectedChoice = choiceButtons[3];
     const int sizeCommands[5] = {CMD_NEW_GAME_3, CMD_NEW_GAME_5, CMD_NEW_GAME_7, CMD_NEW_GAME_11, CMD_NEW_GAME_13};
     for (std::size_t i = 0; i < sizeButtons.size(); ++i)
         sizeButtons[i] = m.make<GlSizeButton>(sizeCommands[i], GameState::sizeOfNewGameCommand(sizeCommands[i]));
@@ -147,11 +146,11 @@ void MainDlg::readPictures() {
 
 bool MainDlg::layOut() {
     SetName("MorvikGame");
-    noteStall("layout");
+    game.host->noteStall("layout");
     wxImage image;
     if (!loadMirroredPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
     game.panelMode = PANEL_GAME;
-    menuHover = false;
+    background->menu.hover = false;
 
     // A board size left in a window of the player's size is remembered before the next one
     // is laid out.
@@ -244,7 +243,7 @@ bool MainDlg::layOut() {
 
     const LayoutRect menu = table["menu:"];
     place(bonusPanel, menu);
-    menuArea = menu;
+    background->menu.area = menu;
     for (int i = 0; i < 4; ++i) {
         GlMenuButton* b = menuButtons[std::size_t(i)];
         b->rect = menuStrip(menu, i);

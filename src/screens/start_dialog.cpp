@@ -203,7 +203,8 @@ bool isStartScreenFile(const std::string& path) {
 
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame, std::function<bool()> beforeCanvas,
-                   std::function<void()> whenChoiceOpen, std::optional<GameDesc>* chosenGame) {
+                   std::function<void()> whenChoiceOpen, std::optional<GameDesc>* chosenGame,
+                   const std::string& gamePage) {
     std::unique_ptr<StartDialog> dialog;
     // The start screen is the program's first window: it shows before the slow GL start-up.
     const bool startScreen = !secondPictureName.empty();
@@ -216,8 +217,12 @@ int runStartDialog(GameState& game, const std::string& firstPictureName, const s
     if (afterFirstFrame) dialog->runAfterFirstFrame(std::move(afterFirstFrame));
     dialog->beforeCanvas = std::move(beforeCanvas);
     // A screen whose canvas is made at once (the exit screen) hands the work to it now.
-    if (dialog->canvas) dialog->canvas->choiceOpen = std::move(whenChoiceOpen);
-    else dialog->whenChoiceOpen = std::move(whenChoiceOpen);
+    if (dialog->canvas) {
+        dialog->canvas->choiceOpen = std::move(whenChoiceOpen);
+        dialog->canvas->gamePage = gamePage;
+    } else {
+        dialog->whenChoiceOpen = std::move(whenChoiceOpen);
+    }
     const int result = dialog->ShowModal();
     if (result == kPlayGameResult && dialog->chosenGame) {
         if (chosenGame) *chosenGame = dialog->chosenGame;

@@ -99,10 +99,12 @@ private:
 // result. afterFirstFrame, when given, runs once right after the screen's first frame is on
 // the display (the work the player need not wait for); whenChoiceOpen once the player can
 // choose a game (the intro over, a name on the screen). A board chosen on the screen (result
-// kPlayGameResult) is put in chosenGame.
+// kPlayGameResult) is put in chosenGame. gamePage is the page the exit screen's web link opens
+// unless the settings name another.
 int runStartDialog(GameState& game, const std::string& firstPictureName, const std::string& secondPictureName,
                    std::function<void()> afterFirstFrame = {}, std::function<bool()> beforeCanvas = {},
-                   std::function<void()> whenChoiceOpen = {}, std::optional<GameDesc>* chosenGame = nullptr);
+                   std::function<void()> whenChoiceOpen = {}, std::optional<GameDesc>* chosenGame = nullptr,
+                   const std::string& gamePage = {});
 
 // Whether a file of the data folder (path relative to it, "/" between folders) is one the
 // start screen shows before its canvas: its pictures, in either set, and its layout.

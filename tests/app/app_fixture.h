@@ -30,6 +30,7 @@ public:
         int argc = 1;
         ASSERT_TRUE(wxEntryStart(argc, argv));
         installAssertHandler();
+        wxGetApp().useClock(testClock);
         std::string folder = data.str() + "/";
         ASSERT_TRUE(extractDataArchive(MORVIK_TEST_ARCHIVE, folder, true, [](const std::string&) {}));
         dataFolder() = folder;

@@ -1,6 +1,7 @@
 // The application's event table carried out on the real application object: numbered
 // commands, panel buttons (queued like the panels queue them), keys and the main-window events.
 #include "app/app_events.h"
+#include "core/play_move.h"
 #include "core/commands.h"
 #include "core/panel_mode.h"
 #include "core/settings_table.h"
@@ -27,9 +28,7 @@ void panelButton(MorvikApp& app, int id) {
 
 // A move the history can undo: the current board with its first row turned by one.
 void makeMove(MorvikApp& app) {
-    app.undoList.push_back(app.currentBoard);
-    app.currentBoard.rotateRow(1, 0);
-    app.moveMade = true;
+    playMove(app, Move::row(0, 1));
 }
 
 // What the configuration file holds, read by a store of its own.
@@ -38,6 +37,23 @@ std::string storedValue(MorvikApp& app, const std::string& key) {
                       wxCONFIG_USE_LOCAL_FILE);
     wxString value;
     return file.Read(wxString::FromUTF8(key.c_str()), &value) ? value.utf8_string() : "(missing)";
+}
+
+TEST(StallNotes, WorkNamedByTheWindowsReachesTheApplicationsOwnLog) {
+    // The windows name slow work through the game's host; the log is the application's, made
+    // only with MORVIK_TIMING=1 (here by the test, with time in its hand).
+    MorvikApp& app = freshApp();
+    std::int64_t micros = 0;
+    std::vector<std::string> lines;
+    app.stallLog = std::make_unique<StallLog>([&] { return micros; }, [&](const std::string& line) { lines.push_back(line); });
+    app.stallLog->begin();
+    app.host->noteStall("board textures");
+    micros += StallLog::kLimitMicros + 1000;
+    app.stallLog->end("paint");
+    app.stallLog.reset();
+    app.host->noteStall("help book");  // without a log: nothing, and no crash
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("paint (board textures)"), std::string::npos) << lines[0];
 }
 
 TEST(CommandDispatch, NumberedCommandsChangeTheGame) {

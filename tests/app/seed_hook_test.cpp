@@ -29,12 +29,9 @@ TEST(SeedHook, OnlyAWholeNumberThatFitsIsASeed) {
 
 class SeedHookEnvironment : public ::testing::Test {
 protected:
-    ~SeedHookEnvironment() override {
-        unsetenv("MORVIK_SEED");
-        setClock(nullptr);
-    }
-    static Matrix newBoard() {
-        GameState game;
+    ~SeedHookEnvironment() override { unsetenv("MORVIK_SEED"); }
+    static Matrix newBoard(const Clock& clock) {
+        GameState game{clock};
         game.newGame(5);
         return game.currentBoard;
     }
@@ -49,15 +46,16 @@ struct Shown {
 
 TEST_F(SeedHookEnvironment, ASeedGivesTheSameHiddenAndZenGameOnEveryStart) {
     setenv("MORVIK_SEED", "12345", 1);
-    installSeedFromEnvironment();
+    const std::unique_ptr<Clock> seeded = clockFromEnvironment();
+    ASSERT_TRUE(seeded);
     for (const std::int32_t type : {HIDDEN, ZEN}) {
         SCOPED_TRACE(gameTypeName(type));
         // One start plays the type from the start; another plays a game first and picks the
         // type on the chooser.
-        GameState first;
+        GameState first{*seeded};
         first.gameType = type;
         first.newGame(5);
-        GameState second;
+        GameState second{*seeded};
         second.newGame(7);
         second.newGameCommand(CMD_NEW_GAME_5);
         second.chooseGameType(type == HIDDEN ? CMD_TYPE_HIDDEN : CMD_TYPE_ZEN);
@@ -68,25 +66,30 @@ TEST_F(SeedHookEnvironment, ASeedGivesTheSameHiddenAndZenGameOnEveryStart) {
 
 TEST_F(SeedHookEnvironment, ASeedMakesEveryNewGameDrawTheSameBoard) {
     setenv("MORVIK_SEED", "12345", 1);
-    installSeedFromEnvironment();
-    EXPECT_EQ(clock().nowSeconds(), 12345);
-    const Matrix first = newBoard();
-    EXPECT_EQ(newBoard(), first);
+    const std::unique_ptr<Clock> seeded = clockFromEnvironment();
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(seeded->nowSeconds(), 12345);
+    const Matrix first = newBoard(*seeded);
+    EXPECT_EQ(newBoard(*seeded), first);
     // Another seed, another board; its milliseconds still run.
     setenv("MORVIK_SEED", "54321", 1);
-    installSeedFromEnvironment();
-    EXPECT_EQ(clock().nowSeconds(), 54321);
-    EXPECT_FALSE(newBoard() == first);
-    EXPECT_GT(clock().nowMs(), 0);
+    const std::unique_ptr<Clock> other = clockFromEnvironment();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->nowSeconds(), 54321);
+    EXPECT_FALSE(newBoard(*other) == first);
+    EXPECT_GT(other->nowMs(), 0);
+    // Each game reads its own clock: the first seed still gives the first board.
+    EXPECT_EQ(newBoard(*seeded), first);
 }
 
 TEST_F(SeedHookEnvironment, NoSeedOrABadOneLeavesTheSystemClock) {
     for (const char* value : {static_cast<const char*>(nullptr), "", "soon", "-3"}) {
         if (value) setenv("MORVIK_SEED", value, 1);
         else unsetenv("MORVIK_SEED");
-        installSeedFromEnvironment();
-        EXPECT_NEAR(double(clock().nowSeconds()), double(std::time(nullptr)), 2.0) << (value ? value : "unset");
+        EXPECT_EQ(clockFromEnvironment(), nullptr) << (value ? value : "unset");
     }
+    // A game handed no clock reads the system's.
+    EXPECT_NEAR(double(GameState{}.clock().nowSeconds()), double(std::time(nullptr)), 2.0);
 }
 
 } // namespace

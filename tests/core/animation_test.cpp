@@ -9,7 +9,7 @@ namespace {
 
 TEST(Follower, RealPolesApproachTheTargetWithoutOvershoot) {
     test::FakeClock clock;
-    Follower f = makeFollower(-10, -20, 0);
+    Follower f = makeFollower(-10, -20, 0, clock.nowMs());
     EXPECT_FLOAT_EQ(f.riseTime, 2.2f / 15);
     double previous = 0;
     for (int i = 0; i < 200; ++i) {
@@ -23,7 +23,7 @@ TEST(Follower, RealPolesApproachTheTargetWithoutOvershoot) {
 
 TEST(Follower, AStalledFrameIsSplitIntoSubSteps) {
     test::FakeClock clock;
-    Follower oneStep = makeFollower(-10, -12, 0);
+    Follower oneStep = makeFollower(-10, -12, 0, clock.nowMs());
     Follower split = oneStep;
     split.step(1, 0.5);
     // 100 steps of 5 ms by hand give the same state.
@@ -34,7 +34,7 @@ TEST(Follower, AStalledFrameIsSplitIntoSubSteps) {
 
 TEST(CellAnimation, WobbleSettlesOnItsInputAfterOscillating) {
     test::FakeClock clock;
-    CellAnimation cell;
+    CellAnimation cell(clock.nowMs());
     double peak = 0, y = 0;
     for (int i = 0; i < 600; ++i) {
         y = cell.wobble.step(30, 1.0 / 60);

@@ -3,6 +3,7 @@
 // once, a view that belonged to the old board closes, and a game given up after moves counts
 // as a loss (restart, undo and redo give nothing up).
 #include <gtest/gtest.h>
+#include "core/play_move.h"
 
 #include <functional>
 #include <string>
@@ -26,13 +27,15 @@ protected:
         game.newGame(3);
         // A saved 5 x 5 game for the loads, then the 3 x 3 game played with one undo and one
         // redo step.
-        GameState other;
+        GameState other{clock};
         other.boardSize = 5;
         other.newGame(5);
         store->writeString("p/OldGameData", other.savedGameText());
-        game.undoList.push_back(game.currentBoard);
-        game.redoList.push_back(game.currentBoard);
-        game.currentBoard.rotateRow(1, 0);
+        // One move undone and one to undo: something on either side of the history.
+        playMove(game, Move::row(0, 1));
+        playMove(game, Move::row(1, 1));
+        game.undo();
+        ASSERT_TRUE(game.history.canUndo() && game.history.canRedo());
         // Everything the change must put right.
         game.moveMade = true;
         game.flashCount = 2;
@@ -135,10 +138,7 @@ TEST_F(BoardChangeCases, ARestoredGameWithMovesCountsAsAGameBeingPlayed) {
         {"load again", 4, false, [](GameState& g) { g.loadGame(); }, 1},
         {"a move and its undo", 4, false,
          [](GameState& g) {
-             g.pressSnapshot = g.currentBoard;
-             g.pushUndo();
-             g.currentBoard.rotateRow(1, 0);
-             g.moveMade = true;
+             playMove(g, Move::row(0, 1));
              g.undo();
              g.newGameCommand(CMD_NEW_GAME_5);
          },
@@ -150,7 +150,7 @@ TEST_F(BoardChangeCases, ARestoredGameWithMovesCountsAsAGameBeingPlayed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store->writeLong("p/MV3/BASIC/TotalLoses", 0);
-        GameState left;
+        GameState left{clock};
         left.config = store.get();
         left.playerName = game.playerName;
         left.newGame(3);

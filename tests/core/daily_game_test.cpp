@@ -42,9 +42,9 @@ TEST(DailyGame, TheDayIsTheDayInUtc) {
         EXPECT_EQ(dateText(utcDateOf(c.seconds)), c.date) << c.seconds;
     test::FakeClock clock;
     clock.seconds = 1'798'848'000 + 86'399;
-    EXPECT_EQ(dateText(todayUtc()), "2027-01-02");
+    EXPECT_EQ(dateText(todayUtc(clock)), "2027-01-02");
     clock.seconds += 1;
-    EXPECT_EQ(dateText(todayUtc()), "2027-01-03");
+    EXPECT_EQ(dateText(todayUtc(clock)), "2027-01-03");
 }
 
 TEST(DailyGame, OneBasicBoardPerDayAndSizeMadeFromTheDateAlone) {

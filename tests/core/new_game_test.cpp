@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "core/play_move.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,14 @@ TEST_F(NewGame, ZenRelabelsTheGoalAndRestartBringsBackTheRelabelledStart) {
 
     // A move that finishes nothing, then restart: the board the game started with, whose
     // colours lie on lines as ZEN moves and hints expect, evaluated at once.
-    game.currentBoard.rotateAllRows(1);
+    playMove(game, Move::row(0, 1));
     game.movesCount = 3;
-    game.undoList.push_back(game.currentBoard);
     game.points = 999;
     game.restart();
     EXPECT_EQ(game.currentBoard, started);
     EXPECT_EQ(game.startBoard, started);
     EXPECT_EQ(game.movesCount, 0u);
-    EXPECT_TRUE(game.undoList.empty());
+    EXPECT_FALSE(game.history.canUndo());
     const Matrix again = game.currentBoard.centredCopy();
     for (const auto& line : game.colourGroups)
         for (const Cell& cell : line)
@@ -77,6 +77,29 @@ TEST_F(NewGame, ZenRelabelsTheGoalAndRestartBringsBackTheRelabelledStart) {
 
 // The start a description makes, drawn twice and for another seed. The relabelling it reports
 // is the one on the start board: each of the goal's lines, centred on the free cell, carries it.
+TEST(TwoClocks, EachGameReadsTimeFromTheClockItWasGiven) {
+    // Two games side by side, as a test and the solve tool keep them: one's clock moving says
+    // nothing to the other.
+    test::FakeClock early, late;
+    late.seconds = early.seconds + 1;
+    test::RecordingHost host;
+    GameState a{early}, b{late};
+    for (GameState* g : {&a, &b}) {
+        g->host = &host;
+        g->switches.autoHint = true;
+        g->newGame(5);
+    }
+    EXPECT_EQ(a.gameDesc->seed, std::uint32_t(early.seconds));
+    EXPECT_EQ(b.gameDesc->seed, std::uint32_t(late.seconds));
+    EXPECT_NE(a.currentBoard, b.currentBoard);
+    // The automatic hint's delay runs out on a's clock only.
+    early.advanceMs(60'000);
+    a.checkHintTimer();
+    b.checkHintTimer();
+    EXPECT_TRUE(a.hintTimer.fired);
+    EXPECT_FALSE(b.hintTimer.fired);
+}
+
 TEST(NewGameOfADescription, TheSameDescriptionMakesTheSameStart) {
     for (std::uint32_t n : {3u, 5u, 13u})
         for (GameType type : {BASIC, FIXED, HIDDEN, ZEN}) {
@@ -112,7 +135,7 @@ TEST(NewGameOfADescription, ATextFormForMessagesAndFailures) {
 
 // The clock's second seeds a fresh game; the same second, size and type is the same game.
 TEST_F(NewGame, AFreshGameIsSeededFromTheClocksSecond) {
-    EXPECT_EQ(freshGameDesc(7, FIXED), GameDesc(7, FIXED, test::kTestSeed));
+    EXPECT_EQ(freshGameDesc(clock, 7, FIXED), GameDesc(7, FIXED, test::kTestSeed));
     game.gameType = HIDDEN;
     game.newGame(7);
     EXPECT_EQ(game.gameDesc, GameDesc(7, HIDDEN, test::kTestSeed));

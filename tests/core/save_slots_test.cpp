@@ -2,6 +2,7 @@
 // settings file: neither overwrites the other, and a file from before the own save had a slot
 // of its own still gives its game to Last game and to Load game.
 #include <gtest/gtest.h>
+#include "core/play_move.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,10 +20,7 @@ protected:
 
     // A move as the board input commits it: an undo entry, a slid row, one move more.
     void slideRow() {
-        game.pushUndo();
-        game.currentBoard.rotateRow(1, 0);
-        game.movesCount += 1;
-        game.moveMade = true;
+        playMove(game, Move::row(0, 1));
     }
     // Frames run until the last game on disk is the game in play; a second of the game's clock
     // at a time, so however the writer paces itself the test waits for the effect.

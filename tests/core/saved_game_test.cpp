@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/play_move.h"
 
 #include <fstream>
 #include <functional>
@@ -34,9 +35,9 @@ protected:
         EXPECT_EQ(loaded.hiddenCells, game.hiddenCells);
         // A game brought back with moves in it counts as one being played.
         EXPECT_EQ(loaded.moveMade, game.movesCount > 0 && !loaded.solved);
-        EXPECT_TRUE(loaded.undoList.empty());
+        EXPECT_EQ(loaded.history.undoEntries(), game.history.undoEntries());
     }
-    GameState loaded;
+    GameState loaded{clock};
 };
 
 TEST_F(SavedGame, EveryTypeRoundTripsThroughTheConfigFile) {
@@ -98,6 +99,9 @@ TEST_F(SavedGame, NothingSavedStartsANewSizeThreeGame) {
 
 TEST_F(SavedGame, MalformedTextFallsBackToANewGameWithNothingHalfLoaded) {
     game.newGame(5);
+    // A game without a description writes its text as it ended before descriptions and moves
+    // were kept: with the tournament flag.
+    game.gameDesc.reset();
     const std::string good = game.savedGameText();
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string text = good;
@@ -148,10 +152,7 @@ protected:
         return text;
     }
     void slideRow() {
-        game.pushUndo();
-        game.currentBoard.rotateRow(1, 0);
-        game.movesCount += 1;
-        game.moveMade = true;
+        playMove(game, Move::row(0, 1));
     }
 };
 
@@ -201,7 +202,7 @@ TEST_F(GameOnDisk, EveryKindOfChangeReachesTheFileWithinASecond) {
         {"new game of another size", [](GameState& g) { g.newGameCommand(CMD_NEW_GAME_5); }},
         {"another game type", [](GameState& g) { g.setGameType(CMD_TYPE_HIDDEN); }},
         {"a saved game loaded", [](GameState& g) {
-             GameState other;
+             GameState other{g.clock()};
              other.newGame(7);
              ASSERT_TRUE(g.loadGameText(other.savedGameText()));
          }},
@@ -209,7 +210,6 @@ TEST_F(GameOnDisk, EveryKindOfChangeReachesTheFileWithinASecond) {
     game.playerName = "KAI";
     game.newGame(3);
     for (int move = 0; move < 2; ++move) {
-        game.pressSnapshot = game.currentBoard;
         slideRow();
     }
     for (const auto& c : changes) {
@@ -314,7 +314,7 @@ TEST_F(GameOnDisk, TheSaveCommandSaysSavedForAMomentOnlyWhenTheGameReachedTheDis
 }
 
 TEST_F(GameOnDisk, ALastGameFarLargerThanAnyIsRefusedNamingTheFile) {
-    GameState other;
+    GameState other{clock};
     other.newGame(13);
     const std::string real = other.savedGameText();
     ASSERT_LT(real.size(), kSavedGameLimit / 100) << "the limit is far above a real saved game";

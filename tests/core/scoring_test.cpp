@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/play_move.h"
 
 #include "test_support.h"
 
@@ -28,7 +29,7 @@ TEST_F(Scoring, SizeThreeBasicWinInFourMovesAndTenSeconds) {
     EXPECT_TRUE(game.wonFlag);
     EXPECT_EQ(game.panelMode, 4);
     EXPECT_FALSE(game.moveMade);
-    EXPECT_TRUE(game.undoList.empty() && game.redoList.empty());
+    EXPECT_TRUE(!game.history.canUndo() && !game.history.canRedo());
     EXPECT_EQ(host.sounds.back(), SoundId::Win);
     EXPECT_EQ(store->readLong("/MV3/BASIC/TotalWins", 0), 1);
     EXPECT_EQ(store->readLong("/MV3/BASIC/BestWin", 0), 160);
@@ -86,10 +87,7 @@ TEST_F(Scoring, CompletionCountsEqualPairsOfEveryLine) {
 TEST_F(Scoring, UndoAndRedoWalkTheHistory) {
     game.newGame(3);
     const Matrix start = game.currentBoard;
-    game.pressSnapshot = game.currentBoard;
-    game.pushUndo();
-    game.currentBoard.rotateRow(1, 0);
-    game.moveMade = true;
+    playMove(game, Move::row(0, 1));
     const Matrix moved = game.currentBoard;
 
     game.undo();
@@ -98,7 +96,7 @@ TEST_F(Scoring, UndoAndRedoWalkTheHistory) {
     game.redo();
     EXPECT_EQ(game.currentBoard, moved);
     EXPECT_TRUE(game.moveMade);
-    EXPECT_EQ(game.undoList.size(), 1u);
+    EXPECT_EQ(game.history.undoEntries().size(), 1u);
 }
 
 TEST_F(Scoring, GameClockRunsFromTheFirstMoveUntilSolved) {
@@ -136,7 +134,7 @@ TEST_F(Scoring, FrameUpdateRestartsTheMusicWhileItIsOn) {
 TEST_F(Scoring, TheAutomaticHintFiresOnceAfterItsDelay) {
     game.newGame(3);
     game.switches.autoHint = true;
-    game.hintTimer.start(3);
+    game.hintTimer.start(3, clock.nowMs());
     clock.advanceMs(3000);
     game.checkHintTimer();
     EXPECT_TRUE(host.commands.empty()) << "exactly the delay is not yet more than it";
@@ -150,7 +148,7 @@ TEST_F(Scoring, TheAutomaticHintFiresOnceAfterItsDelay) {
         game.panelMode = panel;
         game.switches.autoHint = on;
         host.busy = busy;
-        game.hintTimer.start(1);
+        game.hintTimer.start(1, clock.nowMs());
         clock.advanceMs(1001);
         game.checkHintTimer();
         EXPECT_TRUE(host.commands.empty());

@@ -20,7 +20,7 @@ WxBase& wxBase() {
 }
 } // namespace
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture() : game(clock) {
     wxBase();
     reopenStore();
     game.host = &host;

@@ -97,6 +97,18 @@ TEST_F(Hover, TransitionsOfOneSlave) {
     EXPECT_FALSE(s->over || s->wasOver);
 }
 
+TEST_F(Hover, EachCanvasKeepsItsOwnMenu) {
+    // Two canvases over one game: a hover in one says nothing about the other.
+    MasterWindow other{f.game, hints};
+    GlSlaveWindow* here = slave({0, 0, 10, 10}, 255);
+    GlSlaveWindow* there = other.make<GlSlaveWindow>(255);
+    here->menu().hover = true;
+    here->menu().area = {0, 0, 40, 20};
+    EXPECT_TRUE(master.menu.hover);
+    EXPECT_FALSE(there->menu().hover);
+    EXPECT_EQ(there->menu().area.width, 0);
+}
+
 TEST_F(Hover, PanelCommandsGoToTheApplicationsQueue) {
     postPanelCommand(f.game, 10147);
     postPanelCommand(f.game, 10144);

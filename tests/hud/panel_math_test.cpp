@@ -126,14 +126,14 @@ TEST(ProgressBar, RunsToTheCompletionAndSaysWhenItIsThere) {
     f.game.newGame(3);
     f.game.completion = 0.5;
     EXPECT_DOUBLE_EQ(barTarget(f.game), 0.0);
-    Follower level = standardFollower(-1);
-    EXPECT_FALSE(stepBarLevel(level, barTarget(f.game)));
+    Follower level = standardFollower(-1, f.clock.nowMs());
+    EXPECT_FALSE(stepBarLevel(level, barTarget(f.game), f.clock.nowMs()));
     int steps = 0;
     bool there = false;
     double last = level.y;
     while (!there && steps < 200) {
         f.clock.advanceMs(16);
-        there = stepBarLevel(level, 0.0);
+        there = stepBarLevel(level, 0.0, f.clock.nowMs());
         EXPECT_GE(level.y, last - 1e-9) << "the bar never runs back while it rises";
         EXPECT_LE(level.y, 0.0 + 1e-6) << "no overshoot";
         last = level.y;
@@ -143,7 +143,7 @@ TEST(ProgressBar, RunsToTheCompletionAndSaysWhenItIsThere) {
     EXPECT_GT(steps, 10) << "the bar moves over several frames, not at once";
     // A new game drops the completion to 0: the bar runs back to the left edge.
     f.game.completion = 0;
-    EXPECT_FALSE(stepBarLevel(level, barTarget(f.game)));
+    EXPECT_FALSE(stepBarLevel(level, barTarget(f.game), f.clock.nowMs()));
 }
 
 TEST(ProgressBar, ZenCountsGroupsWhoseFirstCellMatchesTheGoal) {

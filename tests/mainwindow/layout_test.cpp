@@ -152,15 +152,15 @@ TEST_F(LayoutWindowTest, MenuStripsShowOnlyWhileThePointerIsInTheMenuArea) {
     const LayoutRect menu = table().at("menu:");
     awayFromPanels();
     const Frame outside = capture();
-    EXPECT_FALSE(menuHover);
+    EXPECT_FALSE(back()->menu.hover);
     // Over the menu's lower strip while the pointer is elsewhere: nothing has changed.
     moveTo({menu.x + menu.width / 2, menu.y + menu.height - 4});
-    EXPECT_TRUE(menuHover);
+    EXPECT_TRUE(back()->menu.hover);
     const Frame inside = capture();
     EXPECT_GT(inside.difference(outside, menu), 3.0);
     screenshot("menu-open");
     awayFromPanels();
-    EXPECT_FALSE(menuHover);
+    EXPECT_FALSE(back()->menu.hover);
     const Frame again = capture();
     EXPECT_LT(again.difference(outside, menu), 0.5);
 }
@@ -172,7 +172,7 @@ TEST_F(LayoutWindowTest, PassingOverTheMatrixMenuOpensItAndAChoiceStartsThatGame
     screenshot("matrix-menu");
     click(centre(t.at("mv_3_z:")));
     EXPECT_TRUE(pumpUntil([&] { return app.gameType == ZEN; }, 3000));
-    EXPECT_EQ(selectedChoice, window->choiceButtons[4]);
+    EXPECT_EQ(back()->menu.selectedChoice, window->choiceButtons[4]);
     awayFromPanels();
     EXPECT_EQ(app.panelMode, 1);
 }

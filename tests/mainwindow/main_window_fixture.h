@@ -128,6 +128,7 @@ protected:
 
     // The application's state for a fresh 3 x 3 game, before any window.
     void prepareGame() {
+        app.useClock(testClock);
         setGameMessageSink([this](const std::string& text) { messages.push_back(text); });
         app.loadSettings();
         app.tempPath = MainWindowEnvironment::scratch() + "/data/";
@@ -161,6 +162,8 @@ protected:
         }
         pump(30);
         setGameMessageSink(nullptr);
+        // The application outlives this test's clock.
+        app.useClock(systemClock());
         EXPECT_TRUE(messages.empty()) << messages.front();
     }
 

@@ -5,6 +5,10 @@
 
 #include "play_fixture.h"
 
+#include <functional>
+
+#include "core/play_move.h"
+
 namespace morvik::testing {
 namespace {
 
@@ -38,23 +42,73 @@ TEST_F(BoardInputTest, HoverMarksTheWholeColourAndNothingOnTheFreeCell) {
     EXPECT_EQ(input.hoverCol, -1);
 }
 
-TEST_F(BoardInputTest, PressAndReleaseInPlaceLeavesTheBoardButRecordsHistory) {
+// Gestures that commit nothing leave nothing to undo, and what could be redone stays.
+TEST_F(BoardInputTest, AGestureThatCommitsNothingLeavesNoUndoEntry) {
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        // The gesture, given where the free cell is.
+        std::function<void(Cell freeCell)> gesture;
+    };
+    const std::vector<Case> cases = {
+        {"release on the pressed cell", BASIC,
+         [this](Cell z) {
+             const int r = (z.first + 1) % 5, c = (z.second + 1) % 5;
+             input.onMotion(centre(c), centre(r), false);
+             input.onLeftDown(centre(c), centre(r));
+             input.onLeftUp(centre(c), centre(r));
+         }},
+        {"a drag of under half a cell", BASIC,
+         [this](Cell z) {
+             const int r = (z.first + 1) % 5, c = (z.second + 1) % 5;
+             input.onMotion(centre(c), centre(r), false);
+             input.onLeftDown(centre(c), centre(r));
+             input.onMotion(centre(c) + 30, centre(r), true);
+             input.onLeftUp(centre(c) + 40, centre(r));
+         }},
+        {"a blocked drag of the free cell's row", FIXED,
+         [this](Cell z) { dragCells(z.first, (z.second + 1) % 5, 0, 1); }},
+        {"a slide all the way round", BASIC,
+         [this](Cell z) { dragCells((z.first + 1) % 5, z.second, 0, 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(5, c.type);
+        // Something to redo: a move made and undone.
+        int zr = 0, zc = 0;
+        game.currentBoard.findZero(zr, zc);
+        ASSERT_TRUE(playMove(game, Move::row((zr + 1) % 5, 1)).boardChanged);
+        game.undo();
+        ASSERT_TRUE(game.history.canRedo());
+        host.sounds.clear();
+        const Matrix before = game.currentBoard;
+        const std::uint32_t moves = game.movesCount;
+        c.gesture({zr, zc});
+        EXPECT_FALSE(canvas.captured);
+        EXPECT_EQ(game.currentBoard, before);
+        EXPECT_EQ(game.movesCount, moves);
+        EXPECT_FALSE(game.history.canUndo());
+        EXPECT_EQ(game.history.redoEntries().size(), 1u);
+        EXPECT_EQ(host.count(SoundId::Move), 0);
+        EXPECT_EQ(game.phase, Idle);
+    }
+}
+
+// A committed drag takes one entry, whose boards are the board before and after it.
+TEST_F(BoardInputTest, ACommittedDragTakesOneUndoEntryHoldingItsMove) {
     start(5, BASIC);
-    game.redoList.push_back(game.currentBoard);
+    int zr = 0, zc = 0;
+    game.currentBoard.findZero(zr, zc);
     const Matrix before = game.currentBoard;
-    const Cell at = boardCell(0, 0);
-    input.onMotion(centre(at.second), centre(at.first), false);
-    input.onLeftDown(centre(at.second), centre(at.first));
-    EXPECT_TRUE(canvas.captured);
-    input.onLeftUp(centre(at.second), centre(at.first));
-    EXPECT_FALSE(canvas.captured);
-    EXPECT_EQ(game.currentBoard, before);
-    EXPECT_EQ(game.movesCount, 0u);
-    EXPECT_EQ(game.undoList.size(), 1u);
-    EXPECT_TRUE(game.redoList.empty());
+    const int row = (zr + 1) % 5;
+    dragCells(row, (zc + 1) % 5, 0, 2);
+    ASSERT_EQ(game.history.undoEntries().size(), 1u);
+    const HistoryEntry& e = game.history.undoEntries().back();
+    EXPECT_EQ(e.move, Move::row(row, 2));
+    EXPECT_EQ(e.before, before);
+    EXPECT_EQ(e.after, game.currentBoard);
     EXPECT_EQ(host.count(SoundId::Press), 1);
-    EXPECT_EQ(host.count(SoundId::Move), 0);
-    EXPECT_EQ(game.phase, Idle);
+    EXPECT_EQ(host.count(SoundId::Move), 1);
     EXPECT_EQ(canvas.count("updateUI"), 1);
 }
 
@@ -286,14 +340,14 @@ TEST_F(BoardInputTest, AGestureBegunOffTheBoardChangesNothing) {
     dragCells(at.first, at.second, 0, 1);
     ASSERT_EQ(game.movesCount, 1u);
     const Matrix after = game.currentBoard;
-    const auto undo = game.undoList.size();
+    const auto undo = game.history.undoEntries().size();
     // Button pressed outside the canvas, dragged in and released.
     input.onMotion(centre(1), centre(1), true);
     input.onMotion(centre(3), centre(1), true);
     input.onLeftUp(centre(3), centre(1));
     EXPECT_EQ(game.currentBoard, after);
     EXPECT_EQ(game.movesCount, 1u);
-    EXPECT_EQ(game.undoList.size(), undo);
+    EXPECT_EQ(game.history.undoEntries().size(), undo);
 }
 
 TEST_F(BoardInputTest, TheClickAfterAWinStartsTheNextGame) {
@@ -304,7 +358,7 @@ TEST_F(BoardInputTest, TheClickAfterAWinStartsTheNextGame) {
     hints.replace(std::make_unique<hint::DummyHint>(game));
     input.onLeftDown(centre(1), centre(1));
     EXPECT_EQ(hints.content(), nullptr);
-    EXPECT_EQ(game.undoList.size(), 0u);
+    EXPECT_FALSE(game.history.canUndo());
     clock.seconds += 5;
     input.onLeftUp(centre(1), centre(1));
     EXPECT_FALSE(game.wonFlag);
@@ -368,7 +422,7 @@ TEST_F(BoardInputTest, PressStartOnNamesWhatAPressOnEveryCellStarts) {
                     ++seen[int(said)];
                     input.onLeftUp(centre(c), centre(r));
                     game.currentBoard = board;
-                    game.undoList.clear();
+                    game.history.clear();
                 }
         }
     EXPECT_GT(seen[int(PressStart::LineDrag)], 0);
@@ -435,7 +489,7 @@ TEST_F(BoardInputTest, EveryPressDoesWhatItsPreviewShowed) {
                         game.currentBoard = board;
                         game.wonFlag = false;  // a press may have solved the board
                         game.evaluate(false);
-                        game.undoList.clear();
+                        game.history.clear();
                         if (hinted) hints.drop();
                     }
             }

@@ -3,6 +3,7 @@
 // loaded back, morvik-solve) gives the board, the hidden cells and the ZEN relabelling that
 // newGame(desc) gives for the same size, type and seed, whatever was played before.
 #include <gtest/gtest.h>
+#include "core/play_move.h"
 
 #include <functional>
 #include <memory>
@@ -70,7 +71,7 @@ Start startOf(const GameState& game) {
 struct Table {
     test::FakeClock clock;
     test::RecordingHost host;
-    GameState game;
+    GameState game{clock};
     Table() {
         game.host = &host;
         game.switches.music = false;
@@ -87,9 +88,9 @@ struct Path {
     const char* name;
     // Starts the game of `desc` on its path and returns how it started.
     std::function<Start(const GameDesc& desc)> run;
-    // The description the game records: the one asked for, with the level on a tournament's
-    // path; none for a loaded game, whose saved text holds its boards but not its seed.
-    enum class Records { TheDescription, ItsLevel, Nothing } records = Records::TheDescription;
+    // The description the game records: the one asked for (a loaded game's saved text carries
+    // it), with the level on a tournament's path.
+    enum class Records { TheDescription, ItsLevel } records = Records::TheDescription;
 };
 
 // The level of the every-type tournament that plays a type.
@@ -156,10 +157,7 @@ const Path kPaths[] = {
     {"restart", [](const GameDesc& d) {
          Table t;
          t.game.newGame(d);
-         t.game.pressSnapshot = t.game.currentBoard;
-         t.game.pushUndo();
-         t.game.currentBoard.rotateRow(1, 0);
-         t.game.movesCount = 1;
+         playMove(t.game, Move::row(0, 1));
          t.game.restart();
          return startOf(t.game);
      }},
@@ -183,7 +181,7 @@ const Path kPaths[] = {
          t.playSomethingElse(d);
          EXPECT_TRUE(t.game.loadGameText(text));
          return startOf(t.game);
-     }, Path::Records::Nothing},
+     }},
     {"morvik-solve", [](const GameDesc& d) {
          solve::HintPlayer player;
          player.newGame(d.size, d.type, d.seed);
@@ -215,7 +213,6 @@ TEST(NewGamePaths, EveryPathGivesTheBoardOfTheDescription) {
                 const Start got = path.run(desc);
                 std::optional<GameDesc> recorded = desc;
                 if (path.records == Path::Records::ItsLevel) recorded->tournamentLevel = levelOf(desc.type);
-                if (path.records == Path::Records::Nothing) recorded.reset();
                 EXPECT_EQ(got.desc, recorded);
                 if (got.sameBoardAs(expected)) continue;
                 ++differing;

@@ -123,7 +123,7 @@ protected:
     ManualClock clock;
     RecordingHost host;
     RecordingCanvas canvas;
-    GameState game;
+    GameState game{clock};
     hint::HintSlot hints{game};
     BoardInput input;
 };

@@ -90,7 +90,7 @@ TEST_F(SolverTest, ARecipeSlideOfAColourLyingOnOneLineIsTheSlideTheArrowShows) {
         EXPECT_EQ(game.phase, PathMove);
         input.onLeftUp(centre(at.second), centre(at.first));
         held->planned = kept;
-        game.undoList.pop_back();
+        game.history.clear();
     }
     for (int i = 0; i < 3; ++i) perform(hints.peekNext());
     EXPECT_EQ(host.count(SoundId::HintAborted), 0);

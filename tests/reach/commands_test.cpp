@@ -1,5 +1,6 @@
 // Every command a player reaches by key or by the right-click menu does its command.
 #include "reach_fixture.h"
+#include "core/play_move.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,21 +29,17 @@ struct CommandCase {
 };
 
 void makeMove(MorvikApp& app) {
-    app.pressSnapshot = app.currentBoard;
-    app.pushUndo();
-    app.currentBoard.rotateRow(1, 0);
-    app.movesCount += 1;
-    app.moveMade = true;
+    playMove(app, Move::row(0, 1));
 }
 
 std::vector<CommandCase> commandCases() {
     auto undone = [](MorvikApp& app, const Matrix&) {
-        EXPECT_TRUE(app.undoList.empty());
-        EXPECT_EQ(app.redoList.size(), 1u);
+        EXPECT_FALSE(app.history.canUndo());
+        EXPECT_EQ(app.history.redoEntries().size(), 1u);
     };
     auto redone = [](MorvikApp& app, const Matrix&) {
-        EXPECT_EQ(app.undoList.size(), 1u);
-        EXPECT_TRUE(app.redoList.empty());
+        EXPECT_EQ(app.history.undoEntries().size(), 1u);
+        EXPECT_FALSE(app.history.canRedo());
     };
     auto moveThenUndo = [](MorvikApp& app) {
         makeMove(app);
@@ -303,14 +300,14 @@ TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
         EXPECT_FALSE(app.moveMade);
     }
     // The keys still do their command once, not once more through the menu.
-    const std::size_t undoBefore = app.undoList.size();
+    const std::size_t undoBefore = app.history.undoEntries().size();
     makeMove(app);
     makeMove(app);
     // After a popup the keyboard focus may still be settling on a loaded machine.
     board()->SetFocus();
     pump(300);
     key('z', wxMOD_CONTROL, 300);
-    EXPECT_EQ(app.undoList.size(), undoBefore + 1);
+    EXPECT_EQ(app.history.undoEntries().size(), undoBefore + 1);
 }
 
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(CodeBoxTest, ANonCodeChangesNothing) {
         EXPECT_TRUE(app.currentBoard == board) << "the game in play stays";
         EXPECT_EQ(*app.gameDesc, desc);
         EXPECT_EQ(app.movesCount, moves);
-        EXPECT_EQ(app.undoList.size(), 1u);
+        EXPECT_EQ(app.history.undoEntries().size(), 1u);
         if (c.told) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_NE(messages[0].find("is not a game code"), std::string::npos) << messages[0];
@@ -190,8 +190,8 @@ TEST_F(GameCodeTest, TodaysBoardOfTheSizeBeingPlayed) {
     settle();
     chooseFromMatrixMenu("today_board:");
     ASSERT_TRUE(app.gameDesc);
-    EXPECT_EQ(*app.gameDesc, dailyGameDesc(5, todayUtc()));
-    EXPECT_EQ(gameInPlayCode(app), dailyCode(5, todayUtc()));
+    EXPECT_EQ(*app.gameDesc, dailyGameDesc(5, todayUtc(app.clock())));
+    EXPECT_EQ(gameInPlayCode(app), dailyCode(5, todayUtc(app.clock())));
 }
 
 // The menu's copy puts the code of the game in play on the clipboard, as another program reads

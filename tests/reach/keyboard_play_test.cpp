@@ -65,13 +65,15 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
         } else {
             key(WXK_SPACE);
         }
-        // Every press leaves an undo entry: waiting for it keeps a late key from being taken
-        // for one that did nothing.
-        // A swap's double click first presses and releases once (an undo entry already), and
-        // the swap then runs for a second: it is done once the board has changed and rests.
+        // FIXED refuses these gestures: they commit nothing and leave no undo entry.
+        const bool refused = c.type == FIXED && !c.countsAMove;
+        // Every committed move leaves an undo entry: waiting for it keeps a late key from being
+        // taken for one that did nothing. A refused gesture is over once its key or button
+        // release has arrived (key and dragOnBoard wait for it). The swap runs for a second
+        // after its double click: it is done once the board has changed and rests.
         auto done = [&] {
             if (c.action == Action::Swap) return app.phase == Idle && !(app.currentBoard == start);
-            return !app.undoList.empty() && app.phase == Idle;
+            return (refused || app.history.canUndo()) && app.phase == Idle;
         };
         ASSERT_TRUE(pumpUntil(done, 3000)) << record();
         const MoveRecord keys = record();
@@ -94,7 +96,7 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
         if (c.countsAMove || c.action == Action::Swap) {
             EXPECT_FALSE(keys.board == start);
         }
-        EXPECT_GE(keys.undoEntries, 1u) << "every press leaves an undo entry";
+        EXPECT_EQ(keys.undoEntries, refused ? 0u : 1u) << "an undo entry for exactly the committed move";
         if (c.nearGoal) {
             Matrix plain = start;
             plain.rotateColumn(c.dRow, col);

@@ -68,9 +68,9 @@ protected:
     MoveRecord record() const {
         MoveRecord r;
         r.board = app.currentBoard;
-        r.undoEntries = app.undoList.size();
-        r.redoEntries = app.redoList.size();
-        if (!app.undoList.empty()) r.lastUndo = app.undoList.back();
+        r.undoEntries = app.history.undoEntries().size();
+        r.redoEntries = app.history.redoEntries().size();
+        if (app.history.canUndo()) r.lastUndo = app.history.undoEntries().back().before;
         r.moves = app.movesCount;
         r.moveMade = app.moveMade;
         r.phase = app.phase;
@@ -81,8 +81,7 @@ protected:
     void restore(const Matrix& board) {
         app.hintSlot.drop();
         app.currentBoard = board;
-        app.undoList.clear();
-        app.redoList.clear();
+        app.history.clear();
         app.movesCount = 0;
         app.moveMade = false;
         app.phase = Idle;

@@ -236,7 +236,7 @@ protected:
 
     test::TestClock testClock;
     test::InputSeen seen;
-    GameState game;
+    GameState game{testClock};
     hint::HintSlot hints{game};
     WindowHost host{hints};
     std::unique_ptr<WxSettingsStore> config;

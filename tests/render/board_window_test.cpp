@@ -1,6 +1,7 @@
 // The board window with the real canvas, textures and data set: what the mouse does to the
 // game, and what the player sees.
 #include <algorithm>
+#include "core/play_move.h"
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -146,19 +147,21 @@ TEST_F(BoardWindowTest, LineDragsRoundToTheNearestCell) {
     }
 }
 
-TEST_F(BoardWindowTest, PressAndReleaseWithoutMotionLeavesAnUndoEntryAndNoMove) {
+TEST_F(BoardWindowTest, PressAndReleaseWithoutMotionLeavesNoUndoEntryAndNoMove) {
     open(5);
-    game.redoList.push_back(game.currentBoard);
+    // Something to redo, which a gesture that commits nothing keeps.
+    playMove(game, Move::row(0, 1));
+    game.undo();
     const Matrix before = game.currentBoard;
+    const std::uint32_t moves = game.movesCount;
     const auto [zr, zc] = freeCell(before);
     moveTo(cellPoint((zr + 1) % 5, zc));
     press();
     release();
     EXPECT_EQ(game.currentBoard, before);
-    EXPECT_EQ(game.movesCount, 0u);
-    ASSERT_EQ(game.undoList.size(), 1u);
-    EXPECT_EQ(game.undoList.back(), before);
-    EXPECT_TRUE(game.redoList.empty());
+    EXPECT_EQ(game.movesCount, moves);
+    EXPECT_FALSE(game.history.canUndo());
+    EXPECT_EQ(game.history.redoEntries().size(), 1u);
 }
 
 TEST_F(BoardWindowTest, DragFromTheFreeCellMovesTheWholeBoardWithoutCountingExceptInFixed) {

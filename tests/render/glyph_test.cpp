@@ -7,7 +7,6 @@ namespace morvik {
 namespace {
 
 TEST(GlyphTable, GridCellsAndTheirCorners) {
-    BuildGlyphTable();
     struct Case {
         char ch;
         double t, s;
@@ -20,20 +19,16 @@ TEST(GlyphTable, GridCellsAndTheirCorners) {
     }
 }
 
-TEST(GlyphTable, CharactersWithoutGlyphAreDrawnAsIAndKeepThatAfterARebuild) {
-    BuildGlyphTable();
-    for (char ch : {'p', 'z', '#', static_cast<char>(0xE9)}) {
+TEST(GlyphTable, CharactersWithoutGlyphAreDrawnAsIAndAskingAgainGivesTheSame) {
+    for (char ch : {'p', 'z', '#', '\0', static_cast<char>(0xE9)}) {
         EXPECT_EQ(GlyphCell(ch), GlyphCell('i')) << int(ch);
-        EXPECT_TRUE(glyphTable().count(static_cast<signed char>(ch)));
+        EXPECT_EQ(GlyphCell(ch), GlyphCell(ch)) << int(ch);
     }
-    const auto before = glyphTable();
-    // A second font loading rebuilds and scales the table again: nothing moves.
-    BuildGlyphTable();
-    EXPECT_EQ(glyphTable(), before);
+    // A character without a glyph asked for first leaves the grid's cells where they are.
+    EXPECT_DOUBLE_EQ(GlyphCell('A').first, 0.875);
 }
 
 TEST(GlyphTable, StringsAdvanceHalfACellPerCharacter) {
-    BuildGlyphTable();
     EXPECT_TRUE(stringQuads("").empty());
     const auto quads = stringQuads("00:01:02");
     ASSERT_EQ(quads.size(), 8u * 4u);

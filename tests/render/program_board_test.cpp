@@ -93,7 +93,7 @@ TEST(ProgramBoard, ARowDraggedOneCellMovesItsPiecesAndCountsOneMove) {
     bool dragWins = false;
     {
         TestClock seeded;
-        GameState known;
+        GameState known{seeded};
         known.newGame(3);
         drag = lineDragOn(known, true);
         ASSERT_TRUE(drag);

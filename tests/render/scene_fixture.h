@@ -30,12 +30,8 @@ protected:
 
     void SetUp() override {
         fixedClock.ms = 10'000'000;
-        setClock(&fixedClock);
     }
-    void TearDown() override {
-        hints.drop();
-        setClock(nullptr);
-    }
+    void TearDown() override { hints.drop(); }
 
     void start(int n, GameType type = BASIC) {
         game.switches.sounds = false;
@@ -63,7 +59,7 @@ protected:
     }
 
     test::FakeClock fixedClock;
-    GameState game;
+    GameState game{fixedClock};
     hint::HintSlot hints{game};
     QuietCanvas canvas;
     BoardInput input{game, hints, canvas};

@@ -271,7 +271,7 @@ TEST_F(BoardSceneTest, SwapSlidesTheFreeRowRightAndItsColumnUpWrappingRound) {
     start(5);
     game.currentBoard = game.targetBoard;  // free cell (2, 2): slot row 2, column 2
     game.phase = Swap;
-    input.swapWatch.start();
+    input.swapWatch.start(game.clock().nowMs());
     fixedClock.ms += 400;  // t = 0.8: one and three fifths of a board
     const BoardScene scene(game, input, kSide, kSide);
     EXPECT_NEAR(scene.cellOffsetX(2, 0), 0.8, kEps);

@@ -65,8 +65,6 @@ public:
     }
 
     TempDir home, data;
-    // Every game these tests start draws its board from one seed.
-    TestClock testClock;
 };
 
 using test::RecordingHost;
@@ -80,10 +78,12 @@ struct ScreenGame {
         game.tempPath = dataFolder;
         game.switches.sounds = true;
     }
+    // Every game these tests start draws its board from one seed.
+    TestClock clock;
     TempDir dir;
     RecordingHost host;
     WxSettingsStore store;
-    GameState game;
+    GameState game{clock};
 };
 
 // Steps run one after another from a timer while a modal window runs (the steps drive it with

@@ -68,7 +68,7 @@ TEST(ProgramScreens, NewGameStartsAfreshAndLastGameContinuesTheSavedBoard) {
     std::string savedText;
     {
         TestClock seeded;
-        GameState planted;
+        GameState planted{seeded};
         planted.newGame(5);
         savedText = planted.savedGameText();
     }

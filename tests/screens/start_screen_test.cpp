@@ -151,8 +151,8 @@ TEST(StartScreen, TheMenusLogoFramesLeaveTheScreenAsAWholeFrameDrawsIt) {
     // The game's time is held and moved by hand: the logo stands where time puts it, and a
     // frame of the logo's square alone must leave the screen exactly as a whole frame at that
     // moment draws it.
-    auto* clock = const_cast<TestClock*>(&static_cast<const ScreensEnvironment*>(environment)->testClock);
     ScreenGame g;
+    TestClock* clock = &g.clock;
     StartRun run(g.game);
     GlStartWin* canvas = run.canvas;
     wxWindow* window = canvas;
@@ -356,8 +356,8 @@ TEST(StartScreen, ACodeTypedPlaysItsBoardAndOneThatIsNotIsTold) {
 // Today's board of the size clicked, once a name is there.
 TEST(StartScreen, TodaysBoardOfTheSizeClicked) {
     // The day as the screen saw it: the run may cross midnight UTC, and either day is right.
-    const CalendarDate dayBefore = todayUtc();
     ScreenGame g;
+    const CalendarDate dayBefore = todayUtc(g.clock);
     StartRun run(g.game);
     GlStartWin* canvas = run.canvas;
     wxWindow* window = canvas;
@@ -387,7 +387,7 @@ TEST(StartScreen, TodaysBoardOfTheSizeClicked) {
     EXPECT_TRUE(hovered);
     EXPECT_EQ(toldWithoutName, kNameFirstMessage);
     EXPECT_EQ(result, kPlayGameResult);
-    const CalendarDate dayAfter = todayUtc();
+    const CalendarDate dayAfter = todayUtc(g.clock);
     ASSERT_TRUE(run.dialog->chosenGame);
     EXPECT_TRUE(*run.dialog->chosenGame == dailyGameDesc(7, dayBefore) || *run.dialog->chosenGame == dailyGameDesc(7, dayAfter));
     EXPECT_NE(std::find(g.host.sounds.begin(), g.host.sounds.end(), SoundId::MenuHover), g.host.sounds.end());
@@ -475,8 +475,8 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
     ScreenGame g;
     g.store.writeString("WebAddress", "https://test.example/promo.html");
     std::vector<std::string> opened;
-    GlStartWin::setLinkOpener([&](const std::string& address, std::function<void()>) { opened.push_back(address); });
     ExitRun run(g.game);
+    run.canvas->linkOpener = [&](const std::string& address, std::function<void()>) { opened.push_back(address); };
     EXPECT_EQ(g.host.musicStarts, 1) << "the music starts with the exit screen while sound effects are on";
     wxWindow* window = run.canvas;
     const wxPoint web = centreOf(run.dialog, "www:"), mail = centreOf(run.dialog, "friend:");
@@ -511,7 +511,6 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
         click(),
     });
     const int result = run.dialog->ShowModal();
-    GlStartWin::setLinkOpener(openOnDesktop);
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
     const std::string mailLink = "mailto:?subject=morvik%20game&body=https%3A%2F%2Ftest.example%2Fpromo.html";
@@ -523,18 +522,17 @@ TEST(ExitScreen, LinksOpenAndAClickElsewhereCloses) {
 
 TEST(ExitScreen, WithoutABrowserThePlayerIsToldWhereThePageIs) {
     ScreenGame g;  // no "WebAddress" setting: the game's page opens
-    GlStartWin::setGamePage("file:///opt/games/morvik/morvik.html");
     std::vector<std::string> opened, messages;
-    GlStartWin::setLinkOpener([&](const std::string& address, std::function<void()> cannotOpen) {
-        opened.push_back(address);
-        cannotOpen();
-    });
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
     ExitRun run(g.game);
+    run.canvas->gamePage = "file:///opt/games/morvik/morvik.html";
+    run.canvas->linkOpener = [&](const std::string& address, std::function<void()> cannotOpen) {
+        opened.push_back(address);
+        cannotOpen();
+    };
     ModalScript script(run.bothLinksTold(messages));
     const int result = run.dialog->ShowModal();
     setGameMessageSink({});
-    GlStartWin::setLinkOpener(openOnDesktop);
     ASSERT_FALSE(script.timedOut) << "stopped at step " << script.at;
     EXPECT_EQ(result, 0);
     ASSERT_EQ(opened.size(), 2u);
@@ -604,7 +602,6 @@ TEST(ExitScreenLinks, ThePageOpensInTheBrowserNeverInTheEditorOfHtmlFiles) {
     DesktopPrograms desktop;
     desktop.add("browser", {"x-scheme-handler/http", "x-scheme-handler/https"});
     desktop.add("editor", {"text/html"});
-    GlStartWin::setLinkOpener(openOnDesktop);
     const TempDir pages("morvik-page");
     const std::string page = fileAddress((pages.path() / "morvik.html").string());
     std::ofstream(pages.path() / "morvik.html") << "<html><body>Morvik Game</body></html>\n";
@@ -616,8 +613,8 @@ TEST(ExitScreenLinks, ThePageOpensInTheBrowserNeverInTheEditorOfHtmlFiles) {
     for (const std::string& address : {page, std::string("https://test.example/promo.html")}) {
         SCOPED_TRACE(address);
         if (address != page) g.store.writeString("WebAddress", address);
-        GlStartWin::setGamePage(page);
         ExitRun run(g.game);
+        run.canvas->gamePage = page;
         wxWindow* window = run.canvas;
         const wxPoint web = centreOf(run.dialog, "www:");
         ModalScript script({
@@ -643,12 +640,11 @@ TEST(ExitScreenLinks, ThePageOpensInTheBrowserNeverInTheEditorOfHtmlFiles) {
 TEST(ExitScreenLinks, WithNoBrowserAndNoMailProgramThePlayerIsToldWhereThePageIs) {
     DesktopPrograms desktop;
     desktop.add("editor", {"text/html"});
-    GlStartWin::setLinkOpener(openOnDesktop);
     ScreenGame g;
-    GlStartWin::setGamePage("file:///opt/games/morvik/morvik.html");
     std::vector<std::string> messages;
     setGameMessageSink([&](const std::string& text) { messages.push_back(text); });
     ExitRun run(g.game);
+    run.canvas->gamePage = "file:///opt/games/morvik/morvik.html";
     // The mail link goes to xdg-open, which finds nothing and says so by its exit status.
     ModalScript script(run.bothLinksTold(messages));
     run.dialog->ShowModal();

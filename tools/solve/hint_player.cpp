@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "core/play_move.h"
+#include "core/torus.h"
+
 namespace morvik::solve {
 
 namespace {
@@ -25,7 +28,7 @@ const char* outcomeName(HintPlayer::Outcome outcome) {
     return "";
 }
 
-HintPlayer::HintPlayer() : input(game, hints, canvas) {
+HintPlayer::HintPlayer() {
     host.hintQuery = [this] { return hints.busy(); };
     host.onEndHint = [this] { hints.drop(); };
     game.host = &host;
@@ -42,64 +45,35 @@ void HintPlayer::newGame(std::uint32_t size, std::int32_t type, std::int64_t see
     game.wonFlag = false;
     game.panelMode = PANEL_GAME;
     game.newGame(GameDesc{size, type, static_cast<std::uint32_t>(seedSeconds)});
-    input.onSize(kCell * static_cast<int>(size), kCell * static_cast<int>(size));
     host.sounds.clear();
 }
 
-void HintPlayer::slideGesture(int row, int col, int dRow, int dCol) {
-    const int px = col * kCell + kCell / 2, py = row * kCell + kCell / 2;
-    input.onMotion(px, py, false);
-    pause(30);
-    input.onLeftDown(px, py);
-    // The first motion stays inside the pressed cell so that it chooses the axis there.
-    const int sx = dCol > 0 ? 1 : dCol < 0 ? -1 : 0;
-    const int sy = dRow > 0 ? 1 : dRow < 0 ? -1 : 0;
-    pause(16);
-    input.onMotion(px + 10 * sx, py + 10 * sy, true);
-    const int steps = 2 * (std::abs(dRow) + std::abs(dCol));
-    for (int i = 1; i <= steps; ++i) {
-        pause(16);
-        input.onMotion(px + dCol * kCell * i / steps, py + dRow * kCell * i / steps, true);
-    }
-    pause(16);
-    input.onLeftUp(px + dCol * kCell, py + dRow * kCell);
-}
-
-void HintPlayer::swapGesture() {
+Move HintPlayer::moveFor(const hint::HintMove& move) const {
+    if (move.kind == 2) return Move::swap();
+    const int n = static_cast<int>(game.boardSize);
+    const int h = n / 2;
     int zr = 0, zc = 0;
     game.currentBoard.findZero(zr, zc);
-    const int px = zc * kCell + kCell / 2, py = zr * kCell + kCell / 2;
-    input.onMotion(px, py, false);
-    input.onLeftDown(px, py);
-    pause(40);
-    input.onLeftUp(px, py);
-    pause(40);
-    input.onLeftDClick(px, py);
-    pause(40);
-    input.onLeftUp(px, py);
-    for (int i = 0; i < 200 && input.isSwapRunning(); ++i) {
-        pause(16);
-        input.advanceSwap();
+    const bool slidesRow = move.fromRow == move.toRow;
+    const int cells = slidesRow ? shortest(move.toCol - move.fromCol, n) : shortest(move.toRow - move.fromRow, n);
+    // In ZEN every press carries its colour's path, so the pointer following the arrow makes
+    // the path move from the pressed cell's line onto the line of the cell it is let go on.
+    if (game.gameType == ZEN) {
+        const Cell from{move.fromRow, move.fromCol};
+        const Cell to = slidesRow ? Cell{move.fromRow, wrapIndex(move.fromCol + cells, n)}
+                                  : Cell{wrapIndex(move.fromRow + cells, n), move.fromCol};
+        return Move::path(goalLineOf(game.colourGroups, from), goalLineOf(game.colourGroups, to), !slidesRow);
     }
+    if (slidesRow) return Move::row(wrapIndex(move.fromRow + zr - h, n), cells);
+    return Move::column(wrapIndex(move.fromCol + zc - h, n), cells);
 }
 
 bool HintPlayer::perform(const hint::HintMove& move) {
-    const int n = static_cast<int>(game.boardSize);
-    const int h = n / 2;
     const std::uint32_t movesBefore = game.movesCount;
-    const Matrix before = game.currentBoard;
-    if (move.kind == 2) {
-        swapGesture();
-        return !(game.currentBoard == before);
-    }
-    int zr = 0, zc = 0;
-    game.currentBoard.findZero(zr, zc);
-    const int row = ((move.fromRow + zr - h) % n + n) % n;
-    const int col = ((move.fromCol + zc - h) % n + n) % n;
-    if (move.fromRow == move.toRow)
-        slideGesture(row, col, 0, shortest(move.toCol - move.fromCol, n));
-    else
-        slideGesture(row, col, shortest(move.toRow - move.fromRow, n), 0);
+    // The release of a gesture restarts the automatic hint's delay; so does a move played here.
+    game.hintTimer.start(game.boardSize, game.clock().nowMs());
+    const MoveEffects fx = playMove(game, moveFor(move), [this] { hints.follow(); });
+    if (move.kind == 2) return fx.boardChanged;
     return game.movesCount != movesBefore;
 }
 
@@ -132,13 +106,15 @@ HintPlayer::Result HintPlayer::play(std::uint32_t maxMoves, bool askEveryMove) {
             }
         }
         const int abortedBefore = host.count(SoundId::HintAborted);
-        const std::string position = game.savedGameText();
+        const std::size_t entriesBefore = game.history.undoEntries().size();
         if (!perform(next) || host.count(SoundId::HintAborted) != abortedBefore) {  // the board cannot take the move, or the hint gave up
-            result.stuckGame = position;
+            // The position the move was tried on, with the moves that led there; taken only
+            // now, as the text grows with the history.
+            if (game.history.undoEntries().size() > entriesBefore) game.undo();
+            result.stuckGame = game.savedGameText();
             result.stuckMove = next;
             break;
         }
-        pause(500);
     }
     result.moves = game.movesCount;
     return result;

@@ -5,29 +5,15 @@
 
 #include "core/game_state.h"
 #include "core/host.h"
-#include "play/board_canvas.h"
-#include "play/board_input.h"
+#include "core/move.h"
 #include "play/hint/hint_slot.h"
 #include "support/fake_clock.h"
 #include "support/recording_host.h"
 
 namespace morvik::solve {
 
-// A canvas with nothing to draw: it only keeps the mouse capture.
-class OffscreenCanvas final : public BoardCanvas {
-public:
-    void redraw() override {}
-    void captureMouse() override { captured = true; }
-    void releaseMouse() override { captured = false; }
-    bool hasCapture() const override { return captured; }
-    void updateMainWindowUI() override {}
-    void redrawMainWindow() override {}
-    bool captured = false;
-};
-
-
-// Plays a game by following the hints with the mouse, through the same board input the
-// canvas uses, on a virtual canvas of 100 pixels per cell.
+// Plays a game by following the hints: each hint step is played as the move a player's drag
+// along the arrow commits, through the one function every move of the game takes.
 class HintPlayer {
 public:
     enum class Outcome { Solved, Stuck, Capped };
@@ -42,7 +28,6 @@ public:
         hint::HintMove stuckMove;
     };
 
-    // Installs its clock for as long as it lives.
     HintPlayer();
     ~HintPlayer();
     HintPlayer(const HintPlayer&) = delete;
@@ -55,20 +40,14 @@ public:
     // path) before each one; otherwise the button is pressed only when no plan is on show.
     Result play(std::uint32_t maxMoves, bool askEveryMove = false);
     // Performs one hint move as a player would; false when the board did not take it.
+    // The move a drag along the hint's arrow commits.
+    Move moveFor(const hint::HintMove& move) const;
     bool perform(const hint::HintMove& move);
 
-    GameState game;
-    hint::HintSlot hints{game};
     test::FakeClock clock;
-    OffscreenCanvas canvas;
+    GameState game{clock};
+    hint::HintSlot hints{game};
     test::RecordingHost host;
-    BoardInput input;
-
-private:
-    static constexpr int kCell = 100;
-    void pause(int ms) { clock.ms += ms; }
-    void slideGesture(int row, int col, int dRow, int dCol);
-    void swapGesture();
 };
 
 const char* outcomeName(HintPlayer::Outcome outcome);

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <ostream>
 
 #include "core/game_state.h"
 #include "core/matrix.h"
@@ -60,8 +61,15 @@ public:
     int track = 0;
     int colour = 0;         // colour index (value - 1) gathered on the track
     std::array<Cell, 5> cells;
+    // Where this solver writes its working, a debugging aid: nowhere unless set. Each hint has
+    // its own, so two solvers (the game's and a tool's) never write into each other's.
+    std::ostream* traceOut = nullptr;
 
 protected:
+    template <typename... Parts>
+    void trace(const Parts&... parts) const {
+        if (traceOut) (*traceOut << ... << parts);
+    }
     // Puts a freshly made plan in the queue and traces it.
     void adopt(const Plan& moves);
 };

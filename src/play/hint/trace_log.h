@@ -7,15 +7,7 @@
 
 namespace morvik::hint {
 
-// The solvers' diagnostics. Nothing is written unless a stream is set (a debugging aid only).
-void setTraceStream(std::ostream* stream);
-std::ostream* traceStream();
-
-template <typename... Parts>
-void trace(const Parts&... parts) {
-    if (std::ostream* out = traceStream()) (*out << ... << parts);
-}
-
+// How the solvers write cells in their diagnostics (Hint::trace).
 struct CellText {
     int row, col;
 };

@@ -9,7 +9,8 @@ namespace morvik::test {
 // The seed of every game a test starts: no verdict rests on the second the test runs in.
 inline constexpr std::uint32_t kTestSeed = 1'700'000'000;
 
-// Time under the test's control, installed as the game's clock while the object lives. Its
+// Time under the test's control, handed to the game state under test (GameState's constructor
+// or useClock). Its
 // seconds, the seed of every new game, stand at kTestSeed. Its milliseconds either move only
 // when the test moves them (ms, advanceMs), or, with realMs, run with the system's monotonic
 // clock so that windows' timers, animations and frame pacing behave as in the game, except
@@ -17,8 +18,7 @@ inline constexpr std::uint32_t kTestSeed = 1'700'000'000;
 // however slowly a loaded machine runs it).
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(bool realMilliseconds = false) : realMs(realMilliseconds) { setClock(this); }
-    ~FakeClock() override { setClock(nullptr); }
+    explicit FakeClock(bool realMilliseconds = false) : realMs(realMilliseconds) {}
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
 
