@@ -125,6 +125,26 @@ TEST_F(GameCodeTest, TheCardShowsTheCodeOfTheGameInPlay) {
     EXPECT_LT(capture().difference(shown, well), 0.5);
 }
 
+// The statistics panel on the game in play's size and type shows its code; another game of the
+// same size and type, its own.
+TEST_F(GameCodeTest, TheStatisticsShowTheCodeOfTheGameInPlay) {
+    const LayoutTable t = table();
+    const LayoutRect line = offsetBy(t.at("stat_game_code:"), t.at("stat:"));
+    ASSERT_GT(line.width, 0);
+    Frame shots[2];
+    const GameDesc games[2] = {GameDesc{3, BASIC, 1700000000}, GameDesc{3, BASIC, 1700000001}};
+    for (int i = 0; i < 2; ++i) {
+        app.playGame(games[i]);
+        settle();
+        app.runCommand(CMD_MENU_STAT);
+        ASSERT_EQ(app.panelMode, PANEL_STATISTICS);
+        shots[i] = capture();
+        EXPECT_GT(shots[i].darkPixels(line), 40) << "the code is drawn in ink";
+        app.runCommand(CMD_PANEL_CLOSE);
+    }
+    EXPECT_GT(shots[1].difference(shots[0], line), 2.0);
+}
+
 TEST_F(CodeBoxTest, ACodeTypedInTheChooserPlaysThatVeryBoard) {
     const std::string code = gameCode(GameDesc{7, HIDDEN, 1700000074});
     const std::string expected = outputOf(std::string(MORVIK_TEST_SOLVE) + " board " + code);
