@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "core/animation.h"
+#include "core/cell_picture_loader.h"
 #include "core/clock.h"
 #include "core/colour.h"
 #include "core/commands.h"
 #include "core/evaluation.h"
 #include "core/game_desc.h"
+#include "core/game_phase.h"
 #include "core/game_type.h"
 #include "core/host.h"
 #include "core/matrix.h"
@@ -23,15 +25,12 @@
 #include "core/panel_mode.h"
 #include "core/records.h"
 #include "core/second_click.h"
-#include "core/settings_table.h"
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 #include "core/store_notices.h"
 #include "core/tournament.h"
 
 namespace morvik {
-
-// The input phase of the board (set by the board input, read by the board canvas).
-enum GamePhase : std::int32_t { DragBlocked = 0, Idle = 1, LineDrag = 2, BoardDrag = 3, PathMove = 5, Swap = 6 };
 
 struct SavedGame;
 
@@ -41,16 +40,6 @@ struct DelayTimer {
     std::int64_t startClock = 0;
     bool fired = true;
     void start(double seconds, std::int64_t nowMs);
-};
-
-// Loads the numbered cell pictures of a size folder. The drawing layer implements it: images
-// are not part of the rules.
-class CellPictureLoader {
-public:
-    virtual ~CellPictureLoader() = default;
-    virtual void clear() = 0;
-    // Decodes the file and keeps it; false when it is not a valid image.
-    virtual bool append(const std::string& path) = 0;
 };
 
 // The whole state of the game and its rules: boards, counters, history, evaluation,

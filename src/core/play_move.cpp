@@ -1,5 +1,7 @@
 #include "core/play_move.h"
 
+#include "core/game_state.h"
+
 #include <algorithm>
 
 namespace morvik {

@@ -2,10 +2,11 @@
 
 #include <functional>
 
-#include "core/game_state.h"
 #include "core/move.h"
 
 namespace morvik {
+
+class GameState;
 
 // What applying one move did, for the sounds, the panels and the statistics to act on.
 struct MoveEffects {

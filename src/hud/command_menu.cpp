@@ -1,6 +1,7 @@
 #include "hud/command_menu.h"
 
 #include "core/commands.h"
+#include "core/game_state.h"
 #include "core/key_table.h"
 #include "core/settings_table.h"
 

@@ -6,9 +6,10 @@
 
 #include <wx/menu.h>
 
-#include "core/game_state.h"
 
 namespace morvik {
+
+class GameState;
 
 // One entry of the right-click menu: a command (core/commands.h), sent like every other sender
 // sends it; 0 marks a separator. The keys shown beside an entry come from the key table, so

@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/game_type.h"
 #include "play/hint/hint.h"
 
 namespace morvik {
+
+class GameState;
 
 // Boards larger than this show only the part around the hint in the hint panel's map, so its
 // cells stay large enough to read in the panel's small square.

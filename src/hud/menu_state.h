@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/game_state.h"
 #include "layout/layout.h"
 
 namespace morvik {
+
+class GameState;
 
 class GlButton;
 

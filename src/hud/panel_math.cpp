@@ -1,5 +1,7 @@
 #include "hud/panel_math.h"
 
+#include "core/game_state.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "core/follower.h"
-#include "core/game_state.h"
 #include "layout/layout.h"
 #include "layout/layout_view.h"
 
 namespace morvik {
+
+class GameState;
 
 // An OpenGL viewport: lower-left corner (bottom-up) and size.
 struct Viewport {

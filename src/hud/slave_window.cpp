@@ -1,5 +1,7 @@
 #include "hud/slave_window.h"
 
+#include "core/game_state.h"
+
 namespace morvik {
 
 bool containsPoint(const LayoutRect& rect, int x, int y) {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/game_state.h"
 #include "play/hint/hint_slot.h"
 #include "layout/layout.h"
 #include "hud/menu_state.h"
@@ -13,6 +12,8 @@
 #include "layout/layout_view.h"
 
 namespace morvik {
+
+class GameState;
 
 class MasterWindow;
 struct PanelResources;

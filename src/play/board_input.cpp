@@ -1,5 +1,6 @@
 #include "play/board_input.h"
 
+#include "core/game_state.h"
 #include "core/torus.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "play/hint/hint.h"
 
 namespace morvik {
+
+int BoardInput::boardSize() const { return static_cast<int>(game.boardSize); }
 
 namespace {
 

@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "core/colour.h"
-#include "core/game_state.h"
+#include "core/game_phase.h"
+#include "core/game_type.h"
+#include "core/host.h"
+#include "core/matrix.h"
 #include "play/board_canvas.h"
 #include "play/hint/hint_slot.h"
 #include "play/move_controller.h"
 #include "play/stopwatch.h"
 
 namespace morvik {
+
+class GameState;
 
 // What a press on a cell of the board starts with no hint on show, as BoardInput decides it:
 // the free cell drags the whole board; a colour whose cells all lie on its goal line (aligned on
@@ -80,7 +85,7 @@ public:
     Stopwatch swapWatch;
 
 private:
-    int boardSize() const { return static_cast<int>(game.boardSize); }
+    int boardSize() const;
     Cell hitTest(int x, int y) const;
     void hover(int x, int y);
     void dragTo(int x, int y);

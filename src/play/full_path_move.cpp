@@ -1,5 +1,6 @@
 #include "play/full_path_move.h"
 
+#include "core/game_state.h"
 #include "core/torus.h"
 
 namespace morvik {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/game_state.h"
 #include "play/board_input.h"
 
 namespace morvik {
+
+class GameState;
 
 // Playing the board from the keyboard. A cell cursor moves with the arrow keys and wraps like
 // the board; a slide of its row or column, and the swap on the free cell, are handed to the

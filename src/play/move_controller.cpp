@@ -1,5 +1,7 @@
 #include "play/move_controller.h"
 
+#include "core/game_state.h"
+
 #include <algorithm>
 
 namespace morvik {

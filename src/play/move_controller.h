@@ -4,11 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
 #include "core/matrix.h"
 #include "core/move.h"
 
 namespace morvik {
+
+class GameState;
 
 // A move that carries a whole colour line while the pointer drags it: the board canvas asks it
 // for the animated offsets of rows and columns, the board input for the board it produces.

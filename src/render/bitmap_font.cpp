@@ -1,5 +1,6 @@
 #include "render/bitmap_font.h"
 
+#include "core/game_state.h"
 #include "render/glyph_table.h"
 #include "render/picture_store.h"
 #include "render/pictures_ahead.h"

@@ -4,9 +4,10 @@
 
 #include <GL/gl.h>
 
-#include "core/game_state.h"
 
 namespace morvik {
+
+class GameState;
 
 // The game's text: strings drawn from the glyphs of "font.png" in the context of the window that
 // owns the font, one textured quad per character.

@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/sizer.h>
 
+#include "core/game_state.h"
 #include "render/canvas_support.h"
 
 namespace morvik {

@@ -2,11 +2,12 @@
 
 #include <wx/frame.h>
 
-#include "core/game_state.h"
 #include "render/gl_win.h"
 #include "render/picture_store.h"
 
 namespace morvik {
+
+class GameState;
 
 // A plain top-level window holding the board canvas, titled "Morvik Game". It reads the
 // pictures the canvas uploads (the job of the main window's panel canvas once that exists)

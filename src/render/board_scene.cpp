@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/game_state.h"
 #include "core/torus.h"
 
 namespace morvik {
@@ -53,6 +54,8 @@ BoardScene::BoardScene(GameState& state, BoardInput& boardInput, int width, int 
 int BoardScene::wrap(int index) const {
     return wrapIndex(index, n);
 }
+
+bool BoardScene::fixed() const { return game.gameType == FIXED; }
 
 Cell BoardScene::relativeToFree(int i, int j) const {
     const int h = n / 2;

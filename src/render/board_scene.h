@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/animation.h"
+#include "core/game_phase.h"
+#include "core/game_type.h"
+#include "core/matrix.h"
 #include "play/board_input.h"
 #include "play/hint/hint.h"
 
 namespace morvik {
+
+class GameState;
 
 // One corner of a drawn quad: position in drawing units and texture coordinates.
 struct QuadVertex {
@@ -121,7 +126,7 @@ public:
     int zr = 0, zc = 0;  // the free cell of the current board
 
 private:
-    bool fixed() const { return game.gameType == FIXED; }
+    bool fixed() const;
     int boardRowOfSlot(int i) const { return wrap(n - 1 - i); }
     // The cell of slot (i, j) relative to the free cell, as the move controller wants it.
     Cell relativeToFree(int i, int j) const;

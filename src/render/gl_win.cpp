@@ -1,5 +1,6 @@
 #include "render/gl_win.h"
 
+#include "core/game_state.h"
 #include "render/textured_quad.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include <wx/timer.h>
 
 #include "core/follower.h"
-#include "core/game_state.h"
+#include "core/matrix.h"
 #include "play/board_canvas.h"
 #include "play/board_input.h"
 #include "play/keyboard_play.h"
@@ -21,6 +21,8 @@
 #include "render/textures.h"
 
 namespace morvik {
+
+class GameState;
 
 // The board canvas: draws the game state's boards, marks, hint and solved flash with OpenGL and
 // forwards the mouse to the board input. One timer paces it: while anything moves it runs the

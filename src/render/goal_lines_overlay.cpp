@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/game_state.h"
 #include "core/goal_lines.h"
 
 namespace morvik {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/game_state.h"
 #include "render/board_scene.h"
 
 namespace morvik {
+
+class GameState;
 
 // Draws the goal's lines through the free cell faintly over the board: a thin dark stroke on a
 // light halo, so it shows on every piece colour without hiding the symbols; on the larger

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "core/file_lookup.h"
+#include "core/game_state.h"
 #include "render/game_message.h"
 #include "render/pictures_ahead.h"
 

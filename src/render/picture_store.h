@@ -6,10 +6,13 @@
 
 #include <wx/image.h>
 
-#include "core/game_state.h"
+#include "core/cell_picture_loader.h"
+#include "core/host.h"
 #include "render/pictures_ahead.h"
 
 namespace morvik {
+
+class GameState;
 
 // The pictures of the data set that become textures, in the order of their table.
 enum class Picture {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/game_state.h"
 #include "render/game_message.h"
 
 namespace morvik {

@@ -9,10 +9,12 @@
 #include <GL/gl.h>
 #include <wx/image.h>
 
-#include "core/game_state.h"
+#include "core/host.h"
 #include "render/picture_store.h"
 
 namespace morvik {
+
+class GameState;
 
 // GreyAlpha keeps a picture drawn in shades of grey (the font) as grey and alpha: half the
 // memory of RGBA, drawn the same. Its grey is the picture's red.

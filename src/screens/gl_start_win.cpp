@@ -1,4 +1,5 @@
 #include "render/game_message.h"
+#include "core/game_state.h"
 #include "render/pictures_ahead.h"
 #include "screens/gl_start_win.h"
 

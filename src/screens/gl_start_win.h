@@ -12,7 +12,8 @@
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
 
-#include "core/game_state.h"
+#include "core/game_desc.h"
+#include "core/host.h"
 #include "media/avi_reader.h"
 #include "screens/gl_demo_win.h"
 #include "screens/link_opener.h"
@@ -23,6 +24,8 @@
 #include "screens/start_screen_rules.h"
 
 namespace morvik {
+
+class GameState;
 
 class StartDialog;
 

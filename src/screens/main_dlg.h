@@ -6,7 +6,8 @@
 
 #include <wx/frame.h>
 
-#include "core/game_state.h"
+#include "core/game_type.h"
+#include "core/tournament.h"
 #include "hud/buttons.h"
 #include "hud/counters.h"
 #include "hud/gl_back_win.h"
@@ -15,6 +16,8 @@
 #include "render/picture_store.h"
 
 namespace morvik {
+
+class GameState;
 
 struct HelpPageCursor;
 

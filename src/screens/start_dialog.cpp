@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 
 #include "core/file_lookup.h"
+#include "core/game_state.h"
 #include "layout/layout_view.h"
 #include "render/canvas_support.h"
 #include "render/game_message.h"

@@ -11,13 +11,15 @@
 #include <wx/dialog.h>
 #include <wx/image.h>
 
-#include "core/game_state.h"
+#include "core/game_desc.h"
 #include "layout/layout.h"
 #include "render/canvas_support.h"
 #include "render/picture_store.h"
 #include "screens/screen_button.h"
 
 namespace morvik {
+
+class GameState;
 
 class GlStartWin;
 

@@ -1,5 +1,6 @@
 #include "play/hint/hint.h"
 
+#include "core/game_state.h"
 #include "play/hint/cell_lists.h"
 #include "play/hint/trace_log.h"
 #include "play/hint/zen_hints.h"

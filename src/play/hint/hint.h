@@ -5,8 +5,14 @@
 #include <memory>
 #include <ostream>
 
-#include "core/game_state.h"
+#include "core/evaluation.h"
+#include "core/game_phase.h"
+#include "core/game_type.h"
 #include "core/matrix.h"
+
+namespace morvik {
+class GameState;
+}
 
 namespace morvik::hint {
 

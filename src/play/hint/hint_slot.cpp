@@ -1,5 +1,7 @@
 #include "play/hint/hint_slot.h"
 
+#include "core/game_state.h"
+
 namespace morvik::hint {
 
 HintSlot::HintSlot(GameState& state) : game(state) {}

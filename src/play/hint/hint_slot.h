@@ -2,8 +2,12 @@
 
 #include <memory>
 
-#include "core/game_state.h"
+#include "core/host.h"
 #include "play/hint/hint.h"
+
+namespace morvik {
+class GameState;
+}
 
 namespace morvik::hint {
 

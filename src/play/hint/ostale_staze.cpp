@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/game_state.h"
 #include "play/hint/cell_lists.h"
 #include "play/hint/trace_log.h"
 

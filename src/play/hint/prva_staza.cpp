@@ -1,5 +1,6 @@
 #include "play/hint/prva_staza.h"
 
+#include "core/game_state.h"
 #include "play/hint/cell_lists.h"
 #include "play/hint/trace_log.h"
 

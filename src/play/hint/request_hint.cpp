@@ -1,4 +1,5 @@
 #include "play/hint/hint_slot.h"
+#include "core/game_state.h"
 #include "play/hint/ostale_staze.h"
 #include "play/hint/prva_staza.h"
 #include "play/hint/zadnja_staza.h"

@@ -1,5 +1,6 @@
 #include "play/hint/zen_hints.h"
 
+#include "core/game_state.h"
 #include "play/hint/trace_log.h"
 
 namespace morvik::hint {
