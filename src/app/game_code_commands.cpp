@@ -15,7 +15,17 @@ namespace {
 // A typed text quoted back to the player: long enough to see what went wrong, never a page.
 std::string quoted(const std::string& typed) {
     constexpr std::size_t kShown = 32;
-    return "\"" + (typed.size() > kShown ? typed.substr(0, kShown) + "..." : typed) + "\"";
+    std::size_t cut = typed.size();
+    if (cut > kShown) {
+        // Cut before a whole character: half of one would make the message no text at all.
+        cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(typed[cut]) & 0xC0) == 0x80) --cut;
+    }
+    std::string text(1, '"');
+    text.append(typed, 0, cut);
+    if (cut < typed.size()) text.append("...");
+    text.push_back('"');
+    return text;
 }
 
 bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }

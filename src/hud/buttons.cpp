@@ -30,6 +30,13 @@ void drawChoiceFrame(const PanelTextures& t, bool pointedAt, bool chosen) {
     if (pointedAt) texturedQuad(t.buttonOverTexture, 0, 0, 1, 1);
     if (chosen) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
 }
+// A choice on the chooser that names a game rather than a kind (a size, a code, today's board):
+// its command goes the way the menu's and the keys' new games go, so another size's pictures
+// are decoded before the board changes; it is no selected choice.
+void sendChosenGame(GameState& game, int command) {
+    if (game.switches.sounds) game.host->playSound(SoundId::ButtonClick);
+    game.host->queueCommand(command);
+}
 } // namespace
 
 GlSlaveButton::GlSlaveButton(MasterWindow* owner, int mask, int buttonId) : GlSlaveWindow(owner, mask), id(buttonId) {}
@@ -168,20 +175,12 @@ GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_
 
 void GlSizeButton::Draw() { drawChoiceFrame(resources().textures, over, game().boardSize == size); }
 
+void GlSizeButton::OnClick() { sendChosenGame(game(), id); }
+
 GlBoardChoice::GlBoardChoice(MasterWindow* owner, int command) : GlChoiceBase(owner, 64, command, true, -1) {}
 
 void GlBoardChoice::Draw() { drawChoiceFrame(resources().textures, over, false); }
 
-void GlBoardChoice::OnClick() {
-    if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);
-    game().host->queueCommand(id);
-}
-
-void GlSizeButton::OnClick() {
-    if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);
-    // The way the menu's and the keys' new games go: the new size's pictures are decoded
-    // before the board changes.
-    game().host->queueCommand(id);
-}
+void GlBoardChoice::OnClick() { sendChosenGame(game(), id); }
 
 } // namespace morvik
