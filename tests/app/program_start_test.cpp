@@ -5,6 +5,7 @@
 #include "process_runner.h"
 #include "raw_zip.h"
 #include "support/file_contents.h"
+#include "support/fresh_game_checks.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 
 #include "app/wx_settings_store.h"
 #include "core/game_code.h"
-#include "core/new_game.h"
 #include "core/saved_game.h"
 
 namespace morvik {
@@ -631,13 +631,7 @@ TEST(ProgramStart, AGameCodeOnTheCommandLineIsTheBoardPlayed) {
         const std::string name = player.stored("LastPlayer");
         SavedGame saved;
         ASSERT_TRUE(parseSavedGame(player.stored(name + "/OldGameData"), saved)) << name;
-        const GameStart start = newGame(desc);
-        EXPECT_EQ(saved.size, desc.size);
-        EXPECT_EQ(saved.type, desc.type);
-        EXPECT_EQ(saved.start, start.start);
-        EXPECT_EQ(saved.current, start.start);
-        EXPECT_EQ(saved.hidden, start.hidden);
-        EXPECT_EQ(saved.moves, 0u);
+        test::expectFreshStartOf(saved, desc);
     }
 }
 

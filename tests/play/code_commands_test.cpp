@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game_code.h"
-#include "core/new_game.h"
 #include "core/saved_game.h"
 #include "process_runner.h"
+#include "support/fresh_game_checks.h"
 #include "support/temp_dir.h"
 
 namespace morvik {
@@ -50,14 +50,7 @@ TEST(SolveCodes, BoardIsTheSavedGameOfTheCodesStart) {
         EXPECT_EQ(run.err, "");
         SavedGame saved;
         ASSERT_TRUE(parseSavedGame(run.out, saved)) << run.out;
-        const GameStart start = newGame(desc);
-        EXPECT_EQ(saved.size, desc.size);
-        EXPECT_EQ(saved.type, desc.type);
-        EXPECT_EQ(saved.goal, start.goal);
-        EXPECT_EQ(saved.start, start.start);
-        EXPECT_EQ(saved.current, start.start);
-        EXPECT_EQ(saved.hidden, start.hidden);
-        EXPECT_EQ(saved.moves, 0u);
+        test::expectFreshStartOf(saved, desc);
         EXPECT_EQ(saved.seconds, 0u);
         // A tournament level's code plays its board as a single game.
         EXPECT_FALSE(saved.tournamentActive);
