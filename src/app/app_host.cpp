@@ -28,6 +28,9 @@ bool AppHost::hintBusy() { return app.hintSlot.busy(); }
 
 void AppHost::endHint() { app.hintSlot.drop(); }
 
+// A win shows its score on the bonus card, whatever panel was open.
+void AppHost::gameWon() { app.game.panelMode = PANEL_BONUS; }
+
 void AppHost::tellPlayer(const std::string& text) {
     // Asked from inside a paint or an event handler: the modal box waits until that handler
     // has returned. Before and after the event loop there is no handler to wait for.

@@ -22,6 +22,7 @@ public:
     bool mainWindowExists() override;
     bool hintBusy() override;
     void endHint() override;
+    void gameWon() override;
     void tellPlayer(const std::string& text) override;
     void noteStall(const std::string& what) override;
 

@@ -40,18 +40,18 @@ bool MorvikApp::runCommand(int id) {
         return true;
     }
     switch (info->id) {
-    case CMD_SAVE_GAME: saveGameCommand(); break;
-    case CMD_LOAD_GAME: loadGame(); break;
-    case CMD_RESTART: restart(); break;
+    case CMD_SAVE_GAME: game.saveGameCommand(); break;
+    case CMD_LOAD_GAME: game.loadGame(); break;
+    case CMD_RESTART: game.restart(); break;
     case CMD_ALT_VIEW:
-        altCellView = !altCellView;
+        game.altCellView = !game.altCellView;
         refreshMainWindow();
         break;
     case CMD_UNDO:
-        if (!wonFlag) undo();
+        if (!game.wonFlag) game.undo();
         break;
     case CMD_REDO:
-        if (!wonFlag) redo();
+        if (!game.wonFlag) game.redo();
         break;
     case CMD_QUIT:
     case CMD_MENU_EXIT: closeMainWindow(); break;
@@ -59,7 +59,7 @@ bool MorvikApp::runCommand(int id) {
     case CMD_NEW_GAME_5:
     case CMD_NEW_GAME_7:
     case CMD_NEW_GAME_11:
-    case CMD_NEW_GAME_13: newGameCommand(id); break;
+    case CMD_NEW_GAME_13: game.newGameCommand(id); break;
     case CMD_HELP_CONTENTS: showHelpContents(); break;
     case CMD_ABOUT: showAboutDialog(); break;
     case CMD_RESERVED_18:
@@ -67,36 +67,36 @@ bool MorvikApp::runCommand(int id) {
     case CMD_TYPE_BASIC:
     case CMD_TYPE_FIXED:
     case CMD_TYPE_HIDDEN:
-    case CMD_TYPE_ZEN: chooseGameType(id); break;
+    case CMD_TYPE_ZEN: game.chooseGameType(id); break;
     case CMD_COPY_GAME_CODE: copyGameCode(); break;
     case CMD_PLAY_CODE: playCodeCommand(); break;
     case CMD_TODAYS_BOARD: playTodaysBoard(); break;
-    case CMD_TOURNAMENT: startTournament(); break;
-    case CMD_HIDDEN: chooseGameType(CMD_TYPE_HIDDEN); break;
-    case CMD_FIXED: chooseGameType(CMD_TYPE_FIXED); break;
-    case CMD_BASIC: chooseGameType(CMD_TYPE_BASIC); break;
-    case CMD_ZEN: chooseGameType(CMD_TYPE_ZEN); break;
+    case CMD_TOURNAMENT: game.startTournament(); break;
+    case CMD_HIDDEN: game.chooseGameType(CMD_TYPE_HIDDEN); break;
+    case CMD_FIXED: game.chooseGameType(CMD_TYPE_FIXED); break;
+    case CMD_BASIC: game.chooseGameType(CMD_TYPE_BASIC); break;
+    case CMD_ZEN: game.chooseGameType(CMD_TYPE_ZEN); break;
     // A hint plans for the board it was made on: pressing undo or redo ends it even when the
     // history has nothing to bring back.
     case CMD_PANEL_REDO:
         hintSlot.drop();
-        if (!wonFlag) redo();
+        if (!game.wonFlag) game.redo();
         break;
     case CMD_PANEL_UNDO:
         hintSlot.drop();
-        if (!wonFlag) undo();
+        if (!game.wonFlag) game.undo();
         break;
     case CMD_HINT:
         if (windowExists) hintSlot.request();
         break;
     case CMD_MENU_SETUP:
-        if (windowExists) panelMode = PANEL_SETUP;
+        if (windowExists) game.panelMode = PANEL_SETUP;
         break;
     case CMD_MENU_STAT:
         if (windowExists) {
-            statisticsReset.disarm();
-            panelMode = PANEL_STATISTICS;
-            statisticsShown.clear();  // the panel opens on the game being played
+            game.statisticsReset.disarm();
+            game.panelMode = PANEL_STATISTICS;
+            game.statisticsShown.clear();  // the panel opens on the game being played
             refreshMainWindow();
             updateMainWindow();
         }
@@ -104,14 +104,14 @@ bool MorvikApp::runCommand(int id) {
     case CMD_MENU_HELP:
         if (windowExists) {
             helpPages.show("GeneralHelp", 1);
-            panelMode = PANEL_HELP;
+            game.panelMode = PANEL_HELP;
         }
         break;
-    case CMD_STAT_RESET: resetStatisticsClicked(); break;
-    case CMD_STAT_NEXT: showNextStatistics(); break;
-    case CMD_HELP_PREV: stepHelpPage(helpPages, dataPath(true), -1); break;
-    case CMD_PANEL_CLOSE: panelMode = PANEL_GAME; break;
-    case CMD_HELP_NEXT: stepHelpPage(helpPages, dataPath(true), +1); break;
+    case CMD_STAT_RESET: game.resetStatisticsClicked(); break;
+    case CMD_STAT_NEXT: game.showNextStatistics(); break;
+    case CMD_HELP_PREV: stepHelpPage(helpPages, game.dataPath(true), -1); break;
+    case CMD_PANEL_CLOSE: game.panelMode = PANEL_GAME; break;
+    case CMD_HELP_NEXT: stepHelpPage(helpPages, game.dataPath(true), +1); break;
     // The settings' commands were carried out above, from the settings table.
     case CMD_SOUNDS:
     case CMD_MUSIC:
@@ -125,11 +125,11 @@ bool MorvikApp::runCommand(int id) {
 }
 
 void MorvikApp::switchSetting(const SettingInfo& setting) {
-    bool& on = switches.*setting.field;
+    bool& on = game.switches.*setting.field;
     on = !on;
     // Written at once and put on disk, so a killed game still remembers the switch.
-    config->writeBool(setting.key, on);
-    flushStore(StoreWrite::Settings);
+    game.config->writeBool(setting.key, on);
+    game.flushStore(StoreWrite::Settings);
     applySetting(setting);
 }
 
@@ -158,12 +158,12 @@ void MorvikApp::chooseCommand(int command) {
 }
 
 bool MorvikApp::runOnceSizeDecoded(int command) {
-    return whenSizeDecoded(sizeOfNewGameCommand(command), [this, command] { runCommand(command); });
+    return whenSizeDecoded(game.sizeOfNewGameCommand(command), [this, command] { runCommand(command); });
 }
 
 bool MorvikApp::whenSizeDecoded(std::uint32_t size, std::function<void()> action) {
     auto* window = dynamic_cast<MainDlg*>(mainWindow);
-    if (!window || size == 0 || size == boardSize) return false;
+    if (!window || size == 0 || size == game.boardSize) return false;
     const unsigned chosen = commandsChosen;
     window->decodeSizeAhead(size, [this, action = std::move(action), chosen] {
         if (chosen != commandsChosen) return;

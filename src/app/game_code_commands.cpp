@@ -33,13 +33,13 @@ bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 } // namespace
 
 void MorvikApp::copyGameCode() {
-    const std::string code = gameDesc ? gameCode(*gameDesc) : std::string();
+    const std::string code = game.gameDesc ? gameCode(*game.gameDesc) : std::string();
     if (code.empty()) return;
     // Open fails while another program holds the clipboard's lock; the player is given the
     // code to write down instead of a copy that silently did not happen.
     wxClipboardLocker locked;
     if (!locked || !wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(code))))
-        host->tellPlayer("The game code " + code + " could not be put on the clipboard.");
+        game.host->tellPlayer("The game code " + code + " could not be put on the clipboard.");
 }
 
 void MorvikApp::playCodeCommand() {
@@ -50,18 +50,18 @@ void MorvikApp::playCodeCommand() {
     const std::optional<GameDesc> desc = parseGameCode(*typed);
     if (!desc) {
         // The game in play stays as it was.
-        host->tellPlayer(quoted(*typed) + " is not a game code. A game code has nine letters and digits, such as 9VW-EZ9-NJQ.");
+        game.host->tellPlayer(quoted(*typed) + " is not a game code. A game code has nine letters and digits, such as 9VW-EZ9-NJQ.");
         return;
     }
     playChosenBoard(*desc);
 }
 
-void MorvikApp::playTodaysBoard() { playChosenBoard(dailyGameDesc(boardSize, todayUtc(clock()))); }
+void MorvikApp::playTodaysBoard() { playChosenBoard(dailyGameDesc(game.boardSize, todayUtc(game.clock()))); }
 
 void MorvikApp::playChosenBoard(const GameDesc& desc) {
     // Another size's pictures are decoded first, as for a new game of that size from the menu.
-    sizeChangeWaiting = whenSizeDecoded(desc.size, [this, desc] { playGame(desc); });
-    if (!sizeChangeWaiting) playGame(desc);
+    sizeChangeWaiting = whenSizeDecoded(desc.size, [this, desc] { game.playGame(desc); });
+    if (!sizeChangeWaiting) game.playGame(desc);
 }
 
 } // namespace morvik

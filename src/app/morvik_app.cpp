@@ -120,7 +120,7 @@ int runGame(int argc, char** argv, std::optional<GameDesc> game) {
 }
 
 MorvikApp::MorvikApp() {
-    host = &appHost;
+    game.host = &appHost;
     helpPreparation.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { prepareHelp(); });
 }
 
@@ -148,21 +148,21 @@ bool MorvikApp::makePrivateTempFolder() {
     const std::string base = wxFileName::GetTempDir().utf8_string();
     std::error_code ec;
     if (base.empty() || !std::filesystem::is_directory(base, ec)) return false;
-    tempPath = base + "/";
+    game.tempPath = base + "/";
     // A run ended by kill -9 or a crash could not remove its folder: it goes now.
     removeAbandonedRunFolders(base);
     // When the folder cannot be made, tempPath stays the shared folder and the unpacking
     // reports that it cannot write there.
     if (const std::string folder = makeRunFolder(base, ::getpid()); !folder.empty()) {
         privateTempFolder = folder;
-        tempPath = folder + "/";
+        game.tempPath = folder + "/";
     }
     return true;
 }
 
 bool MorvikApp::loadSettings() {
     settings = std::make_unique<WxSettingsStore>();
-    config = settings.get();
+    game.config = settings.get();
     const std::string& copy = settings->damagedCopy();
     const std::string& backup = settings->restoredFrom();
     if (!copy.empty() && !backup.empty())
@@ -176,22 +176,22 @@ bool MorvikApp::loadSettings() {
         showGameMessage("The settings file '" + settings->file() + "' was missing or empty.\nIts last good copy '" +
                         backup + "' was read.");
     std::string setupName = "default";
-    config->readString("SetupFile", setupName);
+    game.config->readString("SetupFile", setupName);
     installedDataFolder = findDataFolder(executableFolder(), setupName + ".cst");
     // The windows' names and icons come from beside the data.
     readMessageCatalog(installedDataFolder);
     if (const std::string icons = iconThemeFolder(installedDataFolder); !icons.empty()) readWindowIcons(icons, iconName());
-    setupFile = installedDataFolder + "/" + setupName + ".cst";
-    if (argc > 1) setupFile = argv[1].utf8_string();
-    for (const SettingInfo& s : settingTable()) switches.*s.field = config->readBool(s.key, s.defaultOn);
-    if (config->has("MeanSpeed")) meanSpeed = static_cast<std::int32_t>(config->readLong("MeanSpeed", meanSpeed));
+    game.setupFile = installedDataFolder + "/" + setupName + ".cst";
+    if (argc > 1) game.setupFile = argv[1].utf8_string();
+    for (const SettingInfo& s : settingTable()) game.switches.*s.field = game.config->readBool(s.key, s.defaultOn);
+    if (game.config->has("MeanSpeed")) game.meanSpeed = static_cast<std::int32_t>(game.config->readLong("MeanSpeed", game.meanSpeed));
     return true;
 }
 
 bool MorvikApp::startDataArchive() {
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> damaged;
-    const bool done = morvik::startDataArchive(setupFile, tempPath, !privateTempFolder.empty(),
+    const bool done = morvik::startDataArchive(game.setupFile, game.tempPath, !privateTempFolder.empty(),
                                                [](const std::string& text) { showGameMessage(text); },
                                                isFirstDataFile, unpacking, &damaged);
     extractionMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -214,7 +214,7 @@ bool MorvikApp::finishDataArchive() {
 bool MorvikApp::checkRequiredFiles(const std::vector<std::string>& damaged, bool firstFiles) {
     const auto which = [firstFiles](const std::string& path) { return isFirstDataFile(path) == firstFiles; };
     const std::vector<DataFileProblem> problems = dataFileProblems(
-        tempPath, requiredFiles(), damaged, which, firstFiles ? std::vector<std::string>{} : neededSizeFiles(tempPath));
+        game.tempPath, requiredFiles(), damaged, which, firstFiles ? std::vector<std::string>{} : neededSizeFiles(game.tempPath));
     if (problems.empty()) return true;
     // One box for all of them, before any screen needs them: a needed file ends the game here,
     // instead of a screen failing to draw (again and again) without it.
@@ -224,17 +224,17 @@ bool MorvikApp::checkRequiredFiles(const std::vector<std::string>& damaged, bool
 
 void MorvikApp::loadSounds() {
     soundsLoaded = true;
-    sounds.load(tempPath);
-    if (switches.music)
+    sounds.load(game.tempPath);
+    if (game.switches.music)
         sounds.startMusic();
     else
         sounds.stopMusic();
 }
 
 bool MorvikApp::OnInit() {
-    if ((seededClock = clockFromEnvironment())) useClock(*seededClock);
+    if ((seededClock = clockFromEnvironment())) game.useClock(*seededClock);
     if (timingWanted()) stallLog = stderrStallLog();
-    hintTrace = startHintTrace(*this, hintSlot);
+    hintTrace = startHintTrace(game, hintSlot);
     installAssertHandler();
     // The toolkit's own diagnostics go to the terminal; the player only sees the game's messages.
     delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -266,8 +266,8 @@ bool MorvikApp::OnInit() {
     }
 
     if (!loadSettings()) return false;
-    altCellView = false;
-    moveMade = false;
+    game.altCellView = false;
+    game.moveMade = false;
 
     readHelpBooksFromArchives();
     if (!startDataArchive()) return false;
@@ -279,10 +279,10 @@ bool MorvikApp::OnInit() {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
 
     // The first board goes through the same board change as every later one.
-    newGameCommand(3);
+    game.newGameCommand(3);
     // A data folder is all there already; an archive's rest is checked once it is unpacked.
     if (!unpacking && !finishDataArchive()) return false;
-    fillScoreTables();
+    game.fillScoreTables();
 
     startupWorkEndedNs = wallClockNs();
     if (timingWanted())
@@ -304,13 +304,13 @@ bool MorvikApp::OnInit() {
     }
     rememberPlayerName();
     if (requestedGame)
-        playGame(*requestedGame);
+        game.playGame(*requestedGame);
     else if (choice == StartChoice::LastGame)
-        continueLastGame();
+        game.continueLastGame();
     else
-        newGameCommand(3);
+        game.newGameCommand(3);
     // The game just chosen is on disk already (or the fresh one will be after its first move).
-    markSavedGameCurrent();
+    game.markSavedGameCurrent();
     collectHelpPages();
     // The music goes on as the stored switch says: while it is on, the per-frame update starts
     // it again each time it ends, so it loops through play; the setup panel and the menu switch
@@ -335,9 +335,9 @@ int MorvikApp::OnExit() {
     helpPreparation.Stop();
     if (helpController) helpController->dropPreparedFrame();
     // Left on the start screen: there is no game to save and nobody to say goodbye to.
-    if (!quitBeforePlaying) saveGame();
-    config->writeLong("MeanSpeed", meanSpeed);
-    flushStore(StoreWrite::Settings);
+    if (!quitBeforePlaying) game.saveGame();
+    game.config->writeLong("MeanSpeed", game.meanSpeed);
+    game.flushStore(StoreWrite::Settings);
     // Ended by a signal, nobody is there to read the farewell.
     if (!quitBeforePlaying && !endedBySignal) showExitScreen();
     return wxApp::OnExit();
@@ -361,14 +361,14 @@ void MorvikApp::endOnSignal() {
 }
 
 void MorvikApp::rememberPlayerName() {
-    config->writeString(kLastPlayerKey, playerName);
-    flushStore(StoreWrite::Settings);
+    game.config->writeString(kLastPlayerKey, game.playerName);
+    game.flushStore(StoreWrite::Settings);
 }
 
 // ---- the screens ----
 
 void MorvikApp::collectHelpPages() {
-    const HelpPageSets sets = morvik::collectHelpPages(dataPath(true));
+    const HelpPageSets sets = morvik::collectHelpPages(game.dataPath(true));
     contextHelpPages = sets.contextHelp;
     generalHelpPages = sets.generalHelp;
 }
@@ -377,7 +377,7 @@ void MorvikApp::prepareMainWindow() {
     if (startScreenOver || !gameChoiceOpen || !picturesAhead().finished() || mainWindow || preparedWindow ||
         !wxGetX11Display())
         return;
-    auto* window = new MainDlg(*this, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
+    auto* window = new MainDlg(game, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
     preparedWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window && preparedWindow == window) preparedWindow = nullptr;
@@ -399,7 +399,7 @@ bool MorvikApp::openMainWindow() {
         // canvases get their buffers.
         returnFreedMemory();
     else
-        window = new MainDlg(*this, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
+        window = new MainDlg(game, hintSlot, helpPages, mainWindowTitle(), wxSize(400, 300));
     mainWindow = window;
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == window) mainWindow = nullptr;
@@ -425,14 +425,14 @@ bool MorvikApp::openMainWindow() {
 void MorvikApp::prepareHelp() {
     if (!helpController || helpLeft) return;
     if (helpBook.empty()) {
-        host->noteStall("help frame");
+        game.host->noteStall("help frame");
         helpController->SetParentWindow(mainWindow);
         helpController->prepareFrame();
         // Reading the book and building its frame leave freed blocks between the ones kept.
         returnFreedMemory();
         return;
     }
-    host->noteStall("help book");
+    game.host->noteStall("help book");
     helpController->AddBook(wxString::FromUTF8(helpBook.c_str()));
     helpBook.clear();
     // The help window's tool bar and lists take these from the desktop's icon theme: the first
@@ -449,7 +449,7 @@ void MorvikApp::showHelpContents() {
     if (!helpController) return;
     helpPreparation.Stop();
     prepareHelp();
-    host->noteStall("help window");
+    game.host->noteStall("help window");
     // A frame made from now on is the main window's (a frame made ahead already is).
     helpController->SetParentWindow(mainWindow);
     helpController->DisplayContents();

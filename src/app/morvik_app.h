@@ -29,9 +29,10 @@ namespace morvik {
 
 class MainDlg;
 
-// The application object: the toolkit's application and the whole game state in one. It
-// prepares the data, settings and sounds, runs the screens and carries out every command.
-class MorvikApp : public wxApp, public GameState {
+// The application object: the toolkit's application, owning the game, the settings store and
+// the hint slot. It prepares the data, settings and sounds, runs the screens and carries out
+// every command.
+class MorvikApp : public wxApp {
 public:
     MorvikApp();
     ~MorvikApp() override;
@@ -110,6 +111,9 @@ public:
     // MORVIK_SEED's clock, the game's once OnInit has read the variable; the first member, so
     // that it outlives every other.
     std::unique_ptr<Clock> seededClock;
+    // The game being played: its rules, board, history and statistics. The windows reach it
+    // through this member; it outlives the hint slot and the windows that refer to it.
+    GameState game;
     // MORVIK_TIMING=1: every outermost event handler is timed (CallEventHandler); null otherwise.
     std::unique_ptr<StallLog> stallLog;
     InstanceLock instanceLock;
@@ -119,8 +123,8 @@ public:
     std::unique_ptr<WxSettingsStore> settings;
     std::unique_ptr<PreparedHelpController> helpController;
     GameSounds sounds;
-    // The hint of the game being played; it goes before the game state it refers to.
-    hint::HintSlot hintSlot{*this};
+    // The hint of the game being played; declared after the game, so it goes first.
+    hint::HintSlot hintSlot{game};
     // MORVIK_TRACE_HINT=1: prints the hint shown and the board as they change; null otherwise.
     std::unique_ptr<wxTimer> hintTrace;
     // The main window while it exists; the window clears it when it goes away.

@@ -35,7 +35,7 @@ bool runKey(MorvikApp& app, const KeyBinding& binding, bool altDown) {
     GLWin& board = *window->boardWin();
     switch (binding.action) {
     // As the hint button: the same command, queued the same way.
-    case KeyAction::Command: app.host->queueCommand(binding.command); break;
+    case KeyAction::Command: app.game.host->queueCommand(binding.command); break;
     case KeyAction::MoveCursor: board.keyboard.moveCursor(binding.rows, binding.columns); break;
     case KeyAction::Slide: board.keyboard.slide(binding.rows, binding.columns); break;
     case KeyAction::Swap: board.keyboard.swapAtCursor(); break;

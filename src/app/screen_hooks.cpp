@@ -21,10 +21,10 @@ StartChoice MorvikApp::showStartScreen() {
     // and draws its first frames, so opening it only shows it.
     std::optional<GameDesc> chosen;
     const StartChoice choice = startChoiceOf(runStartDialog(
-        *this, "welcome.png", "start.png",
+        game, "welcome.png", "start.png",
         [this] {
             loadSounds();
-            decodeMainWindowPicturesAhead(*this, [this] { CallAfter([this] { prepareMainWindow(); }); });
+            decodeMainWindowPicturesAhead(game, [this] { CallAfter([this] { prepareMainWindow(); }); });
         },
         [this] { return finishDataArchive(); },
         [this] {
@@ -45,7 +45,7 @@ void MorvikApp::showExitScreen() {
         const std::filesystem::path installed = std::filesystem::absolute(installedDataFolder + "/" + kGamePageFile, ec);
         page = fileAddress(installed.lexically_normal().string());
     }
-    runStartDialog(*this, "exit.png", "", {}, {}, {}, nullptr, page);
+    runStartDialog(game, "exit.png", "", {}, {}, {}, nullptr, page);
 }
 
 void MorvikApp::showAboutDialog() { showAboutMorvikGame(mainWindow, installedDataFolder); }

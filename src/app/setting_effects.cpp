@@ -6,7 +6,7 @@
 namespace morvik {
 
 void MorvikApp::applySetting(const SettingInfo& setting) {
-    const bool on = switches.*setting.field;
+    const bool on = game.switches.*setting.field;
     switch (setting.command) {
     case CMD_MUSIC:
         if (on)
@@ -16,15 +16,14 @@ void MorvikApp::applySetting(const SettingInfo& setting) {
         break;
     // Switched on, the automatic hint waits the board size in seconds from now.
     case CMD_AUTO_HINT:
-        if (on) hintTimer.start(boardSize, clock().nowMs());
+        if (on) game.hintTimer.start(game.boardSize, game.clock().nowMs());
         break;
     case CMD_FULL_SCREEN:
         if (mainWindow) {
             // The window is laid out again from its layout, stretched to the screen or at the
-            // picture's own size; the panel on show (the setup panel with the switch) stays.
-            const PanelMode shown = panelMode;
+            // picture's own size; the panel on show (the setup panel with the switch) stays, as
+            // the board size did not change.
             rebuildLayout();
-            panelMode = shown;
         }
         break;
     default: break;  // read where it acts: nothing to do at the switch

@@ -174,7 +174,7 @@ void GameState::processWin() {
     }
     sound(SoundId::Win);
     wonFlag = true;
-    panelMode = PANEL_BONUS;
+    host->gameWon();
 
     std::uint32_t total = score.total;
     if (tour && tour->onLastLevel()) {

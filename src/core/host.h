@@ -44,6 +44,9 @@ public:
     virtual bool hintBusy() = 0;
     // The board changed under the hint: whatever hint is shown or followed ends.
     virtual void endHint() = 0;
+    // The game was just won (its score is counted): the view decides what shows it, the bonus
+    // card in the main window.
+    virtual void gameWon() = 0;
     // A message the player has to see (a save that failed, a saved game that cannot be read).
     virtual void tellPlayer(const std::string& text) = 0;
     // Names slow work done inside the event being handled ("board textures", "help book") for
@@ -65,6 +68,7 @@ public:
     bool mainWindowExists() override { return false; }
     bool hintBusy() override { return false; }
     void endHint() override {}
+    void gameWon() override {}
     void tellPlayer(const std::string&) override {}
 };
 

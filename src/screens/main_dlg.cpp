@@ -149,7 +149,7 @@ bool MainDlg::layOut() {
     game.host->noteStall("layout");
     wxImage image;
     if (!loadMirroredPicture(game.dataPath(false) + "background.png", image, pictures.pictureSet)) return false;
-    game.panelMode = PANEL_GAME;
+    if (game.boardSize != laidOutSize) game.panelMode = PANEL_GAME;
     background->menu.hover = false;
 
     // A board size left in a window of the player's size is remembered before the next one

@@ -33,7 +33,9 @@ public:
     ~MainDlg() override;
 
     // Places the window and its children for the current board size; false when the
-    // background picture does not load (everything keeps its size).
+    // background picture does not load (everything keeps its size). A layout for another
+    // board size than the one on show returns to the game panel; the same size laid out
+    // again (full screen switched) keeps the panel on show.
     bool layOut();
 
     // Decodes the pictures of the board size `size` on a worker thread while the board in play

@@ -30,7 +30,7 @@ public:
         int argc = 1;
         ASSERT_TRUE(wxEntryStart(argc, argv));
         installAssertHandler();
-        wxGetApp().useClock(testClock);
+        wxGetApp().game.useClock(testClock);
         std::string folder = data.str() + "/";
         ASSERT_TRUE(extractDataArchive(MORVIK_TEST_ARCHIVE, folder, true, [](const std::string&) {}));
         dataFolder() = folder;
@@ -51,16 +51,16 @@ public:
 inline MorvikApp& freshApp() {
     MorvikApp& app = wxGetApp();
     app.loadSettings();
-    app.tempPath = AppEnvironment::dataFolder();
+    app.game.tempPath = AppEnvironment::dataFolder();
     app.mainWindow = nullptr;
-    app.tournamentActive = false;
-    app.tournament.reset();
-    app.moveMade = false;
-    app.wonFlag = false;
-    app.panelMode = PANEL_GAME;
-    app.gameType = 0;
-    app.fillScoreTables();
-    app.newGame(3);
+    app.game.tournamentActive = false;
+    app.game.tournament.reset();
+    app.game.moveMade = false;
+    app.game.wonFlag = false;
+    app.game.panelMode = PANEL_GAME;
+    app.game.gameType = 0;
+    app.game.fillScoreTables();
+    app.game.newGame(3);
     return app;
 }
 

@@ -22,13 +22,13 @@ bool command(MorvikApp& app, int id) { return app.runCommand(id); }
 
 // A press on a panel: queued as the panels queue it, then carried out by the event loop.
 void panelButton(MorvikApp& app, int id) {
-    app.host->queueCommand(id);
+    app.game.host->queueCommand(id);
     app.ProcessPendingEvents();
 }
 
 // A move the history can undo: the current board with its first row turned by one.
 void makeMove(MorvikApp& app) {
-    playMove(app, Move::row(0, 1));
+    playMove(app.game, Move::row(0, 1));
 }
 
 // What the configuration file holds, read by a store of its own.
@@ -47,11 +47,11 @@ TEST(StallNotes, WorkNamedByTheWindowsReachesTheApplicationsOwnLog) {
     std::vector<std::string> lines;
     app.stallLog = std::make_unique<StallLog>([&] { return micros; }, [&](const std::string& line) { lines.push_back(line); });
     app.stallLog->begin();
-    app.host->noteStall("board textures");
+    app.game.host->noteStall("board textures");
     micros += StallLog::kLimitMicros + 1000;
     app.stallLog->end("paint");
     app.stallLog.reset();
-    app.host->noteStall("help book");  // without a log: nothing, and no crash
+    app.game.host->noteStall("help book");  // without a log: nothing, and no crash
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("paint (board textures)"), std::string::npos) << lines[0];
 }
@@ -62,61 +62,61 @@ TEST(CommandDispatch, NumberedCommandsChangeTheGame) {
         {CMD_NEW_GAME_5, 5}, {CMD_NEW_GAME_7, 7}, {CMD_NEW_GAME_11, 11}, {CMD_NEW_GAME_13, 13}, {CMD_NEW_GAME_3, 3}};
     for (auto [id, size] : sizes) {
         EXPECT_TRUE(command(app, id));
-        EXPECT_EQ(app.boardSize, size) << id;
+        EXPECT_EQ(app.game.boardSize, size) << id;
     }
     const std::vector<std::pair<int, std::int32_t>> types{
         {CMD_TYPE_HIDDEN, HIDDEN}, {CMD_TYPE_FIXED, FIXED}, {CMD_TYPE_ZEN, ZEN}, {CMD_TYPE_BASIC, BASIC}};
     for (auto [id, type] : types) {
         EXPECT_TRUE(command(app, id));
-        EXPECT_EQ(app.gameType, type) << id;
+        EXPECT_EQ(app.game.gameType, type) << id;
     }
 
     EXPECT_TRUE(command(app, CMD_ALT_VIEW));
-    EXPECT_TRUE(app.altCellView);
+    EXPECT_TRUE(app.game.altCellView);
     EXPECT_TRUE(command(app, CMD_ALT_VIEW));
-    EXPECT_FALSE(app.altCellView);
+    EXPECT_FALSE(app.game.altCellView);
 
-    const Matrix before = app.currentBoard;
+    const Matrix before = app.game.currentBoard;
     makeMove(app);
-    const Matrix after = app.currentBoard;
+    const Matrix after = app.game.currentBoard;
     EXPECT_TRUE(command(app, CMD_UNDO));
-    EXPECT_EQ(app.currentBoard, before);
+    EXPECT_EQ(app.game.currentBoard, before);
     EXPECT_TRUE(command(app, CMD_REDO));
-    EXPECT_EQ(app.currentBoard, after);
+    EXPECT_EQ(app.game.currentBoard, after);
     EXPECT_TRUE(command(app, CMD_RESTART));
-    EXPECT_EQ(app.currentBoard, app.startBoard);
+    EXPECT_EQ(app.game.currentBoard, app.game.startBoard);
 
     // Saved and loaded through the configuration file.
     EXPECT_TRUE(command(app, CMD_NEW_GAME_5));
     EXPECT_TRUE(command(app, CMD_TYPE_HIDDEN));
-    const Matrix saved = app.currentBoard;
-    const auto hidden = app.hiddenCells;
+    const Matrix saved = app.game.currentBoard;
+    const auto hidden = app.game.hiddenCells;
     EXPECT_TRUE(command(app, CMD_SAVE_GAME));
     EXPECT_NE(storedValue(app, "/SavedGameData"), "(missing)") << "Save writes the own save";
     EXPECT_TRUE(command(app, CMD_NEW_GAME_3));
     makeMove(app);
-    ASSERT_TRUE(app.saveGame()) << "the game in progress written, as its every change and the exit write it";
+    ASSERT_TRUE(app.game.saveGame()) << "the game in progress written, as its every change and the exit write it";
     EXPECT_TRUE(command(app, CMD_LOAD_GAME));
-    EXPECT_EQ(app.boardSize, 5u);
-    EXPECT_EQ(app.gameType, HIDDEN);
-    EXPECT_EQ(app.currentBoard, saved);
-    EXPECT_EQ(app.hiddenCells, hidden);
+    EXPECT_EQ(app.game.boardSize, 5u);
+    EXPECT_EQ(app.game.gameType, HIDDEN);
+    EXPECT_EQ(app.game.currentBoard, saved);
+    EXPECT_EQ(app.game.hiddenCells, hidden);
 
     // Bound without an action; unbound ids are not taken.
-    const Matrix unchanged = app.currentBoard;
+    const Matrix unchanged = app.game.currentBoard;
     EXPECT_TRUE(command(app, CMD_RESERVED_18));
     EXPECT_TRUE(command(app, CMD_RESERVED_19));
-    EXPECT_EQ(app.currentBoard, unchanged);
+    EXPECT_EQ(app.game.currentBoard, unchanged);
     for (int unbound : {2007, 2013, 2015, 2016, 2020}) EXPECT_FALSE(command(app, unbound)) << unbound;
 }
 
 TEST(CommandDispatch, TypeButtonEndsATournament) {
     MorvikApp& app = freshApp();
     panelButton(app, CMD_TOURNAMENT);
-    ASSERT_TRUE(app.tournamentActive);
-    ASSERT_TRUE(app.tournament);
-    EXPECT_EQ(app.boardSize, 3u);
-    EXPECT_EQ(app.gameType, app.tournament->currentType());
+    ASSERT_TRUE(app.game.tournamentActive);
+    ASSERT_TRUE(app.game.tournament);
+    EXPECT_EQ(app.game.boardSize, 3u);
+    EXPECT_EQ(app.game.gameType, app.game.tournament->currentType());
 
     const std::vector<std::pair<int, std::int32_t>> buttons{
         {CMD_FIXED, FIXED}, {CMD_HIDDEN, HIDDEN}, {CMD_ZEN, ZEN}, {CMD_BASIC, BASIC}};
@@ -124,47 +124,47 @@ TEST(CommandDispatch, TypeButtonEndsATournament) {
         command(app, CMD_NEW_GAME_7);
         panelButton(app, CMD_TOURNAMENT);
         panelButton(app, button);
-        EXPECT_FALSE(app.tournamentActive) << button;
-        EXPECT_EQ(app.boardSize, 7u) << "the size being played: " << button;
-        EXPECT_EQ(app.gameType, type) << button;
+        EXPECT_FALSE(app.game.tournamentActive) << button;
+        EXPECT_EQ(app.game.boardSize, 7u) << "the size being played: " << button;
+        EXPECT_EQ(app.game.gameType, type) << button;
     }
 }
 
 TEST(CommandDispatch, UndoAndRedoButtonsRespectTheWonGame) {
     MorvikApp& app = freshApp();
-    const Matrix start = app.currentBoard;
+    const Matrix start = app.game.currentBoard;
     makeMove(app);
-    const Matrix moved = app.currentBoard;
+    const Matrix moved = app.game.currentBoard;
 
     // A won game keeps its board and its win whether or not a main window exists: only a board
     // change ends a win, so no button can move a won board (and win it a second time).
     wxFrame window(nullptr, wxID_ANY, "main");
     for (wxTopLevelWindow* mainWindow : {static_cast<wxTopLevelWindow*>(nullptr), static_cast<wxTopLevelWindow*>(&window)}) {
         app.mainWindow = mainWindow;
-        app.wonFlag = true;
+        app.game.wonFlag = true;
         for (const int button : {CMD_PANEL_UNDO, CMD_PANEL_REDO, CMD_PANEL_UNDO}) {
             panelButton(app, button);
-            EXPECT_EQ(app.currentBoard, moved) << (mainWindow ? "with" : "without") << " the main window";
-            EXPECT_TRUE(app.wonFlag);
+            EXPECT_EQ(app.game.currentBoard, moved) << (mainWindow ? "with" : "without") << " the main window";
+            EXPECT_TRUE(app.game.wonFlag);
         }
     }
     app.mainWindow = nullptr;
 
     // Out of the win, the buttons act.
-    app.wonFlag = false;
+    app.game.wonFlag = false;
     panelButton(app, CMD_PANEL_UNDO);
-    EXPECT_EQ(app.currentBoard, start);
+    EXPECT_EQ(app.game.currentBoard, start);
     panelButton(app, CMD_PANEL_UNDO);
-    EXPECT_EQ(app.currentBoard, start) << "nothing left to undo";
+    EXPECT_EQ(app.game.currentBoard, start) << "nothing left to undo";
     panelButton(app, CMD_PANEL_REDO);
-    EXPECT_EQ(app.currentBoard, moved);
+    EXPECT_EQ(app.game.currentBoard, moved);
 }
 
 TEST(CommandDispatch, PanelsNeedTheMainWindow) {
     MorvikApp& app = freshApp();
     for (int button : {CMD_MENU_SETUP, CMD_MENU_STAT, CMD_MENU_HELP}) {
         panelButton(app, button);
-        EXPECT_EQ(app.panelMode, 1) << "no main window: " << button;
+        EXPECT_EQ(app.game.panelMode, 1) << "no main window: " << button;
     }
 
     wxFrame window(nullptr, wxID_ANY, "main");
@@ -173,7 +173,7 @@ TEST(CommandDispatch, PanelsNeedTheMainWindow) {
         {CMD_MENU_SETUP, 16}, {CMD_PANEL_CLOSE, 1}, {CMD_MENU_STAT, 8}, {CMD_MENU_HELP, 32}};
     for (auto [button, mode] : modes) {
         panelButton(app, button);
-        EXPECT_EQ(app.panelMode, mode) << button;
+        EXPECT_EQ(app.game.panelMode, mode) << button;
     }
     EXPECT_EQ(app.helpPages.pageSet, "GeneralHelp");
     EXPECT_EQ(app.helpPages.page, 1);
@@ -187,10 +187,10 @@ TEST(CommandDispatch, PanelsNeedTheMainWindow) {
     EXPECT_EQ(app.helpPages.page, 1);
 
     // Ids without an action change nothing.
-    const Matrix board = app.currentBoard;
+    const Matrix board = app.game.currentBoard;
     for (int button : {int(CMD_FULL_SCREEN), 10142, 10113, 10130}) panelButton(app, button);
-    EXPECT_EQ(app.panelMode, 32);
-    EXPECT_EQ(app.currentBoard, board);
+    EXPECT_EQ(app.game.panelMode, 32);
+    EXPECT_EQ(app.game.currentBoard, board);
     app.mainWindow = nullptr;
 }
 
@@ -200,38 +200,38 @@ TEST(CommandDispatch, SwitchesAreWrittenAtOnce) {
     MorvikApp& app = freshApp();
     // A player who never used the switch sees the goal's lines; afterwards the stored choice holds.
     ASSERT_EQ(storedValue(app, "GoalLinesOn"), "(missing)");
-    EXPECT_TRUE(app.switches.goalLines);
+    EXPECT_TRUE(app.game.switches.goalLines);
     for (const SettingInfo& s : settingTable()) {
         SCOPED_TRACE(s.key);
         for (int round = 0; round < 2; ++round) {
-            const bool before = app.switches.*s.field;
+            const bool before = app.game.switches.*s.field;
             panelButton(app, s.command);
-            EXPECT_EQ(app.switches.*s.field, !before);
+            EXPECT_EQ(app.game.switches.*s.field, !before);
             EXPECT_EQ(storedValue(app, s.key), before ? "0" : "1");
             app.loadSettings();
-            EXPECT_EQ(app.switches.*s.field, !before) << "read back at the next start";
+            EXPECT_EQ(app.game.switches.*s.field, !before) << "read back at the next start";
         }
     }
     panelButton(app, CMD_GOAL_LINES);
     app.loadSettings();
-    EXPECT_FALSE(app.switches.goalLines) << "switched off, and remembered at the next start";
+    EXPECT_FALSE(app.game.switches.goalLines) << "switched off, and remembered at the next start";
     panelButton(app, CMD_GOAL_LINES);
 
     // Switched on, the automatic hint waits the board size in seconds again.
-    app.switches.autoHint = false;
-    app.hintTimer.fired = true;
+    app.game.switches.autoHint = false;
+    app.game.hintTimer.fired = true;
     command(app, CMD_NEW_GAME_5);
     panelButton(app, CMD_AUTO_HINT);
-    EXPECT_TRUE(app.switches.autoHint);
-    EXPECT_FALSE(app.hintTimer.fired);
-    EXPECT_EQ(app.hintTimer.delaySeconds, 5.0);
+    EXPECT_TRUE(app.game.switches.autoHint);
+    EXPECT_FALSE(app.game.hintTimer.fired);
+    EXPECT_EQ(app.game.hintTimer.delaySeconds, 5.0);
 
     // The rules queue commands through the host; they run from the event loop.
-    const bool sounds = app.switches.sounds;
-    app.host->queueCommand(CMD_SOUNDS);
-    EXPECT_EQ(app.switches.sounds, sounds) << "queued, not run at once";
+    const bool sounds = app.game.switches.sounds;
+    app.game.host->queueCommand(CMD_SOUNDS);
+    EXPECT_EQ(app.game.switches.sounds, sounds) << "queued, not run at once";
     app.ProcessPendingEvents();
-    EXPECT_EQ(app.switches.sounds, !sounds);
+    EXPECT_EQ(app.game.switches.sounds, !sounds);
 }
 
 // A configuration file as earlier versions wrote it, every switch away from its default, loads
@@ -242,13 +242,13 @@ TEST(CommandDispatch, AnEarlierConfigurationFileLoadsUnchanged) {
     std::string text;
     for (const SettingInfo& s : settingTable()) text += std::string(s.key) + "=" + (s.defaultOn ? "0" : "1") + "\n";
     app.settings.reset();
-    app.config = nullptr;
+    app.game.config = nullptr;
     writeText(file, text);
     app.loadSettings();
-    for (const SettingInfo& s : settingTable()) EXPECT_EQ(app.switches.*s.field, !s.defaultOn) << s.key;
+    for (const SettingInfo& s : settingTable()) EXPECT_EQ(app.game.switches.*s.field, !s.defaultOn) << s.key;
     // Back to the defaults for the tests after this one.
-    for (const SettingInfo& s : settingTable()) app.config->writeBool(s.key, s.defaultOn);
-    app.flushStore(StoreWrite::Settings);
+    for (const SettingInfo& s : settingTable()) app.game.config->writeBool(s.key, s.defaultOn);
+    app.game.flushStore(StoreWrite::Settings);
     app.loadSettings();
 }
 
@@ -256,10 +256,10 @@ TEST(CommandDispatch, AnEarlierConfigurationFileLoadsUnchanged) {
 // the rules reach it through the host's one queue.
 TEST(CommandDispatch, OnlyCommandsOfTheTableAreCarriedOut) {
     MorvikApp& app = freshApp();
-    const Matrix board = app.currentBoard;
+    const Matrix board = app.game.currentBoard;
     for (const int stranger : {-1, 0, 10113, 10130, 10142, 99999})
         EXPECT_FALSE(app.runCommand(stranger)) << stranger;
-    EXPECT_EQ(app.currentBoard, board);
+    EXPECT_EQ(app.game.currentBoard, board);
     // Commands that need no window and open none, each through the queue as a sender queues it.
     for (const int id : {int(CMD_RESERVED_18), int(CMD_UNDO), int(CMD_REDO), int(CMD_HELP_NEXT), int(CMD_PANEL_CLOSE),
                          int(CMD_ALT_VIEW), int(CMD_ALT_VIEW)}) {
@@ -267,25 +267,25 @@ TEST(CommandDispatch, OnlyCommandsOfTheTableAreCarriedOut) {
         EXPECT_TRUE(app.runCommand(id));
         panelButton(app, id);
     }
-    EXPECT_FALSE(app.altCellView) << "switched four times";
+    EXPECT_FALSE(app.game.altCellView) << "switched four times";
 }
 
 TEST(CommandDispatch, StatisticsResetForTheCurrentGame) {
     MorvikApp& app = freshApp();
-    app.playerName = "Ana";
+    app.game.playerName = "Ana";
     command(app, CMD_NEW_GAME_5);
-    const std::string prefix = app.statisticsPrefix();
-    app.config->writeLong(prefix + "TotalWins", 4);
-    app.config->writeLong(prefix + "BestWin", 900);
-    app.config->writeLong("Ana/MV3/BASIC/TotalWins", 2);
+    const std::string prefix = app.game.statisticsPrefix();
+    app.game.config->writeLong(prefix + "TotalWins", 4);
+    app.game.config->writeLong(prefix + "BestWin", 900);
+    app.game.config->writeLong("Ana/MV3/BASIC/TotalWins", 2);
     panelButton(app, CMD_STAT_RESET);
-    EXPECT_EQ(app.config->readLong(prefix + "TotalWins", 0), 4) << "the first click only asks to click again";
+    EXPECT_EQ(app.game.config->readLong(prefix + "TotalWins", 0), 4) << "the first click only asks to click again";
     panelButton(app, CMD_STAT_RESET);
     EXPECT_EQ(storedValue(app, prefix + "TotalWins"), "0");
     EXPECT_EQ(storedValue(app, prefix + "BestWin"), "0");
     EXPECT_EQ(storedValue(app, prefix + "AverageWin"), "0");
-    EXPECT_EQ(app.config->readLong("Ana/MV3/BASIC/TotalWins", 0), 2) << "another game's figures stay";
-    app.playerName.clear();
+    EXPECT_EQ(app.game.config->readLong("Ana/MV3/BASIC/TotalWins", 0), 2) << "another game's figures stay";
+    app.game.playerName.clear();
 }
 
 wxKeyEvent charEvent(int code, bool control, bool shift = false) {
@@ -303,22 +303,22 @@ TEST(CommandDispatch, Keys) {
     EXPECT_TRUE(app.ProcessEvent(empty));
     EXPECT_FALSE(empty.GetSkipped());
 
-    const Matrix start = app.currentBoard;
+    const Matrix start = app.game.currentBoard;
     makeMove(app);
-    const Matrix moved = app.currentBoard;
+    const Matrix moved = app.game.currentBoard;
     wxKeyEvent undo = charEvent(26, true);
     app.ProcessEvent(undo);
-    EXPECT_EQ(app.currentBoard, start);
+    EXPECT_EQ(app.game.currentBoard, start);
     wxKeyEvent redo = charEvent(25, true);  // Ctrl+Y
     app.ProcessEvent(redo);
-    EXPECT_EQ(app.currentBoard, moved);
+    EXPECT_EQ(app.game.currentBoard, moved);
 
     // Ctrl+1 … Ctrl+5: the five board sizes.
     const std::vector<std::pair<char, std::uint32_t>> sizes{{'2', 5}, {'5', 13}, {'1', 3}};
     for (auto [digit, size] : sizes) {
         wxKeyEvent key = charEvent(digit, true);
         app.ProcessEvent(key);
-        EXPECT_EQ(app.boardSize, size) << digit;
+        EXPECT_EQ(app.game.boardSize, size) << digit;
     }
 
     // Any other key goes on to the windows.
@@ -327,7 +327,7 @@ TEST(CommandDispatch, Keys) {
         app.ProcessEvent(other);
         EXPECT_TRUE(other.GetSkipped()) << code;
     }
-    EXPECT_EQ(app.boardSize, 3u);
+    EXPECT_EQ(app.game.boardSize, 3u);
 }
 
 TEST(CommandDispatch, MainWindowEvents) {
@@ -335,13 +335,13 @@ TEST(CommandDispatch, MainWindowEvents) {
     auto* window = new wxFrame(nullptr, wxID_ANY, "main");
     window->Show();
     app.mainWindow = window;
-    EXPECT_TRUE(app.host->mainWindowExists());
+    EXPECT_TRUE(app.game.host->mainWindowExists());
 
     // Quitting asks the window to close; a frame without a close handler then goes away.
     wxCommandEvent close(closeMainWindowEvent);
     app.ProcessEvent(close);
     EXPECT_EQ(app.mainWindow, nullptr);
-    EXPECT_FALSE(app.host->mainWindowExists());
+    EXPECT_FALSE(app.game.host->mainWindowExists());
     app.ProcessIdle();
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
 

@@ -36,11 +36,11 @@ template <class Condition> bool waitFor(Condition done, MorvikApp& app) {
 
 TEST(SoundWiring, WinSoundIsHeard) {
     MorvikApp& app = freshApp();
-    app.switches.music = false;
+    app.game.switches.music = false;
     app.loadSounds();
     ASSERT_TRUE(audioInitialised());
-    EXPECT_FALSE(app.host->musicPlaying());
-    app.host->playSound(SoundId::Win);
+    EXPECT_FALSE(app.game.host->musicPlaying());
+    app.game.host->playSound(SoundId::Win);
     const Sound* win = app.sounds.effect(SoundId::Win);
     EXPECT_GT(win->bufferBytes(), 0u);
     EXPECT_TRUE(waitFor([&] { return !win->isPlaying(); }, app));
@@ -52,18 +52,18 @@ TEST(SoundWiring, WinSoundIsHeard) {
 TEST(SoundWiring, MusicPlaysAtOnceAndFollowsTheSwitch) {
     ASSERT_TRUE(initialiseAudio());
     MorvikApp& app = freshApp();
-    app.switches.music = true;
+    app.game.switches.music = true;
     app.loadSounds();
-    EXPECT_TRUE(app.host->musicPlaying());
+    EXPECT_TRUE(app.game.host->musicPlaying());
 
     app.runCommand(10155);  // the music switch: off
-    EXPECT_FALSE(app.switches.music);
-    EXPECT_FALSE(app.host->musicPlaying());
+    EXPECT_FALSE(app.game.switches.music);
+    EXPECT_FALSE(app.game.host->musicPlaying());
     app.runCommand(10155);  // on again: from the beginning
-    app.host->stopMusic();
-    EXPECT_FALSE(app.host->musicPlaying());
+    app.game.host->stopMusic();
+    EXPECT_FALSE(app.game.host->musicPlaying());
     shutdownAudio();
-    EXPECT_FALSE(app.host->musicPlaying()) << "a closed device plays nothing";
+    EXPECT_FALSE(app.game.host->musicPlaying()) << "a closed device plays nothing";
 }
 
 // While the switch is on, the music that has ended is started again by the per-frame update,
@@ -71,23 +71,23 @@ TEST(SoundWiring, MusicPlaysAtOnceAndFollowsTheSwitch) {
 TEST(SoundWiring, TheMusicLoopsWhileItsSwitchIsOnAndTheSwitchIsKept) {
     ASSERT_TRUE(initialiseAudio());
     MorvikApp& app = freshApp();
-    app.switches.music = true;
+    app.game.switches.music = true;
     app.loadSounds();
-    ASSERT_TRUE(app.host->musicPlaying());
-    app.host->stopMusic();  // as at its end
-    ASSERT_FALSE(app.host->musicPlaying());
-    app.frameUpdate(-1, -1);
-    EXPECT_TRUE(app.host->musicPlaying()) << "started again: it loops";
+    ASSERT_TRUE(app.game.host->musicPlaying());
+    app.game.host->stopMusic();  // as at its end
+    ASSERT_FALSE(app.game.host->musicPlaying());
+    app.game.frameUpdate(-1, -1);
+    EXPECT_TRUE(app.game.host->musicPlaying()) << "started again: it loops";
 
     app.runCommand(CMD_MUSIC);  // off
-    EXPECT_FALSE(app.host->musicPlaying());
-    app.frameUpdate(-1, -1);
-    EXPECT_FALSE(app.host->musicPlaying()) << "off stays off";
-    EXPECT_FALSE(app.config->readBool("MusicOn", true)) << "kept for the next start";
+    EXPECT_FALSE(app.game.host->musicPlaying());
+    app.game.frameUpdate(-1, -1);
+    EXPECT_FALSE(app.game.host->musicPlaying()) << "off stays off";
+    EXPECT_FALSE(app.game.config->readBool("MusicOn", true)) << "kept for the next start";
     app.runCommand(CMD_MUSIC);  // on again
-    EXPECT_TRUE(app.config->readBool("MusicOn", false));
-    app.host->stopMusic();
-    app.switches.music = false;
+    EXPECT_TRUE(app.game.config->readBool("MusicOn", false));
+    app.game.host->stopMusic();
+    app.game.switches.music = false;
     shutdownAudio();
 }
 

@@ -27,12 +27,44 @@ TEST_F(Scoring, SizeThreeBasicWinInFourMovesAndTenSeconds) {
     EXPECT_EQ(game.timeBonus, 10);
     EXPECT_EQ(game.movesBonus, 30);
     EXPECT_TRUE(game.wonFlag);
-    EXPECT_EQ(game.panelMode, 4);
+    EXPECT_EQ(host.wins, 1) << "the win is told to the view, which shows the bonus card";
     EXPECT_FALSE(game.moveMade);
     EXPECT_TRUE(!game.history.canUndo() && !game.history.canRedo());
     EXPECT_EQ(host.sounds.back(), SoundId::Win);
     EXPECT_EQ(store->readLong("/MV3/BASIC/TotalWins", 0), 1);
     EXPECT_EQ(store->readLong("/MV3/BASIC/BestWin", 0), 160);
+}
+
+// Every game type's win is told to the view once, and the rules leave the panel shown to the
+// view; a move that solves nothing tells nothing.
+TEST_F(Scoring, AWinOfEveryTypeIsToldToTheViewOnce) {
+    game.newGame(3);
+    game.moveMade = true;
+    game.evaluate(false);
+    EXPECT_FALSE(game.wonFlag);
+    EXPECT_EQ(host.wins, 0) << "an unsolved board";
+    for (std::int32_t type : {BASIC, HIDDEN, FIXED, ZEN}) {
+        host.wins = 0;
+        game.wonFlag = false;
+        winSizeThree(type, 4, 10);
+        EXPECT_EQ(host.wins, 1) << "type " << type;
+        EXPECT_EQ(game.panelMode, PANEL_GAME) << "type " << type;
+    }
+}
+
+// Without any host or window attached the rules still score and end a game.
+TEST(ScoringWithoutView, AWinIsScoredWithNoHostAttached) {
+    test::FakeClock clock;
+    GameState game(clock);
+    game.fillScoreTables();
+    game.newGame(3);
+    game.currentBoard = game.targetBoard;
+    game.movesCount = 4;
+    game.secondsCount = 10;
+    game.moveMade = true;
+    game.evaluate(false);
+    EXPECT_TRUE(game.wonFlag);
+    EXPECT_EQ(game.points, 12u);
 }
 
 TEST_F(Scoring, TheSameWinAsZenScoresItsLines) {

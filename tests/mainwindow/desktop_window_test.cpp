@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(app.helpController->AddBook(wxString(MORVIK_TEST_HELP_BOOK)));
         prepareGame();
         // Every test starts from the size the layout chooses.
-        for (const char* key : {"MV3/width", "MV3/height"}) app.config->writeLong(key, 0);
+        for (const char* key : {"MV3/width", "MV3/height"}) app.game.config->writeLong(key, 0);
         ASSERT_TRUE(app.openMainWindow());
         attachShownWindow();
         xid = xidOf(window);
@@ -78,8 +78,8 @@ protected:
     }
     void TearDown() override {
         if (app.mainWindow && window->IsFullScreen()) app.runCommand(CMD_FULL_SCREEN);
-        app.config->writeBool("FullScreenOn", false);
-        app.switches.fullScreen = false;
+        app.game.config->writeBool("FullScreenOn", false);
+        app.game.switches.fullScreen = false;
         MainWindowTest::TearDown();
         app.helpController.reset();
         pump(50);
@@ -190,7 +190,7 @@ TEST_F(DesktopWindowTest, EveryWindowNamesItselfAndCarriesTheGamesIcon) {
     // The start and exit screens: borderless, named, the same icon.
     for (const char* second : {"start.png", ""}) {
         SCOPED_TRACE(*second ? "start screen" : "exit screen");
-        auto* screen = new StartDialog(app, *second ? "welcome.png" : "exit.png", second);
+        auto* screen = new StartDialog(app.game, *second ? "welcome.png" : "exit.png", second);
         screen->Show();
         const std::string id = xidOf(screen);
         EXPECT_TRUE(pumpUntil([&] { return !property(id, "WM_STATE").empty(); })) << "the manager takes the screen";
@@ -200,7 +200,7 @@ TEST_F(DesktopWindowTest, EveryWindowNamesItselfAndCarriesTheGamesIcon) {
         pump(50);
     }
     // The start screen's canvas begins with an empty name.
-    app.playerName = "tester";
+    app.game.playerName = "tester";
 
     // The game's message box (no parent) and the help window take the icon as their default.
     // The box is modal, as the game shows it: it is read and closed from a timer of its loop.
@@ -260,7 +260,7 @@ TEST_F(DesktopWindowTest, TheWindowOpensInsideTheWorkAreaTheDesktopsPanelLeaves)
     ASSERT_EQ(work, wxRect(0, 32, 1280, 688)) << "the panel reserves the top 32 pixels";
     for (const int command : {CMD_NEW_GAME_3, CMD_NEW_GAME_13, CMD_NEW_GAME_5}) {
         app.runCommand(command);
-        SCOPED_TRACE("size " + std::to_string(app.boardSize));
+        SCOPED_TRACE("size " + std::to_string(app.game.boardSize));
         // The frame, as the manager placed it: the client and the frame's widths around it.
         wxRect outer;
         const bool inside = pumpUntil([&] {
@@ -308,10 +308,10 @@ TEST_F(DesktopWindowTest, AResizeMaximiseOrUnmaximiseByTheManagerShowsTheSamePic
     // The size the player gave is the board size's from now on; a maximised one was not given.
     window->Close();
     ASSERT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
-    EXPECT_EQ(app.config->readLong("MV3/width", 0), smaller.x);
-    EXPECT_EQ(app.config->readLong("MV3/height", 0), smaller.y);
-    app.config->writeLong("MV3/width", 0);
-    app.config->writeLong("MV3/height", 0);
+    EXPECT_EQ(app.game.config->readLong("MV3/width", 0), smaller.x);
+    EXPECT_EQ(app.game.config->readLong("MV3/height", 0), smaller.y);
+    app.game.config->writeLong("MV3/width", 0);
+    app.game.config->writeLong("MV3/height", 0);
 }
 
 TEST_F(DesktopWindowTest, FullScreenIsTheManagersFullScreenWhoeverAsksForIt) {
@@ -334,16 +334,16 @@ TEST_F(DesktopWindowTest, FullScreenIsTheManagersFullScreenWhoeverAsksForIt) {
         EXPECT_TRUE(pumpUntil([&] {
             return hasState("_NET_WM_STATE_FULLSCREEN") && window->GetClientSize() == wxSize(1280, 720);
         })) << "the whole screen, over the panel";
-        EXPECT_TRUE(pumpUntil([&] { return app.switches.fullScreen; })) << "the switch shows it";
+        EXPECT_TRUE(pumpUntil([&] { return app.game.switches.fullScreen; })) << "the switch shows it";
         EXPECT_EQ(frameExtents()[2], 0) << "no frame";
         expectTheSamePictureScaled(natural, naturalArea, std::string("full-screen-by-") + (way.name[4] == 'g' ? "game" : "manager"));
-        EXPECT_TRUE(app.config->readBool("FullScreenOn", false)) << "remembered";
+        EXPECT_TRUE(app.game.config->readBool("FullScreenOn", false)) << "remembered";
         way.ask(false);
         EXPECT_TRUE(pumpUntil([&] {
-            return !hasState("_NET_WM_STATE_FULLSCREEN") && window->GetClientSize() == windowed && !app.switches.fullScreen;
+            return !hasState("_NET_WM_STATE_FULLSCREEN") && window->GetClientSize() == windowed && !app.game.switches.fullScreen;
         })) << window->GetClientSize().x << " x " << window->GetClientSize().y;
         expectTheSamePictureScaled(natural, naturalArea, "windowed-again");
-        EXPECT_FALSE(app.config->readBool("FullScreenOn", true));
+        EXPECT_FALSE(app.game.config->readBool("FullScreenOn", true));
     }
 }
 

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(DrawnAheadTest, TheWindowMadeWhileTheStartScreenWaitsUploadsNothingOnceShown) {
     app.gameChoiceOpen = true;
-    decodeMainWindowPicturesAhead(app);
+    decodeMainWindowPicturesAhead(app.game);
     ASSERT_TRUE(pumpUntil([] { return picturesAhead().finished(); }));
     app.prepareMainWindow();
     MainDlg* made = app.preparedWindow;
@@ -102,7 +102,7 @@ TEST_F(DrawnAheadTest, TheWindowMadeWhileTheStartScreenWaitsUploadsNothingOnceSh
 }
 
 TEST_F(DrawnAheadTest, NoWindowIsMadeAheadBeforeAGameCanBeChosenOrAfterTheStartScreen) {
-    decodeMainWindowPicturesAhead(app);
+    decodeMainWindowPicturesAhead(app.game);
     ASSERT_TRUE(pumpUntil([] { return picturesAhead().finished(); }));
     app.gameChoiceOpen = false;
     app.prepareMainWindow();

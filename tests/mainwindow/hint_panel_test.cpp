@@ -79,9 +79,9 @@ TEST_F(HintPanelTest, TheMapShowsLegibleLettersTheCrossTrueColoursAndCovers) {
     for (const int size : {7, 13})
         for (const GameType type : {BASIC, HIDDEN}) {
             SCOPED_TRACE(::testing::Message() << "size " << size << " type " << type);
-            app.gameType = type;
-            app.newGameCommand(size == 7 ? CMD_NEW_GAME_7 : CMD_NEW_GAME_13);
-            ASSERT_EQ(app.currentBoard.size(), std::uint32_t(size));
+            app.game.gameType = type;
+            app.game.newGameCommand(size == 7 ? CMD_NEW_GAME_7 : CMD_NEW_GAME_13);
+            ASSERT_EQ(app.game.currentBoard.size(), std::uint32_t(size));
             settle();
             // Tracks 1 and 2 broken, the free cell off the centre: a three-cycle on track 1.
             Matrix goal(static_cast<std::uint32_t>(size));
@@ -89,21 +89,21 @@ TEST_F(HintPanelTest, TheMapShowsLegibleLettersTheCrossTrueColoursAndCovers) {
             for (auto& row : goal.rows)
                 for (int& v : row) v += 1;
             goal.rows[size / 2][size / 2] = 0;
-            const auto& groups = app.colourGroups;
+            const auto& groups = app.game.colourGroups;
             std::swap(goal.cell(groups[1][0].first, groups[1][0].second), goal.cell(groups[2][0].first, groups[2][0].second));
             goal.rotateAllRows(2).rotateAllColumns(1);
-            app.currentBoard = goal;
-            app.evaluate(false);
+            app.game.currentBoard = goal;
+            app.game.evaluate(false);
             const LayoutTable t = table();
             click(centre(t.at("hint:")));
             ASSERT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 3000));
             const hint::Hint& h = *app.hintSlot.content();
             ASSERT_GE(h.cells[1].first, 0) << "a plan that names its cells";
             if (type == HIDDEN) {
-                app.hiddenCells = {h.cells[1]};
+                app.game.hiddenCells = {h.cells[1]};
                 for (int r = 0; r < size; ++r)
                     for (int c = 0; c < size; ++c)
-                        if (h.model.cell(r, c) == h.colour + 1) app.hiddenCells.insert({r, c});
+                        if (h.model.cell(r, c) == h.colour + 1) app.game.hiddenCells.insert({r, c});
             }
             awayFromPanels();
             const Frame shot = capture();
@@ -113,7 +113,7 @@ TEST_F(HintPanelTest, TheMapShowsLegibleLettersTheCrossTrueColoursAndCovers) {
             // The map's squares in the frame's pixels.
             const Viewport panel = back()->slaveViewport(window->hintPanel->rect);
             const Viewport area = areaViewport(panel, back()->physicalArea(window->hintPanel->matrixArea));
-            const HintMap map = hintMap(app, h, app.hintSlot.shownMove());
+            const HintMap map = hintMap(app.game, h, app.hintSlot.shownMove());
             auto square = [&](const HintMapSquare& s) {
                 // A little inside the square, away from its neighbours' filtered edges.
                 const double in = s.side * 0.08;
@@ -144,11 +144,11 @@ TEST_F(HintPanelTest, TheMapShowsLegibleLettersTheCrossTrueColoursAndCovers) {
                 }
                 if (s.tint >= 0 && s.picture < 0 && !s.covered && !s.cross && !s.letter && !s.freeCell) {
                     ++tints;
-                    EXPECT_EQ(nearestTint(shot, q, app.colourTable, base, s.tintAlpha), s.tint) << "square " << s.row << "," << s.col;
+                    EXPECT_EQ(nearestTint(shot, q, app.game.colourTable, base, s.tintAlpha), s.tint) << "square " << s.row << "," << s.col;
                 }
                 if (s.covered && !s.letter && !s.cross) {
                     ++covers;
-                    EXPECT_EQ(nearestHue(shot, q, app.colourTable), s.coverTint) << "cover " << s.row << "," << s.col;
+                    EXPECT_EQ(nearestHue(shot, q, app.game.colourTable), s.coverTint) << "cover " << s.row << "," << s.col;
                 }
             }
             EXPECT_GT(letters, 0);

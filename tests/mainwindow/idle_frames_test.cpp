@@ -104,7 +104,7 @@ TEST_F(IdleFramesTest, NothingIsDrawnWhileTheGamesTimeStandsStillAndTheClocksSec
     dragOneRow();
     awayFromPanels();
     settle();
-    ASSERT_GT(app.movesCount, 0u) << "the game clock runs";
+    ASSERT_GT(app.game.movesCount, 0u) << "the game clock runs";
     // The cell the pointer left wobbles back to rest first. Its springs report the state of
     // their previous step, so a board that looked still can take one more step of motion: a
     // frame drawn then is a frame of something moving. What must not happen is a board frame
@@ -125,9 +125,9 @@ TEST_F(IdleFramesTest, NothingIsDrawnWhileTheGamesTimeStandsStillAndTheClocksSec
 
     // The game clock's next second shows in its panel: a whole frame of the panels, none of the
     // board.
-    const auto seconds = app.secondsCount;
+    const auto seconds = app.game.secondsCount;
     testClock.advanceMs(1001);
-    ASSERT_TRUE(pumpUntil([&] { return app.secondsCount > seconds && back()->framesDrawn > panelFrames; }));
+    ASSERT_TRUE(pumpUntil([&] { return app.game.secondsCount > seconds && back()->framesDrawn > panelFrames; }));
     const wxSize physical = physicalClientSize(back());
     ASSERT_TRUE(pumpUntil([&] { return back()->lastPresented == Viewport{0, 0, physical.x, physical.y}; }));
     EXPECT_EQ(stillBoardFrames, 0);

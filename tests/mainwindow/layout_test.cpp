@@ -81,9 +81,9 @@ TEST_F(LayoutWindowTest, EachSizeIsLaidOutFromItsOwnFolderCentredOnTheScreen) {
         SCOPED_TRACE("size " + std::to_string(n));
         app.runCommand(command);
         settle();
-        ASSERT_EQ(app.boardSize, unsigned(n));
+        ASSERT_EQ(app.game.boardSize, unsigned(n));
         wxImage picture;
-        ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
         const wxRect screen = wxGetClientDisplayRect();
         const wxRect rect = window->GetRect();
         EXPECT_EQ(rect.GetSize(), picture.GetSize());
@@ -97,7 +97,7 @@ TEST_F(LayoutWindowTest, EachSizeIsLaidOutFromItsOwnFolderCentredOnTheScreen) {
 }
 
 TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChildByOneFactor) {
-    app.switches.fullScreen = true;
+    app.game.switches.fullScreen = true;
     window->layOut();
     settle();
     const wxRect screen = wxGetClientDisplayRect();
@@ -109,14 +109,14 @@ TEST_F(LayoutWindowTest, FullScreenCoversTheUsableAreaAndScalesEveryChildByOneFa
     EXPECT_NEAR(back()->view.factor,
                 std::min(double(rect.width) / natural.width, double(rect.height) / natural.height), 1e-9);
     expectEveryKeyPlaced(*window, table());
-    app.switches.fullScreen = false;
+    app.game.switches.fullScreen = false;
     window->layOut();
 }
 
 // Where nothing is drawn over it, the panel canvas shows the size's background picture.
 TEST_F(LayoutWindowTest, TheCanvasShowsTheBackgroundPictureUpright) {
     wxImage picture;
-    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
     const Frame shot = capture();
     ASSERT_EQ(shot.width, picture.GetWidth());
     // Points on the picture's cards and margins that no panel covers in the game view.
@@ -168,13 +168,13 @@ TEST_F(LayoutWindowTest, MenuStripsShowOnlyWhileThePointerIsInTheMenuArea) {
 TEST_F(LayoutWindowTest, PassingOverTheMatrixMenuOpensItAndAChoiceStartsThatGame) {
     const LayoutTable t = table();
     moveTo(centre(t.at("matrix_menu:")));
-    EXPECT_EQ(app.panelMode, 64);
+    EXPECT_EQ(app.game.panelMode, 64);
     screenshot("matrix-menu");
     click(centre(t.at("mv_3_z:")));
-    EXPECT_TRUE(pumpUntil([&] { return app.gameType == ZEN; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return app.game.gameType == ZEN; }, 3000));
     EXPECT_EQ(back()->menu.selectedChoice, window->choiceButtons[4]);
     awayFromPanels();
-    EXPECT_EQ(app.panelMode, 1);
+    EXPECT_EQ(app.game.panelMode, 1);
 }
 
 } // namespace

@@ -128,21 +128,21 @@ protected:
 
     // The application's state for a fresh 3 x 3 game, before any window.
     void prepareGame() {
-        app.useClock(testClock);
+        app.game.useClock(testClock);
         setGameMessageSink([this](const std::string& text) { messages.push_back(text); });
         app.loadSettings();
-        app.tempPath = MainWindowEnvironment::scratch() + "/data/";
-        app.playerName = "tester";
-        app.switches.sounds = false;
-        app.switches.music = false;
-        app.switches.autoHint = false;
-        app.tournamentActive = false;
-        app.tournament.reset();
-        app.moveMade = false;
-        app.wonFlag = false;
-        app.gameType = BASIC;
-        app.fillScoreTables();
-        app.newGame(3);
+        app.game.tempPath = MainWindowEnvironment::scratch() + "/data/";
+        app.game.playerName = "tester";
+        app.game.switches.sounds = false;
+        app.game.switches.music = false;
+        app.game.switches.autoHint = false;
+        app.game.tournamentActive = false;
+        app.game.tournament.reset();
+        app.game.moveMade = false;
+        app.game.wonFlag = false;
+        app.game.gameType = BASIC;
+        app.game.fillScoreTables();
+        app.game.newGame(3);
     }
 
     // The main window the application shows, once its first frames have settled.
@@ -163,7 +163,7 @@ protected:
         pump(30);
         setGameMessageSink(nullptr);
         // The application outlives this test's clock.
-        app.useClock(systemClock());
+        app.game.useClock(systemClock());
         EXPECT_TRUE(messages.empty()) << messages.front();
     }
 
@@ -172,8 +172,8 @@ protected:
 
     LayoutTable table() const {
         const wxRect screen = wxGetClientDisplayRect();
-        return loadLayout(resolvePath(app.dataPath(false) + "prozori-shaped.dat"), true,
-                          ScreenArea{screen.width, screen.height}, app.switches.fullScreen);
+        return loadLayout(resolvePath(app.game.dataPath(false) + "prozori-shaped.dat"), true,
+                          ScreenArea{screen.width, screen.height}, app.game.switches.fullScreen);
     }
 
     // Lets the background fade in and the bar and board come to rest. A bounded courtesy: a
@@ -235,7 +235,7 @@ protected:
     // The pixel centre of a board cell, in board canvas coordinates.
     wxPoint cellCentre(int row, int col) const {
         const wxSize canvas = board()->GetClientSize();
-        const int n = int(app.boardSize), w = canvas.x / n, h = canvas.y / n;
+        const int n = int(app.game.boardSize), w = canvas.x / n, h = canvas.y / n;
         return {col * w + w / 2, row * h + h / 2};
     }
     wxPoint cellCentre(Cell cell) const { return cellCentre(cell.first, cell.second); }
@@ -244,7 +244,7 @@ protected:
     // drag: never the free cell (which drags the whole board) nor a colour on its line (which
     // starts a full path move).
     void dragOneRow() {
-        const std::optional<test::CellDrag> drag = test::lineDragOn(app, true);
+        const std::optional<test::CellDrag> drag = test::lineDragOn(app.game, true);
         ASSERT_TRUE(drag) << "no cell of this board starts a line drag";
         dragOnBoard(cellCentre(drag->from), cellCentre(drag->to));
     }

@@ -58,32 +58,32 @@ protected:
     // press on a colour already on its line starts the full path move instead: that cell is
     // let go and the next one tried); the board's own pixels.
     void expectOneCellDragMovesOneRow() {
-        const int n = int(app.boardSize);
+        const int n = int(app.game.boardSize);
         const wxSize canvas = board()->GetClientSize();
         const int cw = canvas.x / n, ch = canvas.y / n;
         for (int row = 0; row < n; ++row)
             for (int col = 0; col + 1 < n; ++col) {
-                if (app.currentBoard.cell(row, col) == 0) continue;
+                if (app.game.currentBoard.cell(row, col) == 0) continue;
                 const wxPoint from{col * cw + cw / 2, row * ch + ch / 2};
-                const Matrix before = app.currentBoard;
-                const unsigned moves = app.movesCount;
+                const Matrix before = app.game.currentBoard;
+                const unsigned moves = app.game.movesCount;
                 moveTo(from, board());
                 sim.MouseDown();
                 pump(60);
-                if (app.phase != LineDrag) {
+                if (app.game.phase != LineDrag) {
                     sim.MouseUp();
-                    pumpUntil([&] { return app.phase == Idle; }, 5000);
+                    pumpUntil([&] { return app.game.phase == Idle; }, 5000);
                     settle();
                     continue;
                 }
                 for (int k = 1; k <= 6; ++k) moveTo(from + wxPoint(cw * k / 6, 0), board());
                 sim.MouseUp();
-                ASSERT_TRUE(pumpUntil([&] { return app.movesCount == moves + 1; }, 5000)) << "the drag made no move";
+                ASSERT_TRUE(pumpUntil([&] { return app.game.movesCount == moves + 1; }, 5000)) << "the drag made no move";
                 settle();
                 Matrix right = before, left = before;
                 right.rotateRow(1, row);
                 left.rotateRow(n - 1, row);
-                EXPECT_TRUE(app.currentBoard == right || app.currentBoard == left)
+                EXPECT_TRUE(app.game.currentBoard == right || app.game.currentBoard == left)
                     << "row " << row << " turned by exactly one cell, the others untouched";
                 return;
             }
@@ -109,7 +109,7 @@ TEST_F(ScaledWindowPlay, TheCanvasesFillTheirWindowsAndTheBoardPlaysAtTheDesktop
     const LayoutRect menu = table().at("menu:");
     awayFromPanels();
     click(centre(menuStrip(menu, 0)));
-    EXPECT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_SETUP; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return app.game.panelMode == PANEL_SETUP; }, 3000));
     awayFromPanels();
     app.runCommand(CMD_NEW_GAME_3);
     settle();
@@ -119,7 +119,7 @@ TEST_F(ScaledWindowPlay, TheCanvasesFillTheirWindowsAndTheBoardPlaysAtTheDesktop
 // background is copied pixel for pixel: its hard edges arrive as sharp as they were drawn.
 TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStaySharp) {
     // The help books hold their pages once each: a 2x page is not a page of its own.
-    const HelpPageSets pages = collectHelpPages(app.dataPath(true));
+    const HelpPageSets pages = collectHelpPages(app.game.dataPath(true));
     EXPECT_EQ(pages.generalHelp.size(), 7u);
     EXPECT_EQ(pages.contextHelp.size(), 1u);
     for (const auto* book : {&pages.generalHelp, &pages.contextHelp})
@@ -137,9 +137,9 @@ TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStayShar
         wxSize texture;
         std::string file;
     };
-    const std::string sizeFolder = app.dataPath(false), common = app.dataPath(true);
+    const std::string sizeFolder = app.game.dataPath(false), common = app.game.dataPath(true);
     // The "solved" pictures are read once a win shows them.
-    app.wonFlag = true;
+    app.game.wonFlag = true;
     board()->requestFrame();
     ASSERT_TRUE(pumpUntil([&] { return board()->solvedPictures.names[0] != 0; }));
     const PanelTextures& panels = back()->panelResources.textures;
@@ -152,11 +152,11 @@ TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStayShar
         {"hint step", textureSize(back(), panels.hintStepTextures[0]), common + "hint-schedule.png"},
         {"badge", textureSize(back(), panels.badgeTexturesByFile.at("3b.png")), common + "3b.png"},
     };
-    app.wonFlag = false;
+    app.game.wonFlag = false;
     back()->panelResources.font.loaded || back()->panelResources.font.LoadFont();
     cases.push_back({"font", textureSize(back(), back()->panelResources.font.glyphTexture), common + "font.png"});
     // No cell of the 3 x 3 board is shown larger than its picture.
-    EXPECT_GE(cases[0].texture.x, int(std::lround(2.0 * board()->GetClientSize().x / app.boardSize)));
+    EXPECT_GE(cases[0].texture.x, int(std::lround(2.0 * board()->GetClientSize().x / app.game.boardSize)));
     for (const Case& c : cases) {
         const wxSize once = picture(c.file), twice = picture(doubleSizePath(c.file));
         EXPECT_GE(twice.x, 2 * once.x) << c.what << ": the data set's 2x picture";
@@ -185,7 +185,7 @@ TEST_F(ScaledWindowPlay, AtScaleTwoTheTexturesAreTheTwiceSizePicturesAndStayShar
 
 TEST_F(ScaledWindowPlay, AResizedWindowShowsTheSamePictureScaledAndStillPlays) {
     wxImage picture;
-    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
     const wxSize natural = picture.GetSize();
     const double scale = pixelScale(back());
     // Narrower than the layout: paper bands above and below.
@@ -221,22 +221,22 @@ TEST_F(ScaledWindowPlay, AResizedWindowShowsTheSamePictureScaledAndStillPlays) {
     // The hit areas follow: the menu's setup strip, where the view shows it.
     awayFromPanels();
     click(centre(view.toWindow(menuStrip(table().at("menu:"), 0))));
-    EXPECT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_SETUP; }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return app.game.panelMode == PANEL_SETUP; }, 3000));
     awayFromPanels();
     screenshot("resized-main");
 
     // The size is remembered for this board size and comes back at the next layout.
     window->Close();
     ASSERT_TRUE(pumpUntil([&] { return app.mainWindow == nullptr; }));
-    EXPECT_EQ(app.config->readLong("MV3/width", 0), smaller.x);
-    EXPECT_EQ(app.config->readLong("MV3/height", 0), smaller.y);
+    EXPECT_EQ(app.game.config->readLong("MV3/width", 0), smaller.x);
+    EXPECT_EQ(app.game.config->readLong("MV3/height", 0), smaller.y);
     ASSERT_TRUE(app.openMainWindow());
     window = dynamic_cast<MainDlg*>(app.mainWindow);
     ASSERT_TRUE(pumpUntil([&] { return back()->framesDrawn > 0; }));
     EXPECT_EQ(window->GetSize(), smaller);
     // Back to the natural size for the tests after this one.
-    app.config->writeLong("MV3/width", natural.x);
-    app.config->writeLong("MV3/height", natural.y);
+    app.game.config->writeLong("MV3/width", natural.x);
+    app.game.config->writeLong("MV3/height", natural.y);
     window->layOut();
     settle();
     EXPECT_EQ(window->GetSize(), natural);

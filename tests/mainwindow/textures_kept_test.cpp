@@ -74,8 +74,8 @@ TEST_F(TexturesKeptTest, NewBoardsOfTheSameSizeKeepEveryTextureAndTheFadeASizeCh
         std::function<void()> change;
     } sameSize[] = {
         {"a new game of the same size", [&] { app.runCommand(CMD_NEW_GAME_3); }},
-        {"a restart", [&] { app.restart(); }},
-        {"the next game, as a click after a win starts it", [&] { app.startNextGame(); }},
+        {"a restart", [&] { app.game.restart(); }},
+        {"the next game, as a click after a win starts it", [&] { app.game.startNextGame(); }},
     };
     for (const auto& c : sameSize) {
         SCOPED_TRACE(c.what);
@@ -93,13 +93,13 @@ TEST_F(TexturesKeptTest, NewBoardsOfTheSameSizeKeepEveryTextureAndTheFadeASizeCh
     app.runCommand(CMD_NEW_GAME_5);
     waitForBothCanvases();
     settle();
-    ASSERT_EQ(app.boardSize, 5u);
+    ASSERT_EQ(app.game.boardSize, 5u);
     EXPECT_GT(shared.uploads, boardUploads);
-    EXPECT_EQ(shared.sizeFolder, app.dataPath(false));
+    EXPECT_EQ(shared.sizeFolder, app.game.dataPath(false));
     EXPECT_EQ(shared.cellTextures.size(), window->pictures.cellPicturePaths().size() + 1);
     EXPECT_EQ(panels.panelCellTextures, shared.cellTextures);
     EXPECT_EQ(window->pictures.pixelBytes(), 0u) << "the new size's pictures went once uploaded";
-    const std::string folder = app.dataPath(false);
+    const std::string folder = app.game.dataPath(false);
     for (auto* canvas : {static_cast<wxGLCanvas*>(board()), static_cast<wxGLCanvas*>(back())}) {
         SCOPED_TRACE(canvas == board() ? "in the board's context" : "in the panels' context");
         auto check = [&] {
@@ -116,7 +116,7 @@ TEST_F(TexturesKeptTest, NewBoardsOfTheSameSizeKeepEveryTextureAndTheFadeASizeCh
     app.runCommand(CMD_NEW_GAME_3);
     waitForBothCanvases();
     EXPECT_GT(shared.uploads, atFive);
-    inContextOf(back(), [&] { EXPECT_TRUE(holdsPicture(shared.cellTextures[1], app.dataPath(false) + "1.png")); });
+    inContextOf(back(), [&] { EXPECT_TRUE(holdsPicture(shared.cellTextures[1], app.game.dataPath(false) + "1.png")); });
 }
 
 } // namespace

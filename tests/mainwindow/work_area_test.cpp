@@ -19,7 +19,7 @@ TEST_F(WorkAreaTest, TheMainWindowIsShrunkIntoTheWorkAreaForEveryBoardSize) {
     for (const int command : {CMD_NEW_GAME_3, CMD_NEW_GAME_13, CMD_NEW_GAME_5}) {
         app.runCommand(command);
         settle();
-        SCOPED_TRACE("size " + std::to_string(app.boardSize));
+        SCOPED_TRACE("size " + std::to_string(app.game.boardSize));
         const wxRect rect = window->GetRect();
         EXPECT_TRUE(work.Contains(rect)) << rect.x << "," << rect.y << " " << rect.width << " x " << rect.height;
         const LayoutRect natural = back()->masterRect;

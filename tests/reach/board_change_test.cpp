@@ -22,7 +22,7 @@ TEST_F(BoardChangeTest, TheHintOnShowEndsWithEveryKeyAndMenuChangeOfTheBoard) {
         {"Ctrl+1", [&] { key('1', wxMOD_CONTROL, 100); }},
         {"Ctrl+2", [&] { key('2', wxMOD_CONTROL, 100); }},
         {"Load from the menu", [&] {
-             std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+             std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
              wxCommandEvent chosen(wxEVT_MENU, CMD_LOAD_GAME);
              menu->ProcessEvent(chosen);
              pump(100);
@@ -32,13 +32,13 @@ TEST_F(BoardChangeTest, TheHintOnShowEndsWithEveryKeyAndMenuChangeOfTheBoard) {
         SCOPED_TRACE(change.name);
         app.runCommand(CMD_NEW_GAME_3);
         settle();
-        app.saveGame();
+        app.game.saveGame();
         key('h', wxMOD_NONE, 100);
         ASSERT_TRUE(pumpUntil(hintShown, 10000)) << "the hint shows";
-        ASSERT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_HINT || app.panelMode == PANEL_GAME; }));
+        ASSERT_TRUE(pumpUntil([&] { return app.game.panelMode == PANEL_HINT || app.game.panelMode == PANEL_GAME; }));
         change.act();
         EXPECT_TRUE(pumpUntil([] { return !hintShown(); }, 3000)) << "the old board's arrow is gone";
-        EXPECT_EQ(app.panelMode, PANEL_GAME);
+        EXPECT_EQ(app.game.panelMode, PANEL_GAME);
     }
 }
 
@@ -73,54 +73,54 @@ TEST_F(BoardChangeTest, SizeKeysInQuickSuccessionEndAtTheLastSizeWithItsOwnPictu
                 key(choice.digit, wxMOD_CONTROL, 0);
                 continue;
             }
-            std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+            std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
             wxCommandEvent chosen(wxEVT_MENU, CMD_NEW_GAME_3 + (choice.digit - '1'));
             menu->ProcessEvent(chosen);
             // The choice is carried out once the menu has closed: here, before the next one.
             wxTheApp->ProcessPendingEvents();
         }
-        ASSERT_TRUE(pumpUntil([&] { return app.boardSize == c.size && board()->textures.sizeFolder == app.dataPath(false); },
+        ASSERT_TRUE(pumpUntil([&] { return app.game.boardSize == c.size && board()->textures.sizeFolder == app.game.dataPath(false); },
                               20000));
         settle();
-        EXPECT_EQ(app.boardSize, c.size) << "no size passed over comes after";
+        EXPECT_EQ(app.game.boardSize, c.size) << "no size passed over comes after";
         const std::vector<std::string>& cells = window->pictures.cellPicturePaths();
         ASSERT_FALSE(cells.empty());
-        EXPECT_EQ(cells.front(), resolvePath(app.dataPath(false) + "1.png"));
+        EXPECT_EQ(cells.front(), resolvePath(app.game.dataPath(false) + "1.png"));
         EXPECT_EQ(board()->textures.cellTextures.size(), cells.size() + 1);
         EXPECT_EQ(picturesAhead().picturesHeld(), 0u) << "no decoded picture left behind";
         wxImage picture;
-        ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
         EXPECT_EQ(window->GetSize(), picture.GetSize()) << "laid out for the size reached";
     }
 }
 
 TEST_F(BoardChangeTest, LoadingAGameOfAnotherSizeLaysTheWindowOutForIt) {
     GameState other;
-    other.tempPath = app.tempPath;
+    other.tempPath = app.game.tempPath;
     other.newGame(7);
-    app.config->writeString("tester/OldGameData", other.savedGameText());
-    ASSERT_EQ(app.boardSize, 3u);
+    app.game.config->writeString("tester/OldGameData", other.savedGameText());
+    ASSERT_EQ(app.game.boardSize, 3u);
 
     app.runCommand(CMD_LOAD_GAME);
     settle();
-    ASSERT_EQ(app.boardSize, 7u);
-    EXPECT_TRUE(app.currentBoard == other.currentBoard);
+    ASSERT_EQ(app.game.boardSize, 7u);
+    EXPECT_TRUE(app.game.currentBoard == other.currentBoard);
     wxImage picture;
-    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(window->GetSize(), picture.GetSize()) << "the 7 x 7 window, not the 3 x 3 one";
     EXPECT_GE(board()->textures.cellTextures.size(), std::size_t(9)) << "a picture for every colour";
     screenshot("loaded-7x7");
 
     // A saved game that cannot be read is told, and a new 3 x 3 game starts, laid out for 3 x 3
     // again.
-    app.config->writeString("tester/OldGameData", "not a saved game");
+    app.game.config->writeString("tester/OldGameData", "not a saved game");
     app.runCommand(CMD_LOAD_GAME);
     settle();
     ASSERT_TRUE(pumpUntil([&] { return !messages.empty(); }));
     EXPECT_EQ(messages, (std::vector<std::string>{"The last game could not be read; a new game starts"}));
     messages.clear();
-    ASSERT_EQ(app.boardSize, 3u);
-    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(app.game.boardSize, 3u);
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(window->GetSize(), picture.GetSize());
 }
 
@@ -129,21 +129,21 @@ TEST_F(BoardChangeTest, AfterTheNextGameIsStartedFromThePanelTheNextWinFlashesAg
     const int side = board()->GetClientSize().x / 3;
     auto winByOneDrag = [&] {
         // One move from the goal: the top row of the solved board turned by one.
-        Matrix nearly = app.targetBoard;
-        nearly.rotateRow(1, app.boardSize - 1);
+        Matrix nearly = app.game.targetBoard;
+        nearly.rotateRow(1, app.game.boardSize - 1);
         restore(nearly);
-        app.startBoard = nearly;
+        app.game.startBoard = nearly;
         settle();
         dragOnBoard({side + side / 2, side / 2}, {side / 2, side / 2});
-        if (!app.wonFlag) dragOnBoard({side / 2, side / 2}, {side + side / 2, side / 2});
-        ASSERT_TRUE(pumpUntil([&] { return app.wonFlag; }, 3000));
-        EXPECT_TRUE(pumpUntil([&] { return app.flashCount == 2; }, 15000)) << "the flash runs to its end";
+        if (!app.game.wonFlag) dragOnBoard({side / 2, side / 2}, {side + side / 2, side / 2});
+        ASSERT_TRUE(pumpUntil([&] { return app.game.wonFlag; }, 3000));
+        EXPECT_TRUE(pumpUntil([&] { return app.game.flashCount == 2; }, 15000)) << "the flash runs to its end";
     };
     winByOneDrag();
     // The next game from a click on the panels, not on the board.
     click(centre(t.at("menu:")));
-    ASSERT_TRUE(pumpUntil([&] { return !app.wonFlag; }, 3000));
-    EXPECT_EQ(app.flashCount, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !app.game.wonFlag; }, 3000));
+    EXPECT_EQ(app.game.flashCount, 0);
     winByOneDrag();
 }
 

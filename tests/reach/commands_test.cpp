@@ -31,21 +31,21 @@ struct CommandCase {
 };
 
 void makeMove(MorvikApp& app) {
-    playMove(app, Move::row(0, 1));
+    playMove(app.game, Move::row(0, 1));
 }
 
 std::vector<CommandCase> commandCases() {
     auto undone = [](MorvikApp& app, const Matrix&) {
-        EXPECT_FALSE(app.history.canUndo());
-        EXPECT_EQ(app.history.redoEntries().size(), 1u);
+        EXPECT_FALSE(app.game.history.canUndo());
+        EXPECT_EQ(app.game.history.redoEntries().size(), 1u);
     };
     auto redone = [](MorvikApp& app, const Matrix&) {
-        EXPECT_EQ(app.history.undoEntries().size(), 1u);
-        EXPECT_FALSE(app.history.canRedo());
+        EXPECT_EQ(app.game.history.undoEntries().size(), 1u);
+        EXPECT_FALSE(app.game.history.canRedo());
     };
     auto moveThenUndo = [](MorvikApp& app) {
         makeMove(app);
-        app.undo();
+        app.game.undo();
     };
     std::vector<CommandCase> cases = {
         {"undo", 'z', wxMOD_CONTROL, CMD_UNDO, makeMove, undone},
@@ -53,29 +53,29 @@ std::vector<CommandCase> commandCases() {
         {"redo with Shift", 'z', wxMOD_CONTROL | wxMOD_SHIFT, 0, moveThenUndo, redone},
         {"restart", 'r', wxMOD_CONTROL, CMD_RESTART, makeMove,
          [](MorvikApp& app, const Matrix&) {
-             EXPECT_TRUE(app.currentBoard == app.startBoard);
-             EXPECT_EQ(app.movesCount, 0u);
+             EXPECT_TRUE(app.game.currentBoard == app.game.startBoard);
+             EXPECT_EQ(app.game.movesCount, 0u);
          }},
         {"save", 0, 0, CMD_SAVE_GAME,
          [](MorvikApp& app) {
-             app.config->writeString("tester/SavedGameData", "");
+             app.game.config->writeString("tester/SavedGameData", "");
              makeMove(app);
          },
          [](MorvikApp& app, const Matrix&) {
              std::string text;
-             EXPECT_TRUE(app.config->readString("tester/SavedGameData", text)) << "Save writes the own save";
+             EXPECT_TRUE(app.game.config->readString("tester/SavedGameData", text)) << "Save writes the own save";
              EXPECT_NE(text, "");
-             EXPECT_FALSE(app.moveMade);
+             EXPECT_FALSE(app.game.moveMade);
          }},
         {"load", 0, 0, CMD_LOAD_GAME,
          [](MorvikApp& app) {
-             app.saveOwnGame();
+             app.game.saveOwnGame();
              makeMove(app);
          },
          [](MorvikApp& app, const Matrix& before) {
              Matrix saved = before;
              saved.rotateRow(-1, 0);
-             EXPECT_TRUE(app.currentBoard == saved);
+             EXPECT_TRUE(app.game.currentBoard == saved);
          }},
         {"copy the game's code", 'c', wxMOD_CONTROL, CMD_COPY_GAME_CODE,
          [](MorvikApp&) {
@@ -86,7 +86,7 @@ std::vector<CommandCase> commandCases() {
              wxClipboardLocker locked;
              wxTextDataObject text;
              EXPECT_TRUE(wxTheClipboard->GetData(text));
-             EXPECT_EQ(text.GetText().utf8_string(), gameCode(*app.gameDesc));
+             EXPECT_EQ(text.GetText().utf8_string(), gameCode(*app.game.gameDesc));
          }},
         {"hint", 'h', wxMOD_NONE, CMD_HINT, nullptr,
          [](MorvikApp& app, const Matrix&) {
@@ -99,7 +99,7 @@ std::vector<CommandCase> commandCases() {
         // worker thread.
         CommandCase c{"new game", '1' + i, wxMOD_CONTROL, CMD_NEW_GAME_3 + i, nullptr,
                       [n = sizes[i]](MorvikApp& app, const Matrix&) {
-                          EXPECT_TRUE(pumpUntil([&] { return app.boardSize == unsigned(n); }, 10000));
+                          EXPECT_TRUE(pumpUntil([&] { return app.game.boardSize == unsigned(n); }, 10000));
                       }};
         cases.push_back(c);
     }
@@ -112,14 +112,14 @@ TEST_F(CommandsTest, EveryShortcutAndMenuEntryDoesItsCommand) {
             if ((byMenu ? c.menuId : c.key) == 0) continue;
             SCOPED_TRACE(std::string(c.name) + (byMenu ? " from the menu" : " from its key"));
             app.runCommand(CMD_NEW_GAME_3);
-            restore(app.startBoard);
-            app.altCellView = false;
+            restore(app.game.startBoard);
+            app.game.altCellView = false;
             settle();
             if (c.prepare) c.prepare(app);
-            const Matrix before = app.currentBoard;
+            const Matrix before = app.game.currentBoard;
             if (byMenu) {
                 // The entry as the toolkit reports a choice of it.
-                std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+                std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
                 ASSERT_NE(menu->FindItem(c.menuId), nullptr);
                 wxCommandEvent chosen(wxEVT_MENU, c.menuId);
                 menu->ProcessEvent(chosen);
@@ -136,7 +136,7 @@ TEST_F(CommandsTest, EveryShortcutAndMenuEntryDoesItsCommand) {
 // The menu shows beside each entry the key that does the same, and offers every command no
 // button sends.
 TEST_F(CommandsTest, MenuShowsTheWorkingKeys) {
-    std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+    std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
     const std::vector<std::pair<int, std::string>> shown = {
         {CMD_UNDO, "Ctrl+Z"},         {CMD_REDO, "Ctrl+Y"},        {CMD_RESTART, "Ctrl+R"},
         {CMD_NEW_GAME_3, "Ctrl+1"},   {CMD_NEW_GAME_5, "Ctrl+2"},  {CMD_NEW_GAME_7, "Ctrl+3"},
@@ -180,7 +180,7 @@ TEST_F(CommandsTest, TheMenuOffersOnlyWhatCanActAndShowsTheSwitches) {
     app.runCommand(CMD_NEW_GAME_3);
     settle();
     const auto enabled = [&](int id) {
-        std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+        std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
         wxMenuItem* item = menu->FindItem(id);
         return item && item->IsEnabled();
     };
@@ -190,30 +190,30 @@ TEST_F(CommandsTest, TheMenuOffersOnlyWhatCanActAndShowsTheSwitches) {
     makeMove(app);
     EXPECT_TRUE(enabled(CMD_UNDO));
     EXPECT_FALSE(enabled(CMD_REDO));
-    app.undo();
+    app.game.undo();
     EXPECT_FALSE(enabled(CMD_UNDO));
     EXPECT_TRUE(enabled(CMD_REDO));
     EXPECT_TRUE(enabled(CMD_HINT));
-    app.wonFlag = true;
+    app.game.wonFlag = true;
     EXPECT_FALSE(enabled(CMD_REDO)) << "a won board takes neither";
     EXPECT_FALSE(enabled(CMD_HINT)) << "nor a hint";
-    app.wonFlag = false;
+    app.game.wonFlag = false;
 
     for (const bool on : {false, true}) {
-        app.switches.music = on;
-        std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+        app.game.switches.music = on;
+        std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
         wxMenuItem* music = menu->FindItem(CMD_MUSIC);
         ASSERT_NE(music, nullptr);
         EXPECT_TRUE(music->IsCheckable());
         EXPECT_EQ(music->IsChecked(), on);
     }
-    app.switches.music = false;
+    app.game.switches.music = false;
 }
 
 TEST_F(CommandsTest, DialogsAndHelpOpenAndClose) {
     // About: from the menu; the box is closed by the watcher as a player would.
     const auto titles = closingDialogs([&] {
-        std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+        std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
         wxCommandEvent chosen(wxEVT_MENU, CMD_ABOUT);
         menu->ProcessEvent(chosen);
         pump(200);
@@ -285,7 +285,7 @@ TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
     for (const wxPoint& place : places) {
         // A move to save: the choice shows as the move saved.
         makeMove(app);
-        ASSERT_TRUE(app.moveMade);
+        ASSERT_TRUE(app.game.moveMade);
         sim.MouseMove(place);
         pump(60);
         // A second hand waits until the menu is open, reads the screen and chooses
@@ -307,21 +307,21 @@ TEST_F(CommandsTest, RightClickOpensTheMenuAndItsChoiceIsCarriedOut) {
             }
         });
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(pumpUntil([&] { return !app.moveMade; }, 15000)) << "at " << place.x << "," << place.y;
+        EXPECT_TRUE(pumpUntil([&] { return !app.game.moveMade; }, 15000)) << "at " << place.x << "," << place.y;
         chosen = true;
         hand.join();
         pump(200);
-        EXPECT_FALSE(app.moveMade);
+        EXPECT_FALSE(app.game.moveMade);
     }
     // The keys still do their command once, not once more through the menu.
-    const std::size_t undoBefore = app.history.undoEntries().size();
+    const std::size_t undoBefore = app.game.history.undoEntries().size();
     makeMove(app);
     makeMove(app);
     // After a popup the keyboard focus may still be settling on a loaded machine.
     board()->SetFocus();
     pump(300);
     key('z', wxMOD_CONTROL, 300);
-    EXPECT_EQ(app.history.undoEntries().size(), undoBefore + 1);
+    EXPECT_EQ(app.game.history.undoEntries().size(), undoBefore + 1);
 }
 
 } // namespace

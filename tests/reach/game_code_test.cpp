@@ -81,7 +81,7 @@ protected:
         const LayoutTable t = table();
         awayFromPanels();
         moveTo(centre(t.at("matrix_menu:")));
-        EXPECT_TRUE(pumpUntil([&] { return app.panelMode == PANEL_CHOOSER; }, 2000)) << "the chooser opens";
+        EXPECT_TRUE(pumpUntil([&] { return app.game.panelMode == PANEL_CHOOSER; }, 2000)) << "the chooser opens";
         moveTo(centre(t.at("play_code:")));
         sim.MouseDown();
         EXPECT_TRUE(pumpUntil([&] { return answered > 0; }, 10000)) << "the box opens";
@@ -101,13 +101,13 @@ TEST_F(GameCodeTest, TheCardShowsTheCodeOfTheGameInPlay) {
     const LayoutRect well = table()["game_code:"];
     ASSERT_GT(well.width, 0) << "the layout places the code";
     const GameDesc first{3, BASIC, 1700000000}, second{3, BASIC, 1700000001};
-    app.playGame(first);
+    app.game.playGame(first);
     settle();
-    EXPECT_EQ(gameInPlayCode(app), gameCode(first));
+    EXPECT_EQ(gameInPlayCode(app.game), gameCode(first));
     const Frame shown = capture();
     EXPECT_GT(shown.darkPixels(well), 40) << "the code is drawn in ink";
 
-    app.playGame(second);
+    app.game.playGame(second);
     settle();
     EXPECT_GT(capture().difference(shown, well), 2.0) << "another game, another code on the card";
 
@@ -115,12 +115,12 @@ TEST_F(GameCodeTest, TheCardShowsTheCodeOfTheGameInPlay) {
     chooseFromMatrixMenu("mv_3_h:");
     awayFromPanels();
     settle();
-    ASSERT_EQ(app.gameType, HIDDEN);
-    EXPECT_EQ(gameInPlayCode(app), gameCode(*app.gameDesc));
-    EXPECT_NE(gameInPlayCode(app), gameCode(second));
+    ASSERT_EQ(app.game.gameType, HIDDEN);
+    EXPECT_EQ(gameInPlayCode(app.game), gameCode(*app.game.gameDesc));
+    EXPECT_NE(gameInPlayCode(app.game), gameCode(second));
 
     // The same code draws the same picture.
-    app.playGame(first);
+    app.game.playGame(first);
     settle();
     EXPECT_LT(capture().difference(shown, well), 0.5);
 }
@@ -134,10 +134,10 @@ TEST_F(GameCodeTest, TheStatisticsShowTheCodeOfTheGameInPlay) {
     Frame shots[2];
     const GameDesc games[2] = {GameDesc{3, BASIC, 1700000000}, GameDesc{3, BASIC, 1700000001}};
     for (int i = 0; i < 2; ++i) {
-        app.playGame(games[i]);
+        app.game.playGame(games[i]);
         settle();
         app.runCommand(CMD_MENU_STAT);
-        ASSERT_EQ(app.panelMode, PANEL_STATISTICS);
+        ASSERT_EQ(app.game.panelMode, PANEL_STATISTICS);
         shots[i] = capture();
         EXPECT_GT(shots[i].darkPixels(line), 40) << "the code is drawn in ink";
         app.runCommand(CMD_PANEL_CLOSE);
@@ -155,10 +155,10 @@ TEST_F(CodeBoxTest, ACodeTypedInTheChooserPlaysThatVeryBoard) {
     for (char c : code) typed += c == '-' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
     ASSERT_EQ(playCode(typed), 1);
     // Another size: its pictures are decoded first.
-    ASSERT_TRUE(pumpUntil([&] { return app.boardSize == 7u; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return app.game.boardSize == 7u; }, 10000));
     settle();
-    EXPECT_EQ(app.savedGameText(), expected) << "the board morvik-solve names for the code";
-    EXPECT_EQ(gameInPlayCode(app), code);
+    EXPECT_EQ(app.game.savedGameText(), expected) << "the board morvik-solve names for the code";
+    EXPECT_EQ(gameInPlayCode(app.game), code);
 }
 
 // A string that is no code is told, and the game in play stays; a box closed or left empty
@@ -180,20 +180,20 @@ TEST_F(CodeBoxTest, ANonCodeChangesNothing) {
         {std::string(""), false},
         {std::nullopt, false},
     };
-    app.playGame(GameDesc{3, FIXED, 1700000003});
+    app.game.playGame(GameDesc{3, FIXED, 1700000003});
     settle();
     dragOneRow();
-    ASSERT_GT(app.movesCount, 0u);
+    ASSERT_GT(app.game.movesCount, 0u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed ? "typed \"" + *c.typed + "\"" : std::string("cancelled"));
-        const Matrix board = app.currentBoard;
-        const GameDesc desc = *app.gameDesc;
-        const std::uint32_t moves = app.movesCount;
+        const Matrix board = app.game.currentBoard;
+        const GameDesc desc = *app.game.gameDesc;
+        const std::uint32_t moves = app.game.movesCount;
         ASSERT_EQ(playCode(c.typed), 1);
-        EXPECT_TRUE(app.currentBoard == board) << "the game in play stays";
-        EXPECT_EQ(*app.gameDesc, desc);
-        EXPECT_EQ(app.movesCount, moves);
-        EXPECT_EQ(app.history.undoEntries().size(), 1u);
+        EXPECT_TRUE(app.game.currentBoard == board) << "the game in play stays";
+        EXPECT_EQ(*app.game.gameDesc, desc);
+        EXPECT_EQ(app.game.movesCount, moves);
+        EXPECT_EQ(app.game.history.undoEntries().size(), 1u);
         if (c.told) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_NE(messages[0].find("is not a game code"), std::string::npos) << messages[0];
@@ -206,12 +206,12 @@ TEST_F(CodeBoxTest, ANonCodeChangesNothing) {
 
 TEST_F(GameCodeTest, TodaysBoardOfTheSizeBeingPlayed) {
     app.runCommand(CMD_NEW_GAME_5);
-    ASSERT_TRUE(pumpUntil([&] { return app.boardSize == 5u; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return app.game.boardSize == 5u; }, 10000));
     settle();
     chooseFromMatrixMenu("today_board:");
-    ASSERT_TRUE(app.gameDesc);
-    EXPECT_EQ(*app.gameDesc, dailyGameDesc(5, todayUtc(app.clock())));
-    EXPECT_EQ(gameInPlayCode(app), dailyCode(5, todayUtc(app.clock())));
+    ASSERT_TRUE(app.game.gameDesc);
+    EXPECT_EQ(*app.game.gameDesc, dailyGameDesc(5, todayUtc(app.game.clock())));
+    EXPECT_EQ(gameInPlayCode(app.game), dailyCode(5, todayUtc(app.game.clock())));
 }
 
 // The menu's copy puts the code of the game in play on the clipboard, as another program reads
@@ -219,10 +219,10 @@ TEST_F(GameCodeTest, TodaysBoardOfTheSizeBeingPlayed) {
 TEST_F(GameCodeTest, CopyPutsTheCodeOnTheClipboard) {
     for (const GameDesc& desc : {GameDesc{3, BASIC, 1700000000}, GameDesc{11, FIXED, 1700000011}}) {
         SCOPED_TRACE(gameCode(desc));
-        app.playGame(desc);
-        pumpUntil([&] { return app.boardSize == desc.size; }, 10000);
+        app.game.playGame(desc);
+        pumpUntil([&] { return app.game.boardSize == desc.size; }, 10000);
         settle();
-        std::unique_ptr<wxMenu> menu = makeCommandMenu(app);
+        std::unique_ptr<wxMenu> menu = makeCommandMenu(app.game);
         ASSERT_NE(menu->FindItem(CMD_COPY_GAME_CODE), nullptr);
         wxCommandEvent chosen(wxEVT_MENU, CMD_COPY_GAME_CODE);
         menu->ProcessEvent(chosen);

@@ -44,13 +44,13 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
     };
     for (const PlayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        app.gameType = c.type;
-        app.newGame(n);
+        app.game.gameType = c.type;
+        app.game.newGame(n);
         if (c.nearGoal) {
-            app.currentBoard = app.targetBoard;
-            app.currentBoard.rotateRow(1, 0);
+            app.game.currentBoard = app.game.targetBoard;
+            app.game.currentBoard.rotateRow(1, 0);
         }
-        const Matrix start = app.currentBoard;
+        const Matrix start = app.game.currentBoard;
         int zr = 0, zc = 0;
         start.findZero(zr, zc);
         const int row = c.rowFromFree == kLast ? n - 1 : (zr + c.rowFromFree) % n;
@@ -72,8 +72,8 @@ TEST_F(KeyboardPlayTest, KeysCommitExactlyWhatTheMouseCommits) {
         // release has arrived (key and dragOnBoard wait for it). The swap runs for a second
         // after its double click: it is done once the board has changed and rests.
         auto done = [&] {
-            if (c.action == Action::Swap) return app.phase == Idle && !(app.currentBoard == start);
-            return (refused || app.history.canUndo()) && app.phase == Idle;
+            if (c.action == Action::Swap) return app.game.phase == Idle && !(app.game.currentBoard == start);
+            return (refused || app.game.history.canUndo()) && app.game.phase == Idle;
         };
         ASSERT_TRUE(pumpUntil(done, 3000)) << record();
         const MoveRecord keys = record();
@@ -124,18 +124,18 @@ TEST_F(KeyboardPlayTest, TheCursorWrapsAndFollowsItsPiece) {
 
     // A slide takes the cursor along with its piece (a row that is not the free cell's, a
     // cell that slides its row rather than moving its colour's path).
-    const auto pick = test::lineDragOn(app, true);
+    const auto pick = test::lineDragOn(app.game, true);
     ASSERT_TRUE(pick);
     const auto [row, col] = pick->from;
     cursorTo(row, col);
-    const int value = app.currentBoard.cell(k.row(), k.col());
+    const int value = app.game.currentBoard.cell(k.row(), k.col());
     key(WXK_RIGHT, wxMOD_SHIFT);
     EXPECT_TRUE(pumpUntil([&] { return k.col() == (col + 1) % 7; }, 5000)) << k.col();
-    EXPECT_EQ(app.currentBoard.cell(k.row(), k.col()), value);
+    EXPECT_EQ(app.game.currentBoard.cell(k.row(), k.col()), value);
     // Ctrl with an arrow is no play key.
-    const Matrix before = app.currentBoard;
+    const Matrix before = app.game.currentBoard;
     key(WXK_RIGHT, wxMOD_CONTROL | wxMOD_SHIFT, 150);
-    EXPECT_TRUE(app.currentBoard == before);
+    EXPECT_TRUE(app.game.currentBoard == before);
 }
 
 TEST_F(KeyboardPlayTest, TheCursorIsDrawnOnItsCellOnly) {
@@ -170,13 +170,13 @@ TEST_F(KeyboardPlayTest, HAsksForAHintLikeTheButton) {
     ASSERT_FALSE(app.hintSlot.busy());
     key('h');
     ASSERT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 10000));
-    const int shownMode = app.panelMode;
+    const int shownMode = app.game.panelMode;
     app.hintSlot.drop();
     settle();
     awayFromPanels();
     click(centre(table().at("hint:")));
     ASSERT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 10000));
-    EXPECT_EQ(app.panelMode, shownMode);
+    EXPECT_EQ(app.game.panelMode, shownMode);
 }
 
 } // namespace

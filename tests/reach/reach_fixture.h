@@ -67,25 +67,25 @@ protected:
 
     MoveRecord record() const {
         MoveRecord r;
-        r.board = app.currentBoard;
-        r.undoEntries = app.history.undoEntries().size();
-        r.redoEntries = app.history.redoEntries().size();
-        if (app.history.canUndo()) r.lastUndo = app.history.undoEntries().back().before;
-        r.moves = app.movesCount;
-        r.moveMade = app.moveMade;
-        r.phase = app.phase;
+        r.board = app.game.currentBoard;
+        r.undoEntries = app.game.history.undoEntries().size();
+        r.redoEntries = app.game.history.redoEntries().size();
+        if (app.game.history.canUndo()) r.lastUndo = app.game.history.undoEntries().back().before;
+        r.moves = app.game.movesCount;
+        r.moveMade = app.game.moveMade;
+        r.phase = app.game.phase;
         return r;
     }
 
     // Puts the game back to a remembered position with a clean history.
     void restore(const Matrix& board) {
         app.hintSlot.drop();
-        app.currentBoard = board;
-        app.history.clear();
-        app.movesCount = 0;
-        app.moveMade = false;
-        app.phase = Idle;
-        app.evaluate(true);
+        app.game.currentBoard = board;
+        app.game.history.clear();
+        app.game.movesCount = 0;
+        app.game.moveMade = false;
+        app.game.phase = Idle;
+        app.game.evaluate(true);
         window->Refresh();
         pump(30);
     }
@@ -129,7 +129,7 @@ protected:
         LayoutTable t = table();
         awayFromPanels();
         moveTo(centre(t["matrix_menu:"]));
-        ASSERT_TRUE(pumpUntil([&] { return app.panelMode == 64; }, 2000)) << "the matrix menu opens";
+        ASSERT_TRUE(pumpUntil([&] { return app.game.panelMode == 64; }, 2000)) << "the matrix menu opens";
         click(centre(t[key]));
         pump(150);
         settle();

@@ -14,40 +14,40 @@ TEST_F(SizesTest, EverySizePlaysInItsOwnWindowAndTheChoiceButtonsKeepWorking) {
         SCOPED_TRACE("size " + std::to_string(n));
         app.runCommand(command);
         settle();
-        ASSERT_EQ(app.boardSize, unsigned(n));
-        EXPECT_NE(app.dataPath(false).find("/MV" + std::to_string(n) + "/"), std::string::npos);
+        ASSERT_EQ(app.game.boardSize, unsigned(n));
+        EXPECT_NE(app.game.dataPath(false).find("/MV" + std::to_string(n) + "/"), std::string::npos);
         wxImage picture;
-        ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
         EXPECT_EQ(window->GetSize(), picture.GetSize());
         EXPECT_GE(board()->textures.cellTextures.size(), std::size_t(n + 2)) << "a picture for every colour";
         screenshot("main-size-" + std::to_string(n));
 
         // A row dragged with the mouse is one move.
         dragOneRow();
-        EXPECT_EQ(app.movesCount, 1u);
+        EXPECT_EQ(app.game.movesCount, 1u);
 
         // The type buttons of the matrix menu start a game of their type at the size being
         // played, in the same layout; a new game of that size keeps the type.
         chooseFromMatrixMenu("mv_3_z:");
-        EXPECT_EQ(app.gameType, ZEN);
-        EXPECT_EQ(app.boardSize, unsigned(n));
+        EXPECT_EQ(app.game.gameType, ZEN);
+        EXPECT_EQ(app.game.boardSize, unsigned(n));
         EXPECT_EQ(window->GetSize(), picture.GetSize());
-        EXPECT_FALSE(app.tournamentActive);
+        EXPECT_FALSE(app.game.tournamentActive);
         app.runCommand(command);
         settle();
-        EXPECT_EQ(app.boardSize, unsigned(n));
-        EXPECT_EQ(app.gameType, ZEN) << "a new game keeps the type";
+        EXPECT_EQ(app.game.boardSize, unsigned(n));
+        EXPECT_EQ(app.game.gameType, ZEN) << "a new game keeps the type";
         chooseFromMatrixMenu("mv_3_h:");
-        EXPECT_EQ(app.gameType, HIDDEN);
+        EXPECT_EQ(app.game.gameType, HIDDEN);
 
         app.runCommand(command);
         settle();
         chooseFromMatrixMenu("mv3:");
-        EXPECT_TRUE(app.tournamentActive);
-        EXPECT_EQ(app.boardSize, unsigned(n)) << "every type at the size being played";
+        EXPECT_TRUE(app.game.tournamentActive);
+        EXPECT_EQ(app.game.boardSize, unsigned(n)) << "every type at the size being played";
         chooseFromMatrixMenu("mv_3_b:");
-        EXPECT_EQ(app.gameType, BASIC);
-        EXPECT_FALSE(app.tournamentActive) << "choosing a type ends the tournament";
+        EXPECT_EQ(app.game.gameType, BASIC);
+        EXPECT_FALSE(app.game.tournamentActive) << "choosing a type ends the tournament";
     }
 }
 
@@ -58,37 +58,37 @@ TEST_F(SizesTest, TheMatrixMenuOffersEverySizeBesideTheTypes) {
     app.runCommand(CMD_NEW_GAME_3);
     settle();
     chooseFromMatrixMenu("mv_3_h:");
-    ASSERT_EQ(app.gameType, HIDDEN);
+    ASSERT_EQ(app.game.gameType, HIDDEN);
     awayFromPanels();
     moveTo(centre(table()["matrix_menu:"]));
-    ASSERT_TRUE(pumpUntil([&] { return app.panelMode == 64; }, 2000));
+    ASSERT_TRUE(pumpUntil([&] { return app.game.panelMode == 64; }, 2000));
     screenshot("chooser-with-sizes");
     for (const std::uint32_t n : {7u, 13u, 5u, 3u}) {
         SCOPED_TRACE(n);
         const std::string key = "size_" + std::to_string(n) + ":";
         ASSERT_GT(table()[key].width, 0) << key << " is in the layout";
         chooseFromMatrixMenu(key.c_str());
-        ASSERT_TRUE(pumpUntil([&] { return app.boardSize == n; }, 10000));
+        ASSERT_TRUE(pumpUntil([&] { return app.game.boardSize == n; }, 10000));
         settle();
-        EXPECT_EQ(app.gameType, HIDDEN) << "the type being played";
+        EXPECT_EQ(app.game.gameType, HIDDEN) << "the type being played";
         wxImage picture;
-        ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
         EXPECT_EQ(window->GetSize(), picture.GetSize()) << "laid out for the size";
     }
     chooseFromMatrixMenu("mv3:");
-    ASSERT_TRUE(app.tournamentActive);
+    ASSERT_TRUE(app.game.tournamentActive);
     chooseFromMatrixMenu("size_5:");
-    ASSERT_TRUE(pumpUntil([&] { return app.boardSize == 5u; }, 10000));
-    EXPECT_FALSE(app.tournamentActive) << "another size ends the tournament";
+    ASSERT_TRUE(pumpUntil([&] { return app.game.boardSize == 5u; }, 10000));
+    EXPECT_FALSE(app.game.tournamentActive) << "another size ends the tournament";
 }
 
 // The switch is stored at once: every test leaves it off again for the tests after it.
 class FullScreenTest : public ReachTest {
 protected:
     void TearDown() override {
-        app.config->writeBool("FullScreenOn", false);
-        app.config->flush();
-        app.switches.fullScreen = false;
+        app.game.config->writeBool("FullScreenOn", false);
+        app.game.config->flush();
+        app.game.switches.fullScreen = false;
         ReachTest::TearDown();
     }
 };
@@ -100,9 +100,9 @@ TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
         SCOPED_TRACE(on ? "on" : "off");
         // Rectangles are layout pixels: the view shows them where the player sees them.
         click(centre(back()->view.toWindow(menuStrip(table().at("menu:"), 0))));
-        ASSERT_EQ(app.panelMode, 16);
+        ASSERT_EQ(app.game.panelMode, 16);
         click(centre(back()->view.toWindow(window->setupPanel->checkButtons[settingRow(CMD_FULL_SCREEN)]->rect)));
-        EXPECT_TRUE(pumpUntil([&] { return app.switches.fullScreen == on; }, 5000));
+        EXPECT_TRUE(pumpUntil([&] { return app.game.switches.fullScreen == on; }, 5000));
         // The X server resizes the window in its own time.
         pumpUntil([&] {
             const wxRect r = window->GetRect();
@@ -110,10 +110,10 @@ TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
                       : r.GetSize() == normal;
         }, 5000);
         settle();
-        EXPECT_EQ(app.switches.fullScreen, on);
+        EXPECT_EQ(app.game.switches.fullScreen, on);
         EXPECT_NE(configFileText().find(on ? "FullScreenOn=1" : "FullScreenOn=0"), std::string::npos)
             << "written at once";
-        EXPECT_EQ(app.panelMode, 16) << "the setup panel stays open to show the switch";
+        EXPECT_EQ(app.game.panelMode, 16) << "the setup panel stays open to show the switch";
         const wxRect rect = window->GetRect();
         if (on) {
             EXPECT_EQ(rect.GetPosition(), screen.GetPosition());
@@ -145,7 +145,7 @@ TEST_F(FullScreenTest, TheSwitchScalesTheWindowOverTheScreenAndBack) {
 
         // The next start reads the switch.
         app.loadSettings();
-        EXPECT_EQ(app.switches.fullScreen, on);
+        EXPECT_EQ(app.game.switches.fullScreen, on);
         awayFromPanels();
     }
 }
@@ -161,7 +161,7 @@ TEST_F(FullScreenTest, ASizeChangeInFullScreenStaysFullScreen) {
     app.runCommand(CMD_FULL_SCREEN);
     settle();
     wxImage picture;
-    ASSERT_TRUE(picture.LoadFile(resolvePath(app.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(picture.LoadFile(resolvePath(app.game.dataPath(false) + "background.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(window->GetSize(), picture.GetSize());
     EXPECT_EQ(back()->view.factor, 1.0);
 }

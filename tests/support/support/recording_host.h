@@ -37,6 +37,11 @@ public:
         if (onEndHint) onEndHint();
     }
 
+    void gameWon() override {
+        ++wins;
+        if (onWin) onWin();
+    }
+
     void tellPlayer(const std::string& text) override { told.push_back(text); }
 
     int count(SoundId id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
@@ -44,10 +49,10 @@ public:
     std::vector<SoundId> sounds;
     std::vector<int> commands;
     std::vector<std::string> told;
-    int refreshes = 0, updates = 0, layoutRebuilds = 0, musicStarts = 0, hintsEnded = 0;
+    int refreshes = 0, updates = 0, layoutRebuilds = 0, musicStarts = 0, hintsEnded = 0, wins = 0;
     bool musicIsPlaying = false, mainWindow = false, busy = false;
     std::function<bool()> hintQuery, windowQuery;
-    std::function<void()> onEndHint, onRefresh, onUpdate;
+    std::function<void()> onEndHint, onRefresh, onUpdate, onWin;
 };
 
 } // namespace morvik::test
