@@ -19,7 +19,7 @@ PACKAGES=(
   # data-set art
   libcairo2-dev fonts-dejavu-core
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   zip unzip ffmpeg x11-utils hyperfine time
   # a kill injected at a chosen system call (the settings file's durability)
   strace

@@ -2,6 +2,7 @@
 // game state; with it the keys and the main-window events.
 #include <memory>
 
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "app/app_events.h"
@@ -70,6 +71,9 @@ bool MorvikApp::runCommand(int id) {
     case CMD_WATCH_REPLAY: watchWonReplay(); break;
     case CMD_SAVE_REPLAY: saveReplayCommand(); break;
     case CMD_OPEN_REPLAY: openReplayCommand(); break;
+    case CMD_COPY_GAME_CODE: copyGameCode(); break;
+    case CMD_PLAY_CODE: playCodeCommand(); break;
+    case CMD_TODAYS_BOARD: playTodaysBoard(); break;
     case CMD_TOURNAMENT: game.startTournament(); break;
     case CMD_HIDDEN: game.chooseGameType(CMD_TYPE_HIDDEN); break;
     case CMD_FIXED: game.chooseGameType(CMD_TYPE_FIXED); break;
@@ -157,19 +161,29 @@ void MorvikApp::chooseCommand(int command) {
 }
 
 bool MorvikApp::runOnceSizeDecoded(int command) {
-    const std::uint32_t size = game.sizeOfNewGameCommand(command);
+    return whenSizeDecoded(game.sizeOfNewGameCommand(command), [this, command] { runCommand(command); });
+}
+
+bool MorvikApp::whenSizeDecoded(std::uint32_t size, std::function<void()> action) {
     auto* window = dynamic_cast<MainDlg*>(mainWindow);
     if (!window || size == 0 || size == game.boardSize) return false;
     const unsigned chosen = commandsChosen;
-    window->decodeSizeAhead(size, [this, command, chosen] {
+    window->decodeSizeAhead(size, [this, action = std::move(action), chosen] {
         if (chosen != commandsChosen) return;
         sizeChangeWaiting = false;
-        if (mainWindow) runCommand(command);
+        if (mainWindow) action();
     });
     return true;
 }
 
 void MorvikApp::onChar(wxKeyEvent& event) {
+    // A key typed into a text field (the code box, the help's search) is the field's: its
+    // characters reach the application only because the field lets the toolkit insert them,
+    // and taken here an H would ask for a hint, a Space start the swap, and neither be typed.
+    if (dynamic_cast<wxTextEntry*>(event.GetEventObject())) {
+        event.Skip();
+        return;
+    }
     // Ctrl+Z is taken even when there is nothing to undo, so no window acts on it as well. The
     // keys are those the right-click menu shows.
     const KeyBinding* binding =

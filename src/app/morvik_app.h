@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -97,6 +98,15 @@ public:
     // chooser of a new game of another board size waits for that size's pictures to be
     // decoded; everything else runs at once.
     void chooseCommand(int command);
+    // The game codes' commands (app/game_code_commands.cpp): the code of the game in play onto
+    // the clipboard; a code asked of the player and its board played, or the player told it is
+    // none and the game in play kept; today's board of the size being played.
+    void copyGameCode();
+    void playCodeCommand();
+    void playTodaysBoard();
+    // A board chosen by its description, as a single game; another size once its pictures are
+    // decoded.
+    void playChosenBoard(const GameDesc& desc);
 
     // ---- replays (app/replay_commands.cpp) ----
     // Shows a replay over the board (the game in play stays as it is); nothing without a window.
@@ -181,6 +191,9 @@ private:
     // runs once they are ready (unless another choice came first). False for any other
     // command, or without a window.
     bool runOnceSizeDecoded(int command);
+    // Runs `action` once the pictures of `size` are decoded, unless another choice comes
+    // first; false (and nothing runs) for the size being played, or without a window.
+    bool whenSizeDecoded(std::uint32_t size, std::function<void()> action);
     unsigned commandsChosen = 0;
     bool sizeChangeWaiting = false;
 

@@ -35,6 +35,12 @@ enum Command : int {
     CMD_WATCH_REPLAY = 2040,
     CMD_SAVE_REPLAY = 2041,
     CMD_OPEN_REPLAY = 2042,
+    // The game code of the game in play onto the clipboard (core/game_code.h).
+    CMD_COPY_GAME_CODE = 2025,
+    // The chooser's: a board named by a game code the player types, and today's board of the
+    // size being played (core/daily_game.h).
+    CMD_PLAY_CODE = 2026,
+    CMD_TODAYS_BOARD = 2027,
     // The panels' buttons.
     CMD_TOURNAMENT = 10112,
     CMD_HIDDEN = 10122,

@@ -91,4 +91,11 @@ GameDesc dailyGameDesc(std::uint32_t size, const CalendarDate& date) {
 
 std::string dailyCode(std::uint32_t size, const CalendarDate& date) { return gameCode(dailyGameDesc(size, date)); }
 
+bool isRecentDailyGame(const GameDesc& desc, const CalendarDate& today) {
+    const std::int64_t days = daysFromDate(today);
+    for (const std::int64_t day : {days, days - 1})
+        if (desc == dailyGameDesc(desc.size, dateFromDays(day))) return true;
+    return false;
+}
+
 } // namespace morvik

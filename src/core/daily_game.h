@@ -33,5 +33,10 @@ CalendarDate todayUtc(const Clock& clock);
 GameDesc dailyGameDesc(std::uint32_t size, const CalendarDate& date);
 // Its code (core/game_code.h); empty for a size the game does not offer.
 std::string dailyCode(std::uint32_t size, const CalendarDate& date);
+// Whether a description is the board of `today` or of the day before: a board begun before
+// midnight UTC and finished after it is still the day's board it was. By the description
+// alone, so today's board counts as such however it was started (the start screen, the
+// chooser, its code typed or given on the command line).
+bool isRecentDailyGame(const GameDesc& desc, const CalendarDate& today);
 
 } // namespace morvik

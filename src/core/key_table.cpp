@@ -37,6 +37,7 @@ const std::vector<KeyLine>& keyTable() {
         {"Space", "on the free cell: the swap", {{KEY_SPACE, false, -1, KeyAction::Swap, 0, 0, 0, "", true}}},
         // The hint key is played on the board, so it takes no Ctrl: shown in the menu all the same.
         {"H", "a hint", {{'H', false, -1, KeyAction::Command, CMD_HINT, 0, 0, "H", true}}},
+        {"Ctrl+C", "copy the game's code", {command('C', true, -1, CMD_COPY_GAME_CODE, "Ctrl+C")}},
         {"F1", "help contents (Escape closes it)", {command(KEY_F1, false, -1, CMD_HELP_CONTENTS, "F1")}},
         {"Escape", "skip the intro; on the start screen: quit", {}},
         {"Ctrl+Q", "quit", {command('Q', true, -1, CMD_QUIT, "Ctrl+Q")}},

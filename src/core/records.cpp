@@ -56,6 +56,10 @@ std::string recordsPrefix(const std::string& player, std::uint32_t size, std::in
     return player + "/MV" + std::to_string(size) + "/" + gameTypeName(type) + "/";
 }
 
+std::string dailyRecordsPrefix(const std::string& player, std::uint32_t size) {
+    return player + "/MV" + std::to_string(size) + "/TODAY/";
+}
+
 Records readRecords(const SettingsStore& store, const std::string& prefix) {
     constexpr std::int64_t kU32 = std::numeric_limits<std::uint32_t>::max();
     Records records;

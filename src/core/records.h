@@ -43,6 +43,9 @@ RecordsBroken addToRecords(Records& records, const PlayedGame& game);
 // "<value> <YYYY-MM-DD>"; one that cannot be read counts as none and is written over by the
 // next won game.
 std::string recordsPrefix(const std::string& player, std::uint32_t size, std::int32_t type);
+// Today's boards of a size keep records of their own, beside those of their type (a day's
+// board is a BASIC game and counts there too): "<player>/MV<size>/TODAY/", in the same form.
+std::string dailyRecordsPrefix(const std::string& player, std::uint32_t size);
 Records readRecords(const SettingsStore& store, const std::string& prefix);
 // Reads the records, adds the game and writes back the ones it broke (does not flush).
 RecordsBroken updateRecords(SettingsStore& store, const std::string& prefix, const PlayedGame& game);

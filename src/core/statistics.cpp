@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/counters.h"
+#include "core/daily_game.h"
 #include "core/game_log.h"
 #include "core/game_state.h"
 #include "core/game_title.h"
@@ -63,7 +64,10 @@ RecordsBroken GameState::logGame(bool won, std::int32_t score) {
     played.moves = movesCount;
     played.score = won ? score : 0;
     played.date = today(clock());
-    return logPlayedGame(*config, playerName, played);
+    const RecordsBroken broken = logPlayedGame(*config, playerName, played);
+    if (won && gameDesc && isRecentDailyGame(*gameDesc, todayUtc(clock())))
+        updateRecords(*config, dailyRecordsPrefix(playerName, played.size), played);
+    return broken;
 }
 
 void GameState::resetStatistics() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/daily_game.h"
+#include "core/game_code.h"
 #include "core/game_state.h"
 #include "core/game_type.h"
 #include "core/tournament.h"
@@ -60,5 +62,17 @@ inline std::string tournamentBadgeCaption(const GameState& game) {
     if (type.empty()) type = gameTypeName(BASIC);  // a type without a name plays by the BASIC rules
     return std::to_string(badgeLevelNumber(game)) + "/" + std::to_string(t.levels.size()) + " " + type;
 }
+
+// The line over the badge: the tournament's level, or "TODAY" on today's board (the day's
+// board is a BASIC game, and its picture alone would not say which).
+inline std::string badgeCaption(const GameState& game) {
+    const std::string tournament = tournamentBadgeCaption(game);
+    if (!tournament.empty()) return tournament;
+    return game.gameDesc && isRecentDailyGame(*game.gameDesc, todayUtc(game.clock())) ? "TODAY" : "";
+}
+
+// The code of the game in play (core/game_code.h), as the game card and the statistics show
+// it; empty for a game that has none (one left by a version that did not keep its seed).
+inline std::string gameInPlayCode(const GameState& game) { return game.gameDesc ? gameCode(*game.gameDesc) : ""; }
 
 } // namespace morvik

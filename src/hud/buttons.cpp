@@ -30,6 +30,13 @@ void drawChoiceFrame(const PanelTextures& t, bool pointedAt, bool chosen) {
     if (pointedAt) texturedQuad(t.buttonOverTexture, 0, 0, 1, 1);
     if (chosen) texturedQuad(t.panelMarkTextures[4], 0, 0, 1, 1);
 }
+// A choice on the chooser that names a game rather than a kind (a size, a code, today's board):
+// its command goes the way the menu's and the keys' new games go, so another size's pictures
+// are decoded before the board changes; it is no selected choice.
+void sendChosenGame(GameState& game, int command) {
+    if (game.switches.sounds) game.host->playSound(SoundId::ButtonClick);
+    game.host->queueCommand(command);
+}
 } // namespace
 
 GlSlaveButton::GlSlaveButton(MasterWindow* owner, int mask, int buttonId) : GlSlaveWindow(owner, mask), id(buttonId) {}
@@ -83,7 +90,7 @@ void GlDynamicSlaveButton::Draw() {
     glPopMatrix();
     // The caption does not turn with the picture: it stays readable while the badge spins.
     // A save by command is confirmed for a moment where the badge names the game.
-    drawCaption(played.savedConfirmationShown(played.clock().nowMs()) ? kSavedCaption : tournamentBadgeCaption(played));
+    drawCaption(played.savedConfirmationShown(played.clock().nowMs()) ? kSavedCaption : badgeCaption(played));
 }
 
 void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
@@ -107,6 +114,16 @@ void GlDynamicSlaveButton::drawCaption(const std::string& caption) {
     glColor4d(0.1, 0.08, 0.06, 1);
     resources().font.DrawString(caption);
     glPopMatrix();
+    glDisable(GL_BLEND);
+}
+
+GlGameCode::GlGameCode(MasterWindow* owner) : GlSlaveWindow(owner, 191) {}
+
+void GlGameCode::Draw() {
+    const std::string code = gameInPlayCode(game());
+    if (code.empty()) return;
+    glDisable(GL_TEXTURE_2D);
+    DrawFigureIn(*master, rect, code);
     glDisable(GL_BLEND);
 }
 
@@ -158,11 +175,12 @@ GlSizeButton::GlSizeButton(MasterWindow* owner, int newGameCommand, std::uint32_
 
 void GlSizeButton::Draw() { drawChoiceFrame(resources().textures, over, game().boardSize == size); }
 
-void GlSizeButton::OnClick() {
-    if (game().switches.sounds) game().host->playSound(SoundId::ButtonClick);
-    // The way the menu's and the keys' new games go: the new size's pictures are decoded
-    // before the board changes.
-    game().host->queueCommand(id);
-}
+void GlSizeButton::OnClick() { sendChosenGame(game(), id); }
+
+GlBoardChoice::GlBoardChoice(MasterWindow* owner, int command) : GlChoiceBase(owner, 64, command, true, -1) {}
+
+void GlBoardChoice::Draw() { drawChoiceFrame(resources().textures, over, false); }
+
+void GlBoardChoice::OnClick() { sendChosenGame(game(), id); }
 
 } // namespace morvik

@@ -40,6 +40,14 @@ private:
     void drawCaption(const std::string& caption);
 };
 
+// The code of the game in play, on the game card beside the badge (hidden with the badge while
+// the chooser is open over the card). It does not turn: a code is there to be read and typed.
+class GlGameCode final : public GlSlaveWindow {
+public:
+    explicit GlGameCode(MasterWindow* master);
+    void Draw() override;
+};
+
 // The shared behaviour of the menu strips and the matrix menu's choices.
 class GlChoiceBase : public GlSlaveWindow {
 public:
@@ -79,6 +87,15 @@ public:
     void OnClick() override;
 
     std::uint32_t size;
+};
+
+// A choice of the matrix menu that names one board rather than a kind of game: a game code to
+// type, today's board. It sends its command as the sizes do, and is never the selected choice.
+class GlBoardChoice final : public GlChoiceBase {
+public:
+    GlBoardChoice(MasterWindow* master, int command);
+    void Draw() override;
+    void OnClick() override;
 };
 
 } // namespace morvik

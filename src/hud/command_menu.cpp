@@ -32,6 +32,7 @@ const std::vector<CommandMenuEntry>& commandMenuEntries() {
             {0, ""},
             {CMD_SAVE_GAME, "&Save game"},
             {CMD_LOAD_GAME, "&Load game"},
+            {CMD_COPY_GAME_CODE, "Copy game c&ode"},
             {0, ""},
             {CMD_WATCH_REPLAY, "&Watch the replay"},
             {CMD_SAVE_REPLAY, "Save the re&play\u2026"},

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/game_title.h"
 #include "core/torus.h"
+#include "hud/badge_choice.h"
 #include "hud/help_pages.h"
 #include "core/game_history.h"
 #include "hud/record_lines.h"
@@ -120,6 +121,9 @@ void GlStat::Draw() {
     DrawFigureIn(*master, lines[2], number(read("BestWin"), "%ld"));
     DrawFigureIn(*master, lines[3], number(read("TotalWins"), "%ld"));
     DrawFigureIn(*master, lines[4], number(read("TotalLoses"), "%ld"));
+    // Another game's figures belong to many boards, none of them with one code.
+    const std::string code = game().shownStatisticsGame() == game().gameName() ? gameInPlayCode(game()) : "";
+    DrawFigureIn(*master, codeLine, code.empty() ? "-" : code);
     drawRecordsAndChart();
 }
 

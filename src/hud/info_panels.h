@@ -27,6 +27,8 @@ public:
     // The records of the size and type on show, and the chart of its recent games.
     RecordRects records;
     LayoutRect chart;
+    // The code of the game in play, shown while the panel is on its size and type.
+    LayoutRect codeLine;
     GlSlaveButton* resetButton = nullptr;
 
 private:

@@ -102,6 +102,7 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     movesPanel = m.make<GlMoves>(LAYER_ALWAYS);
     gameBadge = m.make<GlDynamicSlaveButton>();
     m.badge = gameBadge;
+    gameCode = m.make<GlGameCode>();
     matrixMenuButton = m.make<GlSlaveButton>(PANEL_CHOOSER, 0);
     m.matrixMenuButton = matrixMenuButton;
     const int choiceIds[5] = {CMD_TOURNAMENT, CMD_HIDDEN, CMD_FIXED, CMD_BASIC, CMD_ZEN};
@@ -111,6 +112,8 @@ void MainDlg::createChildren(HelpPageCursor& helpPages) {
     const int sizeCommands[5] = {CMD_NEW_GAME_3, CMD_NEW_GAME_5, CMD_NEW_GAME_7, CMD_NEW_GAME_11, CMD_NEW_GAME_13};
     for (std::size_t i = 0; i < sizeButtons.size(); ++i)
         sizeButtons[i] = m.make<GlSizeButton>(sizeCommands[i], GameState::sizeOfNewGameCommand(sizeCommands[i]));
+    playCodeButton = m.make<GlBoardChoice>(CMD_PLAY_CODE);
+    todayButton = m.make<GlBoardChoice>(CMD_TODAYS_BOARD);
     redoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_PANEL_REDO);
     undoButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_PANEL_UNDO);
     hintButton = m.make<GlSlaveButton>(LAYER_ALWAYS, CMD_HINT);
@@ -244,6 +247,8 @@ bool MainDlg::layOut() {
     // drawn (a missing key is an empty rectangle).
     placeRecords(statPanel->records, "stat_", table, stat);
     statPanel->chart = offsetBy(table["stat_chart:"], stat);
+    // A data set from before the game codes has no place for them: they are not shown.
+    statPanel->codeLine = offsetBy(table["stat_game_code:"], stat);
 
     // The bonus card shows over the menu area; its lines are placed by its own layout key.
     const LayoutRect bonus = table["bonus:"];
@@ -285,6 +290,7 @@ bool MainDlg::layOut() {
     place(helpPanel->nextButton, next);
 
     place(gameBadge, table["game_badge:"]);
+    place(gameCode, table["game_code:"]);
     place(matrixMenuButton, table["matrix_menu:"]);
     matrixMenuButton->normalTexture = 0;
     matrixMenuButton->highlightTexture = background->panelResources.textures.matrixMenuTexture;
@@ -293,6 +299,8 @@ bool MainDlg::layOut() {
         {"mv3:", 0}, {"mv_3_b:", 3}, {"mv_3_z:", 4}, {"mv_3_h:", 1}, {"mv_3_y:", 2}};
     for (const auto& [key, index] : choiceKeys) place(choiceButtons[std::size_t(index)], table[key]);
     for (GlSizeButton* b : sizeButtons) place(b, table["size_" + std::to_string(b->size) + ":"]);
+    place(playCodeButton, table["play_code:"]);
+    place(todayButton, table["today_board:"]);
 
     Refresh();
     return true;

@@ -75,11 +75,14 @@ public:
     GlTime* timePanel = nullptr;
     GlMoves* movesPanel = nullptr;
     GlDynamicSlaveButton* gameBadge = nullptr;
+    GlGameCode* gameCode = nullptr;
     GlSlaveButton* matrixMenuButton = nullptr;
     // Tournament, HIDDEN, FIXED, BASIC, ZEN.
     std::array<GlButton*, 5> choiceButtons{};
     // The matrix menu's board sizes, smallest first.
     std::array<GlSizeButton*, 5> sizeButtons{};
+    GlBoardChoice* playCodeButton = nullptr;
+    GlBoardChoice* todayButton = nullptr;
     GlSlaveButton* redoButton = nullptr;
     GlSlaveButton* undoButton = nullptr;
     GlSlaveButton* hintButton = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/daily_game.h"
 #include "core/game_history.h"
 #include "core/game_log.h"
 #include "core/records.h"
@@ -129,6 +130,39 @@ TEST_F(PlayedGames, WinsAndLossesReachTheHistoryAndTheRecordsOfTheirSizeAndType)
 }
 
 // Each level is a game of its size and type; the statistics still count the tournament once.
+// Today's board keeps records of its own beside its type's, however it was started; so does
+// yesterday's, finished after midnight UTC; another BASIC board, or an older day's, does not.
+TEST_F(PlayedGames, TodaysBoardKeepsItsOwnRecords) {
+    const CalendarDate today = utcDateOf(clock.seconds);
+    const CalendarDate yesterday = utcDateOf(clock.seconds - kDay), before = utcDateOf(clock.seconds - 2 * kDay);
+    const struct {
+        const char* what;
+        GameDesc desc;
+        std::uint32_t seconds;
+    } cases[] = {
+        {"today's board", dailyGameDesc(5, today), 90},
+        {"today's board again, slower: the record stands", dailyGameDesc(5, today), 120},
+        {"yesterday's, finished today", dailyGameDesc(5, yesterday), 80},
+        {"the day before's: not kept", dailyGameDesc(5, before), 10},
+        {"another board of the size: not kept", GameDesc{5, BASIC, dailyGameDesc(5, today).seed + 1}, 5},
+        {"today's board of another size", dailyGameDesc(7, today), 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.playGame(c.desc);
+        win(c.seconds, 12);
+    }
+    reopenStore();
+    const Records five = readRecords(*store, dailyRecordsPrefix("ANNA", 5));
+    ASSERT_TRUE(five.bestTime);
+    EXPECT_EQ(five.bestTime->value, 80) << "the fastest of the day's boards kept";
+    const Records seven = readRecords(*store, dailyRecordsPrefix("ANNA", 7));
+    ASSERT_TRUE(seven.bestTime);
+    EXPECT_EQ(seven.bestTime->value, 70);
+    ASSERT_TRUE(records(5, BASIC).bestTime);
+    EXPECT_EQ(records(5, BASIC).bestTime->value, 5) << "every board still counts for its type";
+}
+
 TEST_F(PlayedGames, ATournamentsLevelsAreGamesOfTheirOwn) {
     game.tournament = std::make_unique<SameLevelTournament>(3);
     game.tournamentActive = true;

@@ -89,6 +89,21 @@ TEST(BadgeChoice, ATournamentBadgeSaysTheLevelAndTheType) {
     EXPECT_EQ(tournamentBadgeCaption(f.game), "2/3 BASIC") << "a type value without a name";
 }
 
+// Today's board is a BASIC board like any other to look at: the line over the badge says which
+// it is, and gives way to a tournament's level.
+TEST(BadgeChoice, TodaysBoardIsSaidOverTheBadge) {
+    test::GameFixture f;
+    const CalendarDate today = utcDateOf(f.clock.seconds);
+    f.game.playGame(dailyGameDesc(5, today));
+    EXPECT_EQ(badgeCaption(f.game), "TODAY");
+    f.game.playGame(GameDesc{5, BASIC, dailyGameDesc(5, today).seed + 1});
+    EXPECT_EQ(badgeCaption(f.game), "");
+    f.game.playGame(dailyGameDesc(3, today));
+    f.game.tournament = std::make_unique<SameLevelTournament>(3);
+    f.game.tournamentActive = true;
+    EXPECT_EQ(badgeCaption(f.game), "1/4 BASIC");
+}
+
 // Played through the rules: during play the badge names the level being played, on a won
 // level's card the level just won (the win has already moved the series on), and on the last
 // card the last level, not the first one the next click starts.

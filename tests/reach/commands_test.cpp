@@ -6,10 +6,12 @@
 #include <atomic>
 #include <map>
 
+#include <wx/clipbrd.h>
 #include <wx/html/helpwnd.h>
 #include <wx/treectrl.h>
 
 #include "app/play_keys.h"
+#include "core/game_code.h"
 #include "core/key_table.h"
 #include "hud/command_menu.h"
 
@@ -75,6 +77,17 @@ std::vector<CommandCase> commandCases() {
              saved.rotateRow(-1, 0);
              EXPECT_TRUE(app.game.currentBoard == saved);
          }},
+        {"copy the game's code", 'c', wxMOD_CONTROL, CMD_COPY_GAME_CODE,
+         [](MorvikApp&) {
+             wxClipboardLocker locked;
+             wxTheClipboard->Clear();
+         },
+         [](MorvikApp& app, const Matrix&) {
+             wxClipboardLocker locked;
+             wxTextDataObject text;
+             EXPECT_TRUE(wxTheClipboard->GetData(text));
+             EXPECT_EQ(text.GetText().utf8_string(), gameCode(*app.game.gameDesc));
+         }},
         {"hint", 'h', wxMOD_NONE, CMD_HINT, nullptr,
          [](MorvikApp& app, const Matrix&) {
              EXPECT_TRUE(pumpUntil([&] { return app.hintSlot.busy(); }, 10000));
@@ -130,6 +143,7 @@ TEST_F(CommandsTest, MenuShowsTheWorkingKeys) {
         {CMD_NEW_GAME_11, "Ctrl+4"},  {CMD_NEW_GAME_13, "Ctrl+5"}, {CMD_HELP_CONTENTS, "F1"},
         {CMD_QUIT, "Ctrl+Q"},         {CMD_HINT, "H"},            {CMD_ABOUT, ""},
         {CMD_SAVE_GAME, ""},          {CMD_LOAD_GAME, ""},         {CMD_FULL_SCREEN, ""},
+        {CMD_COPY_GAME_CODE, "Ctrl+C"},
     };
     for (const auto& [id, keys] : shown) {
         SCOPED_TRACE(id);

@@ -70,7 +70,11 @@ const std::vector<HelpTopic>& generalHelp() {
           "every row and every column is a closed loop.",
           "One cell is free (the yin-yang). Every other cell has a colour and its own symbol, so the board "
           "reads without telling colours apart.",
-          sizesText()},
+          sizesText(),
+          "Every game has a code, shown on the game card and in the statistics: type it under Play a code "
+          "in the game chooser, or on the start screen, to play that very board on any machine; the "
+          "right-click menu's Copy game code puts it on the clipboard. Today's board, in the chooser and on "
+          "the start screen, is the same for every player that day and keeps records of its own."},
          Diagram::Board},
         {"goal.html",
          "The goal",

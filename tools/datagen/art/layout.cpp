@@ -50,6 +50,9 @@ PanelLayout panelLayout() {
     p.statLosses = {292, 102, 84, 24};
     p.statBest = {112, 132, 84, 24};
     p.statAverage = {292, 132, 84, 24};
+    // The code of the game in play, when the panel shows its size and type: nine symbols and
+    // two hyphens need a wider well than the figures.
+    p.statCode = {156, 162, 220, 24};
     for (int i = 0; i < 3; ++i) {
         p.statRecordValue[i] = {148, 204 + 26 * i, 92, 22};
         p.statRecordDate[i] = {264, 204 + 26 * i, 112, 22};
@@ -87,6 +90,8 @@ MatrixMenuLayout matrixMenuLayout() {
     // no other panel.
     m.whole = {0, 0, 404, 150};
     m.title = {0, 0, 404, 26};
+    m.playCode = {134, 2, 130, 23};
+    m.today = {270, 2, 126, 23};
     for (int i = 0; i < 5; ++i) m.tiles[i] = {8 + i * 79, 26, 72, 86};
     for (int i = 0; i < 5; ++i) m.sizes[i] = {8 + i * 79, 114, 72, 32};
     return m;
@@ -136,6 +141,7 @@ MainLayout mainLayout(int n) {
         f.add(std::string("stat_record_") + kRecordKeys[i] + "_date:", p.statRecordDate[i].offset(p.panel.x, p.panel.y),
               "", "stat:");
     }
+    f.add("stat_game_code:", p.statCode.offset(p.panel.x, p.panel.y), "", "stat:");
     f.add("stat_chart:", p.statChart.offset(p.panel.x, p.panel.y), "time and moves of the recent games", "stat:");
     f.add("bonus:", p.panel, "over the menu and the hint window, which it replaces");
     const auto bonusLine = [&](std::string key, const Rect& r) {
@@ -166,6 +172,7 @@ MainLayout mainLayout(int n) {
     f.add("redo:", m.redoIcon, "");
     f.add("hint:", m.hintIcon, "");
     f.add("game_badge:", {830, 152, 96, 96}, "");
+    f.add("game_code:", {948, 160, 216, 26}, "the code of the game in play");
     const MatrixMenuLayout mm = matrixMenuLayout();
     const int gx = m.gameCard.x, gy = m.gameCard.y;
     f.add("matrix_menu:", mm.whole.offset(gx, gy), "opens while the pointer is over it");
@@ -178,6 +185,8 @@ MainLayout mainLayout(int n) {
         const std::string size = std::to_string(kBoardSizes[std::size_t(i)]);
         f.add("size_" + size + ":", mm.sizes[i].offset(gx, gy), "new game " + size + " x " + size);
     }
+    f.add("play_code:", mm.playCode.offset(gx, gy), "a game code typed");
+    f.add("today_board:", mm.today.offset(gx, gy), "today's board of the size played");
     return m;
 }
 

@@ -50,9 +50,10 @@ LayoutFile endLayout();
 
 // The matrix menu's own rectangles relative to its top-left corner: a title band, five tiles
 // of one shape, BASIC, FIXED, HIDDEN, ZEN and the tournament, so one hover and one selection
-// frame fit every choice, and below them a row of the five board sizes, smallest first.
+// frame fit every choice, and below them a row of the five board sizes, smallest first. The
+// title band holds two more choices: a game code typed, and today's board of the size played.
 struct MatrixMenuLayout {
-    Rect whole, title, tiles[5], sizes[5];
+    Rect whole, title, tiles[5], sizes[5], playCode, today;
 };
 enum MatrixChoice { kChoiceBasic, kChoiceFixed, kChoiceHidden, kChoiceZen, kChoiceTournament };
 MatrixMenuLayout matrixMenuLayout();
@@ -61,7 +62,7 @@ MatrixMenuLayout matrixMenuLayout();
 struct PanelLayout {
     Rect panel;                                   // the statistics / help / setup area, and the win card
     Rect menu;                                    // menu strips
-    Rect statGameName, statAverage, statBest, statWins, statLosses, statReset;
+    Rect statGameName, statAverage, statBest, statWins, statLosses, statCode, statReset;
     // The records of the size and type on show (best time, fewest moves, best score): the
     // value and the day each was set; and the chart of the recent games' time and moves.
     Rect statRecordValue[3], statRecordDate[3], statChart;

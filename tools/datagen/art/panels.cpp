@@ -173,6 +173,7 @@ void writeStatistics(const fs::path& tree) {
         const char* label;
     } rows[] = {{p.statWins, "Wins"}, {p.statLosses, "Losses"}, {p.statBest, "Best win"}, {p.statAverage, "Average"}};
     for (const auto& [r, label] : rows) figureRow(cr, label, r.x < w / 2 ? 28 : 214, r, 15);
+    figureRow(cr, "Game code", 28, p.statCode, 15);
     panelLabel(cr, "records", 28, p.statRecordValue[0].y - 8, Align::Left, 10);
     panelLabel(cr, "set on", p.statRecordDate[0].right(), p.statRecordValue[0].y - 8, Align::Right, 10);
     recordRows(cr, p.statRecordValue, p.statRecordDate, 15);
@@ -264,7 +265,12 @@ void writeMatrixMenu(const fs::path& tree) {
     // One picture serves every size: a type starts its game at the size being played, a size
     // its game of the type being played.
     text(cr, "NEW GAME", 16, 20, Face::SansBold, 15, palette::ink, Align::Left, 1.5);
-    text(cr, "a type, a tournament or a size", m.whole.w - 16, 20, Face::Sans, 12, palette::inkSoft, Align::Right);
+    // The two choices of the title band name a game rather than a kind of game.
+    const std::pair<Rect, const char*> named[] = {{m.playCode, "Play a code\xE2\x80\xA6"}, {m.today, "Today's board"}};
+    for (const auto& [r, label] : named) {
+        fillRounded(cr, r.x + 2, r.y + 2, r.w - 4, r.h - 4, 7, palette::paper);
+        textInBox(cr, label, r.x, r.y, r.w, r.h, Face::SansBold, 12, palette::ink);
+    }
     const struct {
         char glyph;
         const char* label;

@@ -214,11 +214,14 @@ void drawBackground(const MainLayout& m, const std::filesystem::path& file) {
     setColour(cr, palette::paperDeep, 0.8);
     cairo_fill(cr);
     const double tx = badge.right() + 24;
-    panelLabel(cr, "game", tx, g.y + 40, Align::Left, 12);
-    text(cr, "Point here to choose a", tx, g.y + 68, Face::Sans, 16, palette::ink);
-    text(cr, "game type, a board size", tx, g.y + 89, Face::Sans, 16, palette::ink);
-    text(cr, "or a tournament.", tx, g.y + 110, Face::Sans, 16, palette::ink);
-    text(cr, "Right click: every command.", tx, g.y + 134, Face::Sans, 14, palette::inkSoft);
+    // The code of the game in play sits in a well of its own: the game draws it there.
+    const Rect code = f["game_code:"];
+    panelLabel(cr, "game code", tx, g.y + 30, Align::Left, 12);
+    const Rect well = code.inflated(6, 4);
+    textWell(cr, well.x, well.y, well.w, well.h);
+    text(cr, "Point here for another type,", tx, g.y + 94, Face::Sans, 15, palette::ink);
+    text(cr, "size, code or today's board.", tx, g.y + 113, Face::Sans, 15, palette::ink);
+    text(cr, "Right click: every command.", tx, g.y + 136, Face::Sans, 14, palette::inkSoft);
     arrow(cr, g.right() - 30, g.y + 40, 22, 3, 270, palette::gold);
 
     // Menu card: the strips cover it while the pointer is inside.
