@@ -71,10 +71,8 @@ const std::vector<HelpTopic>& generalHelp() {
           "One cell is free (the yin-yang). Every other cell has a colour and its own symbol, so the board "
           "reads without telling colours apart.",
           sizesText(),
-          "Every game has a code, shown on the game card and in the statistics: type it under Play a code "
-          "in the game chooser, or on the start screen, to play that very board on any machine; the "
-          "right-click menu's Copy game code puts it on the clipboard. Today's board, in the chooser and on "
-          "the start screen, is the same for every player that day and keeps records of its own."},
+          "Every game has a code, on the game card: type it in the chooser or on the start screen to play "
+          "that very board anywhere. Today's board is the same for every player that day."},
          Diagram::Board},
         {"goal.html",
          "The goal",
