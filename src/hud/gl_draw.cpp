@@ -1,5 +1,7 @@
 #include "hud/gl_draw.h"
 
+#include <algorithm>
+
 #include "hud/panel_resources.h"
 #include "hud/slave_window.h"
 #include "render/glyph_table.h"
@@ -46,6 +48,20 @@ void drawLineIn(MasterWindow& master, const LayoutRect& rect, const std::string&
 void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text) { drawLineIn(master, rect, text, false); }
 
 void DrawFigureIn(MasterWindow& master, const LayoutRect& rect, const std::string& text) { drawLineIn(master, rect, text, true); }
+
+void DrawCentredTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text, double height,
+                       double widthShare) {
+    const double ink = stringInkEnd(text);  // in text heights
+    if (ink <= 0) return;
+    height = std::min(height, rect.width * widthShare / ink);
+    if (height < 1) return;
+    LayoutRect line;
+    line.height = int(height);
+    line.width = int(ink * height) + 1;
+    line.x = rect.x + (rect.width - line.width) / 2;
+    line.y = rect.y + (rect.height - line.height) / 2;
+    DrawTextIn(master, line, text);
+}
 
 void GlSlaveWindow::DrawClipped() {
     if (!visible()) return;

@@ -16,6 +16,10 @@ class MasterWindow;
 void DrawTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text);
 // Draws a figure into a rectangle of the master's canvas, right-aligned inside its box.
 void DrawFigureIn(MasterWindow& master, const LayoutRect& rect, const std::string& text);
+// Draws one line of text centred in a rectangle, `height` layout pixels high, or lower so that
+// it takes at most `widthShare` of the rectangle's width; nothing when that leaves under a pixel.
+void DrawCentredTextIn(MasterWindow& master, const LayoutRect& rect, const std::string& text, double height,
+                       double widthShare);
 
 void setViewport(const Viewport& v);
 Viewport currentViewport();

@@ -78,15 +78,7 @@ void drawConfirmLabel(MasterWindow& master, const LayoutRect& panel, const Layou
     glVertex2d(x0, y1);
     glEnd();
 
-    const double textWidth = stringInkEnd(kConfirmResetText);  // in text heights
-    const double height = std::min(button.height * 0.6, textWidth > 0 ? button.width * 0.9 / textWidth : 0.0);
-    if (height < 1) return;
-    LayoutRect line;
-    line.height = int(height);
-    line.width = int(textWidth * height) + 1;
-    line.x = button.x + (button.width - line.width) / 2;
-    line.y = button.y + (button.height - line.height) / 2;
-    DrawTextIn(master, line, kConfirmResetText);
+    DrawCentredTextIn(master, button, kConfirmResetText, button.height * 0.6, 0.9);
 }
 
 std::string number(long value, const char* format) {

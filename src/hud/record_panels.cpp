@@ -69,16 +69,7 @@ void fill(MasterWindow& master, const LayoutRect& rect, const Rgb& c, double alp
 
 // A line of text `height` layout pixels high, centred in `rect`, shrunk to fit its width.
 void centredText(MasterWindow& master, const LayoutRect& rect, const std::string& text, double height) {
-    const double ink = stringInkEnd(text);
-    if (ink <= 0) return;
-    height = std::min(height, rect.width * 0.94 / ink);
-    if (height < 1) return;
-    LayoutRect line;
-    line.height = int(height);
-    line.width = int(ink * height) + 1;
-    line.x = rect.x + (rect.width - line.width) / 2;
-    line.y = rect.y + (rect.height - line.height) / 2;
-    DrawTextIn(master, line, text);
+    DrawCentredTextIn(master, rect, text, height, 0.94);
 }
 
 LayoutRect inset(const LayoutRect& r, int dx, int dy) { return {r.x + dx, r.y + dy, r.width - 2 * dx, r.height - 2 * dy}; }
